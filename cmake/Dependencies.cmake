@@ -1,0 +1,20 @@
+# Every dependency is a Debian package installed by scripts/setup.sh.
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(Bullet REQUIRED)
+if(HUB_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(HUB_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# Bullet's Debian package ships only the classic Find module variables.
+if(NOT TARGET hub::bullet)
+  add_library(hub::bullet INTERFACE IMPORTED)
+  target_include_directories(hub::bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+  target_link_libraries(hub::bullet INTERFACE ${BULLET_LIBRARIES})
+endif()

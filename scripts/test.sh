@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer,
+# runs them, and builds the benchmarks in release so that they keep compiling.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake --preset ci >/dev/null
+cmake --build --preset ci
+ctest --preset ci
+cmake --preset release >/dev/null
+cmake --build --preset release
