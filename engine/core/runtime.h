@@ -1,0 +1,181 @@
+#pragma once
+// The engine's main loop and the owner of scenes, frame dispatch, routines
+// and time. One Runtime is current at a time (Runtime::Current()).
+//
+// One frame (Tick):
+//   1. clock read; frame time, time scale and frame count updated
+//   2. PreFrame hooks (device services, input)
+//   3. main-thread dispatcher: work posted by other threads
+//   (while the application is paused, the frame ends here)
+//   4. asynchronous scene loads advance / activate
+//   5. pending Start calls
+//   6. fixed steps (0.02 s each, at most maxFixedSteps per frame): FixedUpdate,
+//      then FixedStep hooks (the physics step with its trigger and collision
+//      events), then routines waiting for the physics step
+//   7. pending Start calls; Update
+//   8. routines, then delayed calls
+//   9. AfterUpdate hooks (tweens); LateUpdate; AfterLateUpdate hooks (cameras)
+//  10. end of frame: pending synchronous scene load, deferred destruction,
+//      EndOfFrame hooks (preference commit)
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+enum class FramePhase { PreFrame, FixedStep, AfterUpdate, AfterLateUpdate, EndOfFrame, Pause };
+
+// A template object: a builder that fills a fresh object. Instantiate runs it
+// inside a build so that every Awake sees the finished object.
+using Prefab = std::function<void(GameObject&)>;
+
+struct RuntimeOptions {
+  Clock* clock = nullptr;            // nullptr: the runtime's own steady clock
+  const WallClock* wallClock = nullptr;  // nullptr: the system clock
+  float fixedDeltaTime = 0.02f;
+  int maxFixedStepsPerFrame = 8;
+  float maximumDeltaTime = 1.0f / 3.0f;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options = {});
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  ~Runtime();
+
+  // The runtime game code runs in; nullptr when none exists.
+  static Runtime* Current();
+
+  void Tick();
+  bool IsInFrame() const { return inFrame_; }
+  // Calls OnApplicationQuit, runs EndOfFrame hooks (commits preferences) and
+  // destroys every object. Also done by the destructor.
+  void Shutdown();
+
+  Scene& activeScene() const { return *activeScene_; }
+  Scene& persistentScene() const { return *persistentScene_; }
+  SceneManager& sceneManager() { return sceneManager_; }
+  RoutineScheduler& routines() { return routines_; }
+  Clock& clock() const { return *clock_; }
+
+  // Creates an object in the active scene (or under parent).
+  GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+  GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr,
+                          std::string name = "Object");
+  // Deep copy of an object and its children; components are copied with
+  // their copy constructors (their references to other objects are kept
+  // as they are, not remapped).
+  GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+
+  // Deferred to the end of the frame (at once outside a frame when immediate).
+  void Destroy(GameObject& go);
+  void Destroy(Component& component);
+  void Destroy(GameObject& go, float delaySeconds);
+  void DestroyImmediate(GameObject& go);
+  void DestroyImmediate(Component& component);
+
+  // Runs fn inside a build: components added meanwhile awake only when the
+  // outermost build ends, in creation order.
+  void Build(const std::function<void()>& fn);
+  bool IsBuilding() const { return buildDepth_ > 0; }
+
+  using HookId = std::uint64_t;
+  // Pause hooks receive the pause state through PauseHook.
+  HookId AddHook(FramePhase phase, std::function<void()> hook);
+  HookId AddPauseHook(std::function<void(bool paused)> hook);
+  void RemoveHook(HookId id);
+
+  // Lookups over the active and the persistent scene.
+  template <typename T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    auto out = activeScene_->FindObjectsOfType<T>(includeInactive);
+    auto kept = persistentScene_->FindObjectsOfType<T>(includeInactive);
+    out.insert(out.end(), kept.begin(), kept.end());
+    return out;
+  }
+  template <typename T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    if (T* c = activeScene_->FindObjectOfType<T>(includeInactive)) return c;
+    return persistentScene_->FindObjectOfType<T>(includeInactive);
+  }
+  GameObject* Find(std::string_view name) const;
+
+  // Called by GameObject and Component; not for game code.
+  void OnComponentAttached(Component& c, const std::function<void(Component&)>* init);
+  void OnActiveChanged(GameObject& root);
+  void OnComponentEnabledChanged(Component& c);
+  void ReplaceActiveScene(const SceneInfo& info);
+  void MoveToPersistent(GameObject& go);
+
+ private:
+  struct DispatchEntry {
+    Component* component;
+  };
+  struct DispatchList {
+    std::map<int, std::vector<DispatchEntry>> buckets;
+    std::size_t holes = 0;
+  };
+
+  void EnterEnabledState(Component& c);
+  void LeaveEnabledState(Component& c);
+  void AwakeAndEnable(Component& c);
+  void Register(Component& c);
+  void Unregister(Component& c);
+  void Dispatch(int hook);
+  void Compact(DispatchList& list, int hook);
+  void RunStarts();
+  void RunHooks(FramePhase phase);
+  void SetPaused(bool paused);
+  void FlushDestroyed();
+  void DestroyNow(GameObject& go);
+  void DestroyComponentNow(Component& c);
+  void TearDownScene(Scene& scene);
+  void ForEachComponent(const std::function<void(Component&)>& fn);
+  void CloneInto(const GameObject& original, GameObject& copy);
+
+  RuntimeOptions options_;
+  std::unique_ptr<SteadyClock> ownClock_;
+  Clock* clock_;
+  double lastClock_ = 0.0;
+  double startClock_ = 0.0;
+  double fixedAccumulator_ = 0.0;
+  bool inFrame_ = false;
+  bool shutDown_ = false;
+  int buildDepth_ = 0;
+  std::uint64_t nextSeq_ = 1;
+  Runtime* previous_ = nullptr;
+
+  std::unique_ptr<Scene> persistentScene_;
+  std::unique_ptr<Scene> activeScene_;
+  SceneManager sceneManager_;
+  RoutineScheduler routines_;
+
+  DispatchList lists_[3];  // FixedUpdate, Update, LateUpdate
+  std::vector<Ref<Component>> pendingAwake_;
+  std::vector<Ref<Component>> startQueue_;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> destroyComponentQueue_;
+
+  struct Hook {
+    HookId id;
+    FramePhase phase;
+    std::function<void()> fn;
+    std::function<void(bool)> pauseFn;
+  };
+  std::vector<Hook> hooks_;
+  HookId nextHookId_ = 1;
+  int pauseListener_ = 0;
+};
+
+}  // namespace engine
