@@ -27,6 +27,8 @@ struct RoutineState {
   std::function<bool()> condition;
   std::shared_ptr<RoutineState> other;
   std::shared_ptr<AsyncOperation> op;
+  std::vector<std::weak_ptr<RoutineState>> waiters;  // routines waiting for this one
+  std::weak_ptr<RoutineState> self;
 };
 
 namespace {
@@ -116,6 +118,7 @@ Awaiter Routine::promise_type::await_transform(const RoutineHandle& h) {
   auto other = h.State().lock();
   if (!other || other->done || other->stopped) return {true};
   state->kind = WaitKind::Other;
+  other->waiters.push_back(state->self);
   state->other = std::move(other);
   return {false};
 }
@@ -150,6 +153,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     owner->routineCount_++;
   }
   h.promise().state = state.get();
+  state->self = state;
   routines_.push_back(state);
   RoutineHandle handle(state);
   Resume(*state);  // runs up to the first wait
@@ -168,7 +172,19 @@ void RoutineScheduler::Resume(RoutineState& s) {
   s.handle.resume();
   g_activeScheduler = previous;
   s.running = false;
-  if (s.handle.done() || s.stopped) Finish(s);
+  const bool completed = s.handle.done();
+  if (completed || s.stopped) Finish(s);
+  if (completed) {
+    // A routine waiting for this one continues in the same frame.
+    auto waiters = std::move(s.waiters);
+    for (auto& w : waiters) {
+      auto waiter = w.lock();
+      if (waiter && !waiter->done && !waiter->running && waiter->kind == WaitKind::Other &&
+          waiter->other.get() == &s) {
+        Resume(*waiter);
+      }
+    }
+  }
 }
 
 void RoutineScheduler::Finish(RoutineState& s) {
