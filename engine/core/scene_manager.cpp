@@ -64,7 +64,7 @@ bool SceneManager::LoadScene(std::string_view name) {
 }
 
 bool SceneManager::LoadScene(int buildIndex) {
-  return Sync(SceneRegistry::Find(buildIndex), "#" + std::to_string(buildIndex));
+  return Sync(SceneRegistry::Find(buildIndex), fmt::format("#{}", buildIndex));
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::StartAsync(const SceneInfo* info,
@@ -85,7 +85,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int buildIndex) {
-  return StartAsync(SceneRegistry::Find(buildIndex), "#" + std::to_string(buildIndex));
+  return StartAsync(SceneRegistry::Find(buildIndex), fmt::format("#{}", buildIndex));
 }
 
 void SceneManager::AdvanceAsyncLoads() {
