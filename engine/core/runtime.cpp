@@ -46,6 +46,7 @@ Runtime::~Runtime() {
   Application::RemovePauseListener(pauseListener_);
   activeScene_.reset();
   persistentScene_.reset();
+  services_.clear();
   hooks_.clear();
   if (options_.wallClock) WallClock::SetCurrent(nullptr);
   g_current = previous_;

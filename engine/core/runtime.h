@@ -23,6 +23,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -34,6 +36,14 @@
 namespace engine {
 
 enum class FramePhase { PreFrame, FixedStep, AfterUpdate, AfterLateUpdate, EndOfFrame, Pause };
+
+// Engine-wide systems (the tween manager, the audio mixer, input...) hang on
+// the runtime through this base, created on first use with Runtime&. They are
+// destroyed after every scene object.
+class RuntimeService {
+ public:
+  virtual ~RuntimeService() = default;
+};
 
 // A template object: a builder that fills a fresh object. Instantiate runs it
 // inside a build so that every Awake sees the finished object.
@@ -95,6 +105,20 @@ class Runtime {
   HookId AddHook(FramePhase phase, std::function<void()> hook);
   HookId AddPauseHook(std::function<void(bool paused)> hook);
   void RemoveHook(HookId id);
+
+  template <typename T>
+  T& Service() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    if (it == services_.end()) {
+      it = services_.emplace(std::type_index(typeid(T)), std::make_unique<T>(*this)).first;
+    }
+    return static_cast<T&>(*it->second);
+  }
+  template <typename T>
+  T* FindService() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
 
   // Lookups over the active and the persistent scene.
   template <typename T>
@@ -174,6 +198,7 @@ class Runtime {
     std::function<void(bool)> pauseFn;
   };
   std::vector<Hook> hooks_;
+  std::unordered_map<std::type_index, std::unique_ptr<RuntimeService>> services_;
   HookId nextHookId_ = 1;
   int pauseListener_ = 0;
 };
