@@ -1,0 +1,24 @@
+#pragma once
+// Fixture of the frame tests: a runtime with empty preferences and the save
+// store's current mini-game back at its start value.
+
+#include "engine/prefs/prefs.h"
+#include "frame/save/save_store.h"
+#include "tests/support/runtime_fixture.h"
+
+namespace frame::testing {
+
+class FrameFixture : public engine::testing::RuntimeFixture {
+ protected:
+  void SetUp() override {
+    RuntimeFixture::SetUp();
+    engine::Prefs::DeleteAll();
+    SaveStore::CurrentMinigame = 0;
+  }
+  void TearDown() override {
+    SaveStore::CurrentMinigame = 0;
+    RuntimeFixture::TearDown();
+  }
+};
+
+}  // namespace frame::testing
