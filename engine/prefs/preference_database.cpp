@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -35,8 +37,10 @@ constexpr int kInlineCheckpointFrames = 4 * kCheckpointFrames;
 // The value column has no declared type, so SQLite keeps each value in the
 // storage class it was written with (INTEGER, REAL or TEXT).
 constexpr const char* kCreateTables =
-    "CREATE TABLE IF NOT EXISTS pref_keys(id INTEGER PRIMARY KEY, key TEXT NOT NULL UNIQUE);"
-    "CREATE TABLE IF NOT EXISTS pref_values(id INTEGER PRIMARY KEY, type INTEGER NOT NULL, value);";
+    "BEGIN;"
+    "CREATE TABLE pref_keys(id INTEGER PRIMARY KEY, key TEXT NOT NULL UNIQUE);"
+    "CREATE TABLE pref_values(id INTEGER PRIMARY KEY, type INTEGER NOT NULL, value);"
+    "COMMIT;";
 
 constexpr const char* kUpsertValue =
     " ON CONFLICT(id) DO UPDATE SET type = excluded.type, value = excluded.value";
@@ -74,6 +78,18 @@ std::string UtcStamp() {
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
   return text;
+}
+
+// True for a missing or empty file (SQLite starts a new database there) and
+// for a file that begins with the SQLite header.
+bool HasSqliteHeader(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return true;  // missing, or unreadable: opening reports why
+  static constexpr char kMagic[] = "SQLite format 3";  // with its NUL: 16 bytes
+  char header[sizeof kMagic] = {};
+  std::size_t got = std::fread(header, 1, sizeof header, file);
+  std::fclose(file);
+  return got == 0 || (got == sizeof header && std::memcmp(header, kMagic, sizeof header) == 0);
 }
 
 bool Exists(const std::string& path) {
@@ -169,6 +185,13 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::string& 
 }
 
 PreferenceDatabase::OpenResult PreferenceDatabase::OpenFile(std::vector<Row>& rows) {
+  // A non-empty file without the SQLite header is refused before SQLite
+  // opens it: SQLite would delete the -wal file beside a file shorter than a
+  // page, and that file belongs to the damaged data.
+  if (!HasSqliteHeader(path_)) {
+    lastError_ = "not a SQLite database";
+    return OpenResult::Corrupt;
+  }
   int rc =
       sqlite3_open_v2(path_.c_str(), &db_,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -184,8 +207,9 @@ PreferenceDatabase::OpenResult PreferenceDatabase::Classify(int code, std::strin
 }
 
 PreferenceDatabase::OpenResult PreferenceDatabase::Configure() {
-  // Reads the one-row answer of a pragma; an empty string when it has none.
-  auto pragma = [this](const char* sql, std::string& answer) -> int {
+  // Reads the one-row answer of a statement; an empty string when it has none.
+  auto query = [this](const char* sql, std::string& answer) -> int {
+    answer.clear();
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
     if (rc == SQLITE_OK) {
@@ -202,30 +226,55 @@ PreferenceDatabase::OpenResult PreferenceDatabase::Configure() {
     return rc;
   };
 
+  // The read-only checks come first, so that a damaged file is moved aside
+  // exactly as it was found.
   std::string answer;
-  if (int rc = pragma("PRAGMA quick_check(1)", answer); rc != SQLITE_OK) {
+  if (int rc = query("PRAGMA quick_check(1)", answer); rc != SQLITE_OK) {
     return Classify(rc, "integrity check");
   }
   if (answer != "ok") {
     lastError_ = "integrity check: " + answer;
     return OpenResult::Corrupt;
   }
-  if (int rc = pragma("PRAGMA journal_mode=WAL", answer); rc != SQLITE_OK) {
+  // "<objects>:<tables>" of those named like the two tables.
+  if (int rc = query("SELECT count(*) || ':' || total(type = 'table') FROM sqlite_schema "
+                     "WHERE name IN ('pref_keys', 'pref_values')",
+                     answer);
+      rc != SQLITE_OK) {
+    return Classify(rc, "read schema");
+  }
+  const bool hasTables = answer == "2:2.0";
+  if (!hasTables && answer != "0:0.0") {
+    lastError_ = "the tables pref_keys and pref_values are incomplete or of another kind";
+    return OpenResult::Corrupt;
+  }
+  if (hasTables) {
+    if (OpenResult r = Prepare(); r != OpenResult::Ok) return r;
+  }
+
+  if (int rc = query("PRAGMA journal_mode=WAL", answer); rc != SQLITE_OK) {
     return Classify(rc, "journal mode");
   }
   if (answer != "wal") {
     Log::Warning(kLogContext, "preference file {} runs in journal mode '{}' instead of WAL", path_,
                  answer);
   }
-  if (int rc = pragma("PRAGMA synchronous=NORMAL", answer); rc != SQLITE_OK) {
+  if (int rc = query("PRAGMA synchronous=NORMAL", answer); rc != SQLITE_OK) {
     return Classify(rc, "synchronous mode");
   }
   // Replaces SQLite's automatic checkpoint inside COMMIT.
   sqlite3_wal_hook(db_, &PreferenceDatabase::OnWalCommit, this);
-  if (int rc = sqlite3_exec(db_, kCreateTables, nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-    return Classify(rc, "create tables");
-  }
+  if (hasTables) return OpenResult::Ok;
 
+  if (int rc = sqlite3_exec(db_, kCreateTables, nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+    OpenResult result = Classify(rc, "create tables");
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return result;
+  }
+  return Prepare();
+}
+
+PreferenceDatabase::OpenResult PreferenceDatabase::Prepare() {
   // The upserts name the key and the ids, so preparing them also checks that
   // existing tables have the expected columns and unique keys.
   const std::string putValues = PutValuesSql(kBatchRows);

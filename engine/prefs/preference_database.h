@@ -86,6 +86,7 @@ class PreferenceDatabase {
   explicit PreferenceDatabase(std::string path);
   OpenResult OpenFile(std::vector<Row>& rows);
   OpenResult Configure();
+  OpenResult Prepare();
   OpenResult Load(std::vector<Row>& rows);
   OpenResult Classify(int code, std::string_view what);
   void Close();
