@@ -47,10 +47,18 @@ void SetLimit(benchmark::State& state, double limitNs, const char* label) {
   state.SetLabel(label);
 }
 
-void BM_SetIntExistingKey(benchmark::State& state) {
+// A file store holding a few hundred keys besides the measured one.
+struct FilledStore {
+  FilledStore() {
+    for (int i = 0; i < 200; ++i) store.SetInt(fmt::format("filler_key_{}", i), i);
+  }
   TempFolder folder;
-  engine::PreferenceStore store(folder.File("prefs.sqlite"));
-  for (int i = 0; i < 200; ++i) store.SetInt(fmt::format("filler_key_{}", i), i);
+  engine::PreferenceStore store{folder.File("prefs.sqlite")};
+};
+
+void BM_SetIntExistingKey(benchmark::State& state) {
+  FilledStore filled;
+  engine::PreferenceStore& store = filled.store;
   store.SetInt("lucky_pickaxe_id_3", 0);
   store.Commit();
   std::int32_t value = 0;
@@ -60,9 +68,8 @@ void BM_SetIntExistingKey(benchmark::State& state) {
 BENCHMARK(BM_SetIntExistingKey);
 
 void BM_SetStringExistingKey(benchmark::State& state) {
-  TempFolder folder;
-  engine::PreferenceStore store(folder.File("prefs.sqlite"));
-  for (int i = 0; i < 200; ++i) store.SetInt(fmt::format("filler_key_{}", i), i);
+  FilledStore filled;
+  engine::PreferenceStore& store = filled.store;
   const std::string values[2] = {"12_3_1_0 base slot record A", "-1_0_0_0 base slot record B"};
   store.SetString("base_slot_record_4_2", values[0]);
   store.Commit();
@@ -73,9 +80,8 @@ void BM_SetStringExistingKey(benchmark::State& state) {
 BENCHMARK(BM_SetStringExistingKey);
 
 void BM_GetInt(benchmark::State& state) {
-  TempFolder folder;
-  engine::PreferenceStore store(folder.File("prefs.sqlite"));
-  for (int i = 0; i < 200; ++i) store.SetInt(fmt::format("filler_key_{}", i), i);
+  FilledStore filled;
+  engine::PreferenceStore& store = filled.store;
   store.SetInt("lucky_pickaxe_id_3", 7);
   store.Commit();
   for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("lucky_pickaxe_id_3", -1));
@@ -113,14 +119,14 @@ void BM_ThousandSetsAndCommit(benchmark::State& state) {
       }
     }
     allCommitted &= store.Commit();
-    if (frame > 1)
-      slowestUs = std::max(slowestUs, std::chrono::duration<double, std::micro>(
-                                          std::chrono::steady_clock::now() - start)
-                                          .count());
+    const std::chrono::duration<double, std::micro> elapsed =
+        std::chrono::steady_clock::now() - start;
+    if (frame > 1) slowestUs = std::max(slowestUs, elapsed.count());  // the first adds the keys
   }
   if (!allCommitted) state.SkipWithError("a commit failed");
-  // Informative: the slowest single frame (a WAL checkpoint must not land on
-  // the frame, it runs in the background).
+  // Informative: the slowest single frame. WAL checkpoints run in the
+  // background; only a writer that never pauses, like this loop, meets the
+  // in-place checkpoint that keeps the WAL bounded.
   state.counters["slowest_frame_us"] = slowestUs;
   SetLimit(state, 1e6, "must be <= 1 ms");
 }

@@ -285,6 +285,22 @@ TEST_F(PreferenceStoreTest, FailedCommitKeepsChangesAndTheNextCommitRetries) {
   EXPECT_EQ(raw.Count("pref_values"), 3);
 }
 
+TEST_F(PreferenceStoreTest, ValuesSurviveBackgroundCheckpoints) {
+  // About 2000 WAL pages: enough for the background checkpoint to run.
+  auto store = Open();
+  const std::string big(3000, 'v');
+  for (int frame = 0; frame < 40; ++frame) {
+    for (int i = 0; i < 50; ++i) {
+      store->SetString("big " + std::to_string(i), big + std::to_string(frame));
+    }
+    ASSERT_TRUE(store->Commit());
+  }
+  store.reset();
+  store = Open();
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(store->GetString("big " + std::to_string(i)), big + "39");
+  EXPECT_EQ(log_.Count(LogLevel::Error) + log_.Count(LogLevel::Warning), 0);
+}
+
 TEST_F(PreferenceStoreTest, CorruptFileIsMovedAsideAndAFreshStoreStarts) {
   auto validFile = [this]() {
     auto store = Open();
