@@ -19,7 +19,8 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
-#include "tests/engine/prefs_test_helpers.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -113,7 +114,7 @@ bool ReadReports(int fd, std::int32_t& lastReported,
 }
 
 TEST(PreferenceCrashTest, KilledWriterLeavesTheLastCommittedFrameWhole) {
-  engine::testing::TempFolder folder;
+  engine::testing::TempDir folder;
   engine::testing::LogCapture log;
   const std::string path = folder.File("prefs.sqlite");
   std::mt19937 random(20240611);

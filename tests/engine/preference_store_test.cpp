@@ -1,6 +1,8 @@
 #include "engine/prefs/preference_store.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -16,13 +18,14 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
-#include "tests/engine/prefs_test_helpers.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
 
 using engine::testing::LogCapture;
-using engine::testing::TempFolder;
+using engine::testing::TempDir;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -67,7 +70,7 @@ class PreferenceStoreTest : public ::testing::Test {
  protected:
   std::unique_ptr<PreferenceStore> Open() { return std::make_unique<PreferenceStore>(path_); }
 
-  TempFolder folder_;
+  TempDir folder_;
   std::string path_ = folder_.File("prefs.sqlite");
   LogCapture log_;
 };
@@ -347,8 +350,8 @@ TEST_F(PreferenceStoreTest, CorruptFileIsMovedAsideAndAFreshStoreStarts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(folder_.Path());
-    std::filesystem::create_directories(folder_.Path());
+    std::filesystem::remove_all(folder_.path());
+    std::filesystem::create_directories(folder_.path());
     c.damage();
     const std::string damaged = ReadFile(path_);
     log_.Clear();
@@ -467,8 +470,8 @@ TEST(PreferenceStoreInMemoryTest, WorksWithoutAFile) {
 }
 
 TEST(PreferenceStorePathTest, DefaultFileIsInTheDataFolder) {
-  TempFolder folder;
-  Application::SetPersistentDataPath(folder.Path().string());
+  TempDir folder;
+  Application::SetPersistentDataPath(folder.path());
   EXPECT_EQ(PreferenceStore::DefaultPath(), folder.File("prefs.sqlite"));
   Application::SetPersistentDataPath("");
 }

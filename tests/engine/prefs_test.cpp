@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/preference_store.h"
-#include "tests/engine/prefs_test_helpers.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
 
 TEST(PrefsTest, ForwardsToTheInstalledStoreAndFallsBackToMemory) {
-  engine::testing::TempFolder folder;
+  engine::testing::TempDir folder;
   engine::testing::LogCapture log;
   Prefs::Uninstall();
   Prefs::SetInt("fallback", 1);
