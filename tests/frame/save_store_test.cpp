@@ -159,7 +159,8 @@ TEST_F(SaveStoreTest, SavedValuesSurviveARestart) {
   SaveStore::SaveBaseSlotRecord(2, 12, 3, 1, 0);
   Step();  // the end of the frame commits the preferences
 
-  RestartRuntime();
+  RestartRuntime();  // a new runtime reopens the preference file
+  ASSERT_EQ(&engine::Prefs::Current(), &runtime().preferences());
   SaveStore::CurrentMinigame = 0;
   ExpectDistinctValues();
   EXPECT_TRUE(SaveStore::IsMapUnlocked(4));
