@@ -25,6 +25,13 @@ void DeviceTest::SetUp() {
   pauseListener_ = engine::Application::AddPauseListener(
       [this](bool paused) { trace_.push_back(paused ? "paused" : "resumed"); });
   DeviceServices::Reset();
+  scheduler_.Tick(0);  // the clock of the test's own services starts at 0
+}
+
+void DeviceTest::InstallDevices(const DeviceConfig& config) {
+  DeviceServices::Install(config);
+  DeviceServices::Tick(Now());
+  useRegistry_ = true;
 }
 
 void DeviceTest::TearDown() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "device/ads/full_screen_cover.h"
+#include "device/config/device_settings.h"
 #include "device/core/device_scheduler.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -27,6 +28,9 @@ class DeviceTest : public ::testing::Test {
   // dispatcher runs. `ticked` is the scheduler of the test's own services,
   // or DeviceServices when `useRegistry_` is set.
   void Frame();
+  // Installs a registry set from `config`, starts its clock at Now() and makes
+  // Frame tick it.
+  void InstallDevices(const DeviceConfig& config = {});
   // Frames until `seconds` more have passed.
   void Advance(double seconds);
   double Now() const { return frames_ * kFrame; }
