@@ -81,30 +81,60 @@ void DeviceServices::Reset() {
   Slot().reset();
 }
 
-void DeviceServices::Tick(double realSecondsNow) { Current().scheduler.Tick(realSecondsNow); }
+void DeviceServices::Tick(double realSecondsNow) {
+  Current().scheduler.Tick(realSecondsNow);
+}
 
-const DeviceConfig& DeviceServices::Config() { return Current().config; }
-DeviceScheduler& DeviceServices::Scheduler() { return Current().scheduler; }
-FullScreenCover& DeviceServices::Cover() { return Current().cover; }
+const DeviceConfig& DeviceServices::Config() {
+  return Current().config;
+}
+DeviceScheduler& DeviceServices::Scheduler() {
+  return Current().scheduler;
+}
+FullScreenCover& DeviceServices::Cover() {
+  return Current().cover;
+}
 
-DeviceInfo& DeviceServices::System() { return *Current().system; }
-AnalyticsService& DeviceServices::Analytics() { return *Current().analytics; }
-RemoteConfigService& DeviceServices::RemoteConfig() { return *Current().remoteConfig; }
-ConsentSdk& DeviceServices::Consent() { return *Current().consent; }
-AttributionSdk& DeviceServices::Attribution() { return *Current().attribution; }
-MediationSdk& DeviceServices::Mediation() { return *Current().mediation; }
-AppOpenSdk& DeviceServices::AppOpen() { return *Current().appOpen; }
-NotificationService& DeviceServices::Notifications() { return *Current().notifications; }
-ReviewService& DeviceServices::Review() { return *Current().review; }
+DeviceInfo& DeviceServices::System() {
+  return *Current().system;
+}
+AnalyticsService& DeviceServices::Analytics() {
+  return *Current().analytics;
+}
+RemoteConfigService& DeviceServices::RemoteConfig() {
+  return *Current().remoteConfig;
+}
+ConsentSdk& DeviceServices::Consent() {
+  return *Current().consent;
+}
+AttributionSdk& DeviceServices::Attribution() {
+  return *Current().attribution;
+}
+MediationSdk& DeviceServices::Mediation() {
+  return *Current().mediation;
+}
+AppOpenSdk& DeviceServices::AppOpen() {
+  return *Current().appOpen;
+}
+NotificationService& DeviceServices::Notifications() {
+  return *Current().notifications;
+}
+ReviewService& DeviceServices::Review() {
+  return *Current().review;
+}
 
-void DeviceServices::Replace(std::unique_ptr<DeviceInfo> s) { Current().system = std::move(s); }
+void DeviceServices::Replace(std::unique_ptr<DeviceInfo> s) {
+  Current().system = std::move(s);
+}
 void DeviceServices::Replace(std::unique_ptr<AnalyticsService> s) {
   Current().analytics = std::move(s);
 }
 void DeviceServices::Replace(std::unique_ptr<RemoteConfigService> s) {
   Current().remoteConfig = std::move(s);
 }
-void DeviceServices::Replace(std::unique_ptr<ConsentSdk> s) { Current().consent = std::move(s); }
+void DeviceServices::Replace(std::unique_ptr<ConsentSdk> s) {
+  Current().consent = std::move(s);
+}
 void DeviceServices::Replace(std::unique_ptr<AttributionSdk> s) {
   Current().attribution = std::move(s);
 }
@@ -119,7 +149,9 @@ void DeviceServices::Replace(std::unique_ptr<AppOpenSdk> s) {
 void DeviceServices::Replace(std::unique_ptr<NotificationService> s) {
   Current().notifications = std::move(s);
 }
-void DeviceServices::Replace(std::unique_ptr<ReviewService> s) { Current().review = std::move(s); }
+void DeviceServices::Replace(std::unique_ptr<ReviewService> s) {
+  Current().review = std::move(s);
+}
 
 LocalDeviceInfo* DeviceServices::LocalSystem() {
   return dynamic_cast<LocalDeviceInfo*>(Current().system.get());

@@ -128,7 +128,9 @@ AppOpenSdk::ListenerId LocalAppOpenSdk::AddAppStateListener(AppStateListener lis
   return id;
 }
 
-void LocalAppOpenSdk::RemoveAppStateListener(ListenerId id) { listeners_.erase(id); }
+void LocalAppOpenSdk::RemoveAppStateListener(ListenerId id) {
+  listeners_.erase(id);
+}
 
 void LocalAppOpenSdk::SimulateAppState(AppState state) {
   engine::Log::Info("Ads", "app moves to the {}",

@@ -20,8 +20,7 @@ LocalMediationSdk::LocalMediationSdk(DeviceScheduler& scheduler, FullScreenCover
       banner_(AdFormat::Banner, context_, settings_.banner),
       mrec_(AdFormat::MRec, context_, settings_.mrec) {}
 
-void LocalMediationSdk::Initialize(const MediationInitOptions& options,
-                                   InitializedCallback done) {
+void LocalMediationSdk::Initialize(const MediationInitOptions& options, InitializedCallback done) {
   initOptions_ = options;
   if (settings_.sdkKey.empty()) {
     engine::Log::Warning("Ads", "no mediation SDK key configured (mediation.sdkKey)");
@@ -41,11 +40,16 @@ void LocalMediationSdk::CreateBanner(const std::string& unitId, AdViewPosition p
 
 bool LocalMediationSdk::SimulateClick(AdFormat format) {
   switch (format) {
-    case AdFormat::Interstitial: return inter_.Click();
-    case AdFormat::Rewarded: return rewarded_.Click();
-    case AdFormat::Banner: return banner_.Click();
-    case AdFormat::MRec: return mrec_.Click();
-    case AdFormat::AppOpen: return false;
+    case AdFormat::Interstitial:
+      return inter_.Click();
+    case AdFormat::Rewarded:
+      return rewarded_.Click();
+    case AdFormat::Banner:
+      return banner_.Click();
+    case AdFormat::MRec:
+      return mrec_.Click();
+    case AdFormat::AppOpen:
+      return false;
   }
   return false;
 }

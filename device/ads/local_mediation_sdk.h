@@ -27,7 +27,9 @@ class LocalMediationSdk final : public MediationSdk {
   void Initialize(const MediationInitOptions& options, InitializedCallback done) override;
   bool IsInitialized() const override { return initialized_; }
 
-  void SetInterstitialListener(FullScreenAdListener l) override { inter_.SetListener(std::move(l)); }
+  void SetInterstitialListener(FullScreenAdListener l) override {
+    inter_.SetListener(std::move(l));
+  }
   void LoadInterstitial(const std::string& unitId) override { inter_.Load(unitId); }
   bool IsInterstitialReady(const std::string& unitId) const override {
     return inter_.IsReady(unitId);

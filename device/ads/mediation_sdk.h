@@ -27,14 +27,12 @@ struct FullScreenAdListener {
   InfoHandler onLoaded;
   std::function<void(const std::string& unitId, const DeviceError&)> onLoadFailed;
   InfoHandler onDisplayed;
-  std::function<void(const std::string& unitId, const DeviceError&, const AdInfo&)>
-      onDisplayFailed;
+  std::function<void(const std::string& unitId, const DeviceError&, const AdInfo&)> onDisplayFailed;
   InfoHandler onHidden;
   InfoHandler onClicked;
   InfoHandler onRevenuePaid;
   // Rewarded only: arrives before onHidden.
-  std::function<void(const std::string& unitId, const AdReward&, const AdInfo&)>
-      onRewardReceived;
+  std::function<void(const std::string& unitId, const AdReward&, const AdInfo&)> onRewardReceived;
 };
 
 // Callbacks of the banner or the MREC.

@@ -29,8 +29,7 @@ nlohmann::ordered_json ToJson(const LoggedAnalyticsEvent& event, double time) {
 
 }  // namespace
 
-LocalAnalyticsService::LocalAnalyticsService(DeviceScheduler& scheduler,
-                                             AnalyticsSettings settings)
+LocalAnalyticsService::LocalAnalyticsService(DeviceScheduler& scheduler, AnalyticsSettings settings)
     : scheduler_(scheduler), settings_(std::move(settings)) {}
 
 void LocalAnalyticsService::CheckDependencies(DependencyCallback done) {

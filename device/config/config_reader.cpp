@@ -93,8 +93,9 @@ void ConfigReader::Read(std::string_view key, int& out) {
 void ConfigReader::Read(std::string_view key, std::int64_t& out, std::int64_t min) {
   const nlohmann::json* v = Find(key);
   if (!v) return;
-  if (v->is_number_integer() && !(v->is_number_unsigned() && v->get<std::uint64_t>() >
-                                                                 std::numeric_limits<std::int64_t>::max()) &&
+  if (v->is_number_integer() &&
+      !(v->is_number_unsigned() &&
+        v->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) &&
       v->get<std::int64_t>() >= min) {
     out = v->get<std::int64_t>();
   } else {
@@ -106,7 +107,8 @@ void ConfigReader::Read(std::string_view key, std::int64_t& out, std::int64_t mi
 void ConfigReader::Read(std::string_view key, std::uint32_t& out) {
   const nlohmann::json* v = Find(key);
   if (!v) return;
-  if (v->is_number_unsigned() && v->get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()) {
+  if (v->is_number_unsigned() &&
+      v->get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()) {
     out = v->get<std::uint32_t>();
   } else {
     Reject(key, "must be a whole number from 0 to 4294967295", *v, fmt::format("{}", out));

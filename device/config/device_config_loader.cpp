@@ -20,10 +20,10 @@ void ReadSystem(ConfigReader r, SystemSettings& s) {
 }
 
 void ReadAnalytics(ConfigReader r, AnalyticsSettings& s) {
-  r.ReadEnum("dependencyStatus", s.dependencyStatus,
-             {DependencyStatus::Available, DependencyStatus::Missing,
-              DependencyStatus::UpdateRequired, DependencyStatus::Disabled,
-              DependencyStatus::Other});
+  r.ReadEnum(
+      "dependencyStatus", s.dependencyStatus,
+      {DependencyStatus::Available, DependencyStatus::Missing, DependencyStatus::UpdateRequired,
+       DependencyStatus::Disabled, DependencyStatus::Other});
   r.Read("dependencyCheckSeconds", s.dependencyCheckSeconds, 0, kNoMax);
   r.Read("logFails", s.logFails);
   r.Read("fileName", s.fileName);
@@ -44,9 +44,8 @@ void ReadRemoteConfig(ConfigReader r, RemoteConfigSettings& s,
 
 void ReadConsent(ConfigReader r, ConsentSettings& s) {
   r.ReadEnum("scenario", s.scenario,
-             {ConsentScenario::NotRequired, ConsentScenario::Required,
-              ConsentScenario::UpdateError, ConsentScenario::FormLoadError,
-              ConsentScenario::FormDismissError});
+             {ConsentScenario::NotRequired, ConsentScenario::Required, ConsentScenario::UpdateError,
+              ConsentScenario::FormLoadError, ConsentScenario::FormDismissError});
   r.Read("updateSeconds", s.updateSeconds, 0, kNoMax);
   r.Read("formLoadSeconds", s.formLoadSeconds, 0, kNoMax);
   r.Read("userResponseSeconds", s.userResponseSeconds, 0, kNoMax);
@@ -134,8 +133,10 @@ DeviceConfig ParseDeviceConfig(std::string_view jsonText, std::string_view sourc
     return config;
   }
   if (!root.is_object()) {
-    engine::Log::Error("DeviceConfig", "{}: the top level must be an object, got {}; using the "
-                       "defaults for every field", sourceName, root.type_name());
+    engine::Log::Error("DeviceConfig",
+                       "{}: the top level must be an object, got {}; using the "
+                       "defaults for every field",
+                       sourceName, root.type_name());
     return config;
   }
   ConfigReader r(root, "", std::string(sourceName));
@@ -155,8 +156,10 @@ DeviceConfig ParseDeviceConfig(std::string_view jsonText, std::string_view sourc
 DeviceConfig LoadDeviceConfig(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    engine::Log::Error("DeviceConfig", "{}: cannot read the file; using the defaults for every "
-                       "field", path.string());
+    engine::Log::Error("DeviceConfig",
+                       "{}: cannot read the file; using the defaults for every "
+                       "field",
+                       path.string());
     return DeviceConfig{};
   }
   std::ostringstream text;

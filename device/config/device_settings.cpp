@@ -45,9 +45,17 @@ std::string_view NameOf(const NameTable<E, N>& table, E v) {
 
 }  // namespace
 
-std::string_view ToString(DependencyStatus v) { return NameOf(kDependencyNames, v); }
-std::string_view ToString(FetchResult v) { return NameOf(kFetchNames, v); }
-std::string_view ToString(ConsentScenario v) { return NameOf(kConsentNames, v); }
-std::string_view ToString(ReviewError v) { return NameOf(kReviewNames, v); }
+std::string_view ToString(DependencyStatus v) {
+  return NameOf(kDependencyNames, v);
+}
+std::string_view ToString(FetchResult v) {
+  return NameOf(kFetchNames, v);
+}
+std::string_view ToString(ConsentScenario v) {
+  return NameOf(kConsentNames, v);
+}
+std::string_view ToString(ReviewError v) {
+  return NameOf(kReviewNames, v);
+}
 
 }  // namespace device

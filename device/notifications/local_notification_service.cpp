@@ -12,11 +12,12 @@ LocalNotificationService::LocalNotificationService(DeviceScheduler& scheduler,
     : scheduler_(scheduler),
       settings_(std::move(settings)),
       clock_(std::move(clock)),
-      store_(std::filesystem::path(engine::Application::PersistentDataPath()) /
-             settings_.fileName),
+      store_(std::filesystem::path(engine::Application::PersistentDataPath()) / settings_.fileName),
       records_(store_.Load()) {}
 
-void LocalNotificationService::Persist() const { store_.Save(records_); }
+void LocalNotificationService::Persist() const {
+  store_.Save(records_);
+}
 
 void LocalNotificationService::RegisterChannel(const NotificationChannel& channel) {
   records_.channels[channel.id] = channel;

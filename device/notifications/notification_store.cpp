@@ -29,9 +29,10 @@ json ToJson(const NotificationRecords& r) {
   }
   out["channels"] = json::array();
   for (const auto& [id, c] : r.channels) {
-    out["channels"].push_back(
-        {{"id", c.id}, {"name", c.name}, {"description", c.description},
-         {"importance", c.importance}});
+    out["channels"].push_back({{"id", c.id},
+                               {"name", c.name},
+                               {"description", c.description},
+                               {"importance", c.importance}});
   }
   out["notifications"] = json::array();
   for (const auto& [id, s] : r.notifications) {
@@ -69,8 +70,10 @@ NotificationRecords FromJson(const json& in) {
     ScheduledNotification s;
     s.id = n.at("id").get<int>();
     s.channelId = n.at("channel").get<std::string>();
-    s.notification = {n.at("title").get<std::string>(),      n.at("text").get<std::string>(),
-                      n.at("smallIcon").get<std::string>(),  n.at("largeIcon").get<std::string>(),
+    s.notification = {n.at("title").get<std::string>(),
+                      n.at("text").get<std::string>(),
+                      n.at("smallIcon").get<std::string>(),
+                      n.at("largeIcon").get<std::string>(),
                       FromMillis(n.at("fireTimeMs").get<std::int64_t>()),
                       n.at("showTimestamp").get<bool>()};
     r.notifications[s.id] = s;

@@ -78,8 +78,10 @@ std::optional<RemoteConfigService::ValueMap> LocalRemoteConfig::ReadServer() con
     }
   }
   if (!server.is_object()) {
-    engine::Log::Error("RemoteConfig", "server values must be a JSON object of key to value, got "
-                       "{}; fetch failed", server.type_name());
+    engine::Log::Error("RemoteConfig",
+                       "server values must be a JSON object of key to value, got "
+                       "{}; fetch failed",
+                       server.type_name());
     return std::nullopt;
   }
   ValueMap values;
@@ -96,16 +98,16 @@ std::optional<RemoteConfigService::ValueMap> LocalRemoteConfig::ReadServer() con
 
 void LocalRemoteConfig::Activate(ActivateCallback done) {
   scheduler_.Schedule(settings_.activateSeconds, lifetime_.Guard([this, done = std::move(done)] {
-                        if (settings_.activateFails) {
-                          engine::Log::Info("RemoteConfig", "activation failed (configured)");
-                          if (done) done(TaskOutcome::Failed, false);
-                          return;
-                        }
-                        bool changed = fetched_ && *fetched_ != active_;
-                        if (fetched_) active_ = std::move(*fetched_);
-                        fetched_.reset();
-                        if (done) done(TaskOutcome::Completed, changed);
-                      }));
+    if (settings_.activateFails) {
+      engine::Log::Info("RemoteConfig", "activation failed (configured)");
+      if (done) done(TaskOutcome::Failed, false);
+      return;
+    }
+    bool changed = fetched_ && *fetched_ != active_;
+    if (fetched_) active_ = std::move(*fetched_);
+    fetched_.reset();
+    if (done) done(TaskOutcome::Completed, changed);
+  }));
 }
 
 }  // namespace device

@@ -42,7 +42,7 @@ class LocalRemoteConfig final : public RemoteConfigService {
   std::optional<nlohmann::json> serverValues_;
   FetchStatus lastStatus_ = FetchStatus::NoFetchYet;
   std::optional<ValueMap> fetched_;  // waiting for activation
-  ValueMap lastFetched_;  // served again while the cache is fresh
+  ValueMap lastFetched_;             // served again while the cache is fresh
   std::optional<double> lastSuccessTime_;
   ValueMap active_;
   int fetchCount_ = 0;

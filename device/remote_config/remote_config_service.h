@@ -17,10 +17,14 @@ enum class TaskOutcome { Completed, Failed };
 
 inline std::string_view ToString(FetchStatus status) {
   switch (status) {
-    case FetchStatus::NoFetchYet: return "NoFetchYet";
-    case FetchStatus::Pending: return "Pending";
-    case FetchStatus::Success: return "Success";
-    case FetchStatus::Failure: return "Failure";
+    case FetchStatus::NoFetchYet:
+      return "NoFetchYet";
+    case FetchStatus::Pending:
+      return "Pending";
+    case FetchStatus::Success:
+      return "Success";
+    case FetchStatus::Failure:
+      return "Failure";
   }
   return "?";
 }

@@ -24,8 +24,8 @@ class AnalyticsTest : public testing::DeviceTest {
 };
 
 TEST_F(AnalyticsTest, DependencyCheckAnswersTheConfiguredStatusAfterItsLatency) {
-  for (DependencyStatus status : {DependencyStatus::Available, DependencyStatus::Missing,
-                                  DependencyStatus::UpdateRequired}) {
+  for (DependencyStatus status :
+       {DependencyStatus::Available, DependencyStatus::Missing, DependencyStatus::UpdateRequired}) {
     settings_.dependencyStatus = status;
     settings_.dependencyCheckSeconds = 0.5;
     LocalAnalyticsService analytics(scheduler_, settings_);

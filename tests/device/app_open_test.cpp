@@ -35,25 +35,27 @@ class AppOpenTest : public testing::DeviceTest {
   // Loads an ad and attaches events that append to the trace.
   std::shared_ptr<AppOpenAd> Load(LocalAppOpenSdk& sdk) {
     std::shared_ptr<AppOpenAd> ad;
-    sdk.LoadAppOpenAd("app-open-unit", [&](std::shared_ptr<AppOpenAd> a,
-                                           std::optional<DeviceError> e) {
-      ad = a;
-      error_ = e;
-    });
+    sdk.LoadAppOpenAd("app-open-unit",
+                      [&](std::shared_ptr<AppOpenAd> a, std::optional<DeviceError> e) {
+                        ad = a;
+                        error_ = e;
+                      });
     Advance(settings_.loadSeconds + 0.125);
     if (!ad) return ad;
-    ad->SetEvents({.onPaid = [this](const AdValue& v) {
-                     trace_.push_back("paid");
-                     paid_ = v;
-                   },
+    ad->SetEvents({.onPaid =
+                       [this](const AdValue& v) {
+                         trace_.push_back("paid");
+                         paid_ = v;
+                       },
                    .onImpressionRecorded = [this] { trace_.push_back("impression"); },
                    .onClicked = [this] { trace_.push_back("clicked"); },
                    .onFullScreenOpened = [this] { trace_.push_back("opened"); },
                    .onFullScreenClosed = [this] { trace_.push_back("closed"); },
-                   .onFullScreenFailed = [this](const DeviceError& e) {
-                     trace_.push_back("failed");
-                     error_ = e;
-                   }});
+                   .onFullScreenFailed =
+                       [this](const DeviceError& e) {
+                         trace_.push_back("failed");
+                         error_ = e;
+                       }});
     return ad;
   }
   AppOpenSettings settings_;

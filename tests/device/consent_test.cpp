@@ -90,7 +90,8 @@ TEST_F(ConsentTest, TheFormStaysOnScreenForTheUsersResponseTime) {
   LocalConsentSdk sdk(scheduler_, settings_, nullptr);
   std::shared_ptr<ConsentForm> form;
   sdk.RequestConsentInfoUpdate({}, [](std::optional<DeviceError>) {});
-  sdk.LoadConsentForm([&](std::shared_ptr<ConsentForm> f, std::optional<DeviceError>) { form = f; });
+  sdk.LoadConsentForm(
+      [&](std::shared_ptr<ConsentForm> f, std::optional<DeviceError>) { form = f; });
   Advance(0.5);
   ASSERT_TRUE(form);
   bool dismissed = false;

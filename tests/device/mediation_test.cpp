@@ -72,7 +72,9 @@ class MediationTest : public testing::DeviceTest {
       trace_.push_back(f + ":load failed");
       errors_.push_back(e);
     };
-    l.onClicked = [this, f](const std::string&, const AdInfo&) { trace_.push_back(f + ":clicked"); };
+    l.onClicked = [this, f](const std::string&, const AdInfo&) {
+      trace_.push_back(f + ":clicked");
+    };
     l.onRevenuePaid = [this, f](const std::string&, const AdInfo& i) {
       trace_.push_back(f + ":revenue");
       infos_.push_back(i);
@@ -133,8 +135,8 @@ TEST_F(MediationTest, InterstitialPausesTheAppWhileOnScreen) {
   Advance(settings_.interstitial.showSeconds - 0.125);
   EXPECT_TRUE(engine::Application::IsPaused()) << "real time runs on while the game is paused";
   Advance(0.125);
-  EXPECT_EQ(trace_, (Trace{"paused", "inter:displayed", "inter:revenue", "resumed",
-                           "inter:hidden"}));
+  EXPECT_EQ(trace_,
+            (Trace{"paused", "inter:displayed", "inter:revenue", "resumed", "inter:hidden"}));
   EXPECT_FALSE(engine::Application::IsPaused());
 }
 
@@ -180,8 +182,8 @@ TEST_F(MediationTest, OnlyOneFullScreenAdAtATime) {
   sdk->ShowRewarded(kRewarded, "");
   sdk->ShowInterstitial(kInter, "");
   Advance(0.125);
-  EXPECT_EQ(trace_, (Trace{"paused", "rewarded:displayed", "rewarded:revenue",
-                           "inter:display failed"}));
+  EXPECT_EQ(trace_,
+            (Trace{"paused", "rewarded:displayed", "rewarded:revenue", "inter:display failed"}));
   EXPECT_EQ(errors_.back().code, ad_error::kFullScreenBusy);
   EXPECT_TRUE(sdk->IsInterstitialReady(kInter)) << "the refused ad stays loaded";
 }

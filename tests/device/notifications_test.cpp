@@ -23,9 +23,8 @@ class NotificationsTest : public testing::DeviceTest {
   }
   NotificationSettings settings_;
   // A wall clock on whole milliseconds, as the file keeps it.
-  WallClock::time_point wallNow_ =
-      WallClock::time_point(std::chrono::duration_cast<WallClock::duration>(
-          milliseconds(1'750'000'000'000)));
+  WallClock::time_point wallNow_ = WallClock::time_point(
+      std::chrono::duration_cast<WallClock::duration>(milliseconds(1'750'000'000'000)));
 };
 
 TEST_F(NotificationsTest, StatusFollowsTheWallClockUntilCancelled) {
@@ -103,7 +102,8 @@ TEST_F(NotificationsTest, PermissionIsPendingUntilTheUserAnswers) {
 
 TEST_F(NotificationsTest, CorruptFileIsSetAsideAndTheServiceStartsEmpty) {
   std::filesystem::path file = dataDir_ / settings_.fileName;
-  for (const char* text : {"{not json", R"({"nextId": 3, "channels": [], "notifications": [{"id": 1}]})"}) {
+  for (const char* text :
+       {"{not json", R"({"nextId": 3, "channels": [], "notifications": [{"id": 1}]})"}) {
     std::ofstream(file) << text;
     log_.clear();
     auto service = Make();

@@ -22,7 +22,8 @@ class RegistryTest : public testing::DeviceTest {
   void LoadInterstitial() {
     DeviceServices::Mediation().Initialize({}, [] {});
     Advance(1);
-    DeviceServices::Mediation().LoadInterstitial(DeviceServices::Config().mediation.units.interstitial);
+    DeviceServices::Mediation().LoadInterstitial(
+        DeviceServices::Config().mediation.units.interstitial);
     Advance(1.125);
   }
 };
@@ -70,9 +71,8 @@ TEST_F(RegistryTest, ReachabilitySwitchedAtRunTimeReachesEveryNetworkService) {
   bool loaded = false;
   DeviceServices::Mediation().SetInterstitialListener(
       {.onLoaded = [&](const std::string&, const AdInfo&) { loaded = true; },
-       .onLoadFailed = [&](const std::string&, const DeviceError& e) {
-         loadErrors.push_back(e.code);
-       }});
+       .onLoadFailed = [&](const std::string&,
+                           const DeviceError& e) { loadErrors.push_back(e.code); }});
   auto fetch = [&] {
     std::optional<TaskOutcome> outcome;
     DeviceServices::RemoteConfig().Fetch(0, [&](TaskOutcome o) { outcome = o; });
@@ -99,8 +99,8 @@ TEST_F(RegistryTest, ResetOrReplacingTheSdkEndsAFullScreenAdOnScreen) {
     bool hidden = false;
     DeviceServices::Mediation().SetInterstitialListener(
         {.onHidden = [&](const std::string&, const AdInfo&) { hidden = true; }});
-    DeviceServices::Mediation().ShowInterstitial(DeviceServices::Config().mediation.units.interstitial,
-                                                 "");
+    DeviceServices::Mediation().ShowInterstitial(
+        DeviceServices::Config().mediation.units.interstitial, "");
     Advance(0.125);
     ASSERT_TRUE(engine::Application::IsPaused());
     if (replaceInstead) {
@@ -140,7 +140,9 @@ TEST_F(RegistryTest, EveryAsynchronousResultArrivesLaterOnTheMainThread) {
          DeviceServices::Consent().LoadConsentForm([done](auto, auto) { done(); });
        }},
       {"privacy options form",
-       [](auto done) { DeviceServices::Consent().ShowPrivacyOptionsForm([done](auto) { done(); }); }},
+       [](auto done) {
+         DeviceServices::Consent().ShowPrivacyOptionsForm([done](auto) { done(); });
+       }},
       {"mediation initialise",
        [](auto done) { DeviceServices::Mediation().Initialize({}, [done] { done(); }); }},
       {"interstitial load (refused before initialisation)",
@@ -152,8 +154,9 @@ TEST_F(RegistryTest, EveryAsynchronousResultArrivesLaterOnTheMainThread) {
       {"interstitial show (not ready)",
        [inter](auto done) {
          DeviceServices::Mediation().SetInterstitialListener(
-             {.onDisplayFailed = [done](const std::string&, const DeviceError&,
-                                        const AdInfo&) { done(); }});
+             {.onDisplayFailed = [done](const std::string&, const DeviceError&, const AdInfo&) {
+               done();
+             }});
          DeviceServices::Mediation().ShowInterstitial(inter, "");
        }},
       {"MREC load (not created)",
@@ -174,7 +177,9 @@ TEST_F(RegistryTest, EveryAsynchronousResultArrivesLaterOnTheMainThread) {
          DeviceServices::SetAppInForeground(true);
        }},
       {"review request",
-       [](auto done) { DeviceServices::Review().RequestReviewFlow([done](auto, auto) { done(); }); }},
+       [](auto done) {
+         DeviceServices::Review().RequestReviewFlow([done](auto, auto) { done(); });
+       }},
       {"review launch (invalid)",
        [](auto done) {
          DeviceServices::Review().LaunchReviewFlow(nullptr, [done](auto) { done(); });
