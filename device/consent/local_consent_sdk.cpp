@@ -24,15 +24,11 @@ class LocalConsentSdk::Form final : public ConsentForm {
       engine::Log::Warning("Consent", "consent form shown after its SDK was replaced; ignored");
       return;
     }
-    LocalConsentSdk& s = sdk_;
     if (used_) {
-      s.scheduler_.Schedule(0, s.lifetime_.Guard([dismissed = std::move(dismissed)] {
-        if (dismissed) dismissed(DeviceError{kErrorFormUsed, "consent form was already shown"});
-      }));
-      return;
+      return sdk_.Refuse(std::move(dismissed), {kErrorFormUsed, "consent form was already shown"});
     }
     used_ = true;
-    s.ShowConsentForm(std::move(dismissed));
+    sdk_.ShowConsentForm(std::move(dismissed));
   }
 
  private:
@@ -78,12 +74,15 @@ void LocalConsentSdk::LoadConsentForm(LoadFormCallback done) {
   }));
 }
 
+void LocalConsentSdk::Refuse(DismissCallback dismissed, DeviceError error) {
+  scheduler_.Schedule(0, lifetime_.Guard([dismissed = std::move(dismissed), error] {
+    if (dismissed) dismissed(error);
+  }));
+}
+
 void LocalConsentSdk::ShowConsentForm(DismissCallback dismissed) {
   if (formOnScreen_) {
-    scheduler_.Schedule(0, lifetime_.Guard([dismissed = std::move(dismissed)] {
-      if (dismissed) dismissed(DeviceError{kErrorFormOnScreen, "another form is on screen"});
-    }));
-    return;
+    return Refuse(std::move(dismissed), {kErrorFormOnScreen, "another form is on screen"});
   }
   formOnScreen_ = true;
   ++consentFormsShown_;
@@ -112,10 +111,7 @@ void LocalConsentSdk::ShowPrivacyOptionsForm(DismissCallback dismissed) {
     refusal = DeviceError{kErrorFormOnScreen, "another form is on screen"};
   }
   if (refusal) {
-    scheduler_.Schedule(0, lifetime_.Guard([dismissed = std::move(dismissed), e = *refusal] {
-      if (dismissed) dismissed(e);
-    }));
-    return;
+    return Refuse(std::move(dismissed), *refusal);
   }
   formOnScreen_ = true;
   ++privacyFormsShown_;

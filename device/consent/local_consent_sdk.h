@@ -41,6 +41,8 @@ class LocalConsentSdk final : public ConsentSdk {
 
   DeviceError ConfiguredError() const { return {settings_.errorCode, settings_.errorMessage}; }
   void ShowConsentForm(DismissCallback dismissed);
+  // A form that cannot show answers with `error` on the next frame.
+  void Refuse(DismissCallback dismissed, DeviceError error);
 
   DeviceScheduler& scheduler_;
   ConsentSettings settings_;
