@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "device/core/secret.h"
 #include "engine/core/log.h"
 
 namespace device {
@@ -62,6 +63,19 @@ void ConfigReader::Read(std::string_view key, std::string& out) {
     out = v->get<std::string>();
   } else {
     Reject(key, "must be a text", *v, nlohmann::json(out).dump());
+  }
+}
+
+void ConfigReader::ReadSecret(std::string_view key, std::string& out) {
+  const nlohmann::json* v = Find(key);
+  if (!v) return;
+  if (v->is_string()) {
+    out = v->get<std::string>();
+  } else {
+    engine::Log::Error("DeviceConfig",
+                       "{}: field \"{}\" must be a text, got a {} ({}); using the "
+                       "default",
+                       source_, FieldPath(key), v->type_name(), MaskSecret(v->dump()));
   }
 }
 

@@ -27,6 +27,8 @@ class ConfigReader {
 
   void Read(std::string_view key, bool& out);
   void Read(std::string_view key, std::string& out);
+  // A text that is a secret: a rejected value shows only masked.
+  void ReadSecret(std::string_view key, std::string& out);
   void Read(std::string_view key, double& out, double min, double max);
   void Read(std::string_view key, int& out);
   void Read(std::string_view key, std::int64_t& out, std::int64_t min);

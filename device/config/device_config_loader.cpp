@@ -71,7 +71,7 @@ void ReadAdView(ConfigReader r, AdViewFormatSettings& s) {
 }
 
 void ReadMediation(ConfigReader r, MediationSettings& s) {
-  r.Read("sdkKey", s.sdkKey);
+  r.ReadSecret("sdkKey", s.sdkKey);
   r.Read("initSeconds", s.initSeconds, 0, kNoMax);
   {
     ConfigReader units = r.Child("units");

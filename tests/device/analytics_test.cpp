@@ -99,6 +99,15 @@ TEST_F(AnalyticsTest, FailuresAreReportedToTheCallerAndNothingIsRecorded) {
   EXPECT_EQ(FileLines(analytics).size(), 1u);
 }
 
+TEST_F(AnalyticsTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+  LocalAnalyticsService analytics(scheduler_, settings_);
+  std::vector<AnalyticsParameter> params{{"name", std::string("bad\xff")}};
+  EXPECT_FALSE(analytics.LogEvent("evt\xfe", params));
+  std::vector<nlohmann::json> lines = FileLines(analytics);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["event"], "evt\xEF\xBF\xBD");
+}
+
 TEST_F(AnalyticsTest, UnwritableFileIsAFailure) {
   settings_.fileName = "no_such_folder/events.jsonl";
   LocalAnalyticsService analytics(scheduler_, settings_);

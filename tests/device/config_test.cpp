@@ -118,7 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{R"("analytics": "on")", "analytics"},
         BadField{R"("analytics": {"dependencyStatus": 3})", "analytics.dependencyStatus"},
         BadField{R"("mediation": {"banner": {"loadSeconds": -1}})", "mediation.banner.loadSeconds"},
-        BadField{R"("mediation": {"units": {"mrec": null}})", "mediation.units.mrec"}));
+        BadField{R"("mediation": {"units": {"mrec": null}})", "mediation.units.mrec"},
+        BadField{R"("mediation": {"sdkKey": 123456789012345})", "mediation.sdkKey"}));
+
+TEST_F(ConfigTest, ASecretOfTheWrongTypeIsNotLoggedInFull) {
+  Parse(R"({"mediation": {"sdkKey": 123456789012345}})");
+  ASSERT_EQ(CountLog(LogLevel::Error, "mediation.sdkKey"), 1);
+  EXPECT_EQ(CountLog(LogLevel::Debug, "123456789012345"), 0);
+}
 
 TEST_F(ConfigTest, UnparsableTextGivesOneErrorAndAllDefaults) {
   for (const char* text : {R"({"system": {"internetReachable": false,})", "[1, 2]", ""}) {

@@ -116,6 +116,13 @@ TEST_F(MediationTest, LoadsWaitForTheSdkAndFillAfterTheirLoadTime) {
   EXPECT_FALSE(sdk->IsInterstitialReady("other-unit"));
 }
 
+TEST_F(MediationTest, TheSdkKeyIsNeverLoggedInFull) {
+  settings_.sdkKey = "k3y-0123456789abcdefghijklmnopqrstuvwxyz";
+  auto sdk = MakeSdk();
+  EXPECT_EQ(CountLog(engine::LogLevel::Debug, settings_.sdkKey), 0);
+  EXPECT_EQ(CountLog(engine::LogLevel::Info, "k3y-…"), 1);
+}
+
 TEST_F(MediationTest, InterstitialPausesTheAppWhileOnScreen) {
   auto sdk = MakeSdk();
   sdk->LoadInterstitial(kInter);
