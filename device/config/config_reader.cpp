@@ -62,7 +62,7 @@ void ConfigReader::Read(std::string_view key, std::string& out) {
   if (v->is_string()) {
     out = v->get<std::string>();
   } else {
-    Reject(key, "must be a text", *v, nlohmann::json(out).dump());
+    Reject(key, "must be a text", *v, "\"" + out + "\"");
   }
 }
 

@@ -21,31 +21,41 @@ WallClock::time_point FromMillis(std::int64_t ms) {
       std::chrono::duration_cast<WallClock::duration>(std::chrono::milliseconds(ms)));
 }
 
+json ToJson(const NotificationChannel& c) {
+  json out = json::object();
+  out["id"] = c.id;
+  out["name"] = c.name;
+  out["description"] = c.description;
+  out["importance"] = c.importance;
+  return out;
+}
+
+json ToJson(const ScheduledNotification& s) {
+  const Notification& n = s.notification;
+  json out = json::object();
+  out["id"] = s.id;
+  out["channel"] = s.channelId;
+  out["title"] = n.title;
+  out["text"] = n.text;
+  out["smallIcon"] = n.smallIcon;
+  out["largeIcon"] = n.largeIcon;
+  out["fireTimeMs"] = ToMillis(n.fireTime);
+  out["showTimestamp"] = n.showTimestamp;
+  return out;
+}
+
 json ToJson(const NotificationRecords& r) {
-  json out;
+  json out = json::object();
   out["nextId"] = r.nextId;
   if (r.permission) {
     out["permission"] = *r.permission == PermissionStatus::Granted ? "granted" : "denied";
   }
-  out["channels"] = json::array();
-  for (const auto& [id, c] : r.channels) {
-    out["channels"].push_back({{"id", c.id},
-                               {"name", c.name},
-                               {"description", c.description},
-                               {"importance", c.importance}});
-  }
-  out["notifications"] = json::array();
-  for (const auto& [id, s] : r.notifications) {
-    const Notification& n = s.notification;
-    out["notifications"].push_back({{"id", s.id},
-                                    {"channel", s.channelId},
-                                    {"title", n.title},
-                                    {"text", n.text},
-                                    {"smallIcon", n.smallIcon},
-                                    {"largeIcon", n.largeIcon},
-                                    {"fireTimeMs", ToMillis(n.fireTime)},
-                                    {"showTimestamp", n.showTimestamp}});
-  }
+  json channels = json::array();
+  for (const auto& entry : r.channels) channels.push_back(ToJson(entry.second));
+  out["channels"] = std::move(channels);
+  json notifications = json::array();
+  for (const auto& entry : r.notifications) notifications.push_back(ToJson(entry.second));
+  out["notifications"] = std::move(notifications);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "device/remote_config/local_remote_config.h"
 
 #include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -64,14 +65,16 @@ std::optional<RemoteConfigService::ValueMap> LocalRemoteConfig::ReadServer() con
   if (serverValues_) {
     server = *serverValues_;
   } else if (!settings_.serverFile.empty()) {
-    std::ifstream in(settings_.serverFile);
+    std::ifstream in(settings_.serverFile, std::ios::binary);
     if (!in) {
       engine::Log::Error("RemoteConfig", "{}: cannot read the server file; fetch failed",
                          settings_.serverFile);
       return std::nullopt;
     }
+    std::ostringstream text;
+    text << in.rdbuf();
     try {
-      server = nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
+      server = nlohmann::json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
     } catch (const nlohmann::json::parse_error& e) {
       engine::Log::Error("RemoteConfig", "{}: {}; fetch failed", settings_.serverFile, e.what());
       return std::nullopt;
