@@ -57,25 +57,25 @@ void ConfigReader::Read(std::string_view key, bool& out) {
 }
 
 void ConfigReader::Read(std::string_view key, std::string& out) {
-  const nlohmann::json* v = Find(key);
-  if (!v) return;
-  if (v->is_string()) {
-    out = v->get<std::string>();
-  } else {
-    Reject(key, "must be a text", *v, "\"" + out + "\"");
-  }
+  ReadText(key, out, false);
 }
 
 void ConfigReader::ReadSecret(std::string_view key, std::string& out) {
+  ReadText(key, out, true);
+}
+
+void ConfigReader::ReadText(std::string_view key, std::string& out, bool secret) {
   const nlohmann::json* v = Find(key);
   if (!v) return;
   if (v->is_string()) {
     out = v->get<std::string>();
-  } else {
+  } else if (secret) {
     engine::Log::Error("DeviceConfig",
                        "{}: field \"{}\" must be a text, got a {} ({}); using the "
                        "default",
                        source_, FieldPath(key), v->type_name(), MaskSecret(v->dump()));
+  } else {
+    Reject(key, "must be a text", *v, "\"" + out + "\"");
   }
 }
 

@@ -57,6 +57,7 @@ class ConfigReader {
 
  private:
   const nlohmann::json* Find(std::string_view key);
+  void ReadText(std::string_view key, std::string& out, bool secret);
   std::string FieldPath(std::string_view key) const;
   void Reject(std::string_view key, std::string_view rule, const nlohmann::json& got,
               const std::string& keptDefault);
