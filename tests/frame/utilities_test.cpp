@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "device/device_services.h"
+#include "device/system/local_device_info.h"
 #include "engine/core/routine.h"
 #include "frame/constants/game_constants.h"
+#include "frame/settings/game_settings.h"
 #include "frame/util/debug_log.h"
 #include "frame/util/routine_host.h"
+#include "frame/util/vibration.h"
 #include "frame/util/wait_cache.h"
 #include "tests/frame/frame_fixture.h"
 
@@ -106,6 +112,15 @@ TEST(GameConstants, EventNamesAreQualifiedByTheGivenName) {
   EXPECT_EQ(GameConstants::GetNoAdsText(), "No ads available!");
   EXPECT_EQ(GameConstants::BotNames.front(), "ALEX");
   EXPECT_EQ(GameConstants::BotNames.back(), "JAYDEN");
+}
+
+TEST_F(UtilitiesTest, VibrationFollowsTheSetting) {
+  GameSettings::VibrationOn = false;
+  Vibration::Vibrate(50);
+  EXPECT_TRUE(device::DeviceServices::LocalSystem()->Vibrations().empty());
+  GameSettings::SetVibrationOn(true);
+  Vibration::Vibrate(50);
+  EXPECT_EQ(device::DeviceServices::LocalSystem()->Vibrations(), std::vector<int>{50});
 }
 
 }  // namespace
