@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -35,16 +36,46 @@ bool HasTenthsT(T v) {
   return std::trunc(v * T(10)) != std::trunc(v) * T(10);
 }
 
-// Writes v truncated toward zero to whole units (never "-0").
-template <typename T>
-void AppendWhole(std::string& out, T v) {
-  fmt::format_to(std::back_inserter(out), "{:.0f}", std::trunc(v) + T(0));
+// Below this magnitude a value's tenths fit an int64 and are written with
+// integer formatting, several times faster than fixed-point formatting.
+constexpr double kIntegerPathLimit = 9.0e17;
+
+void AppendDigits(std::string& out, std::uint64_t v) {
+  const fmt::format_int digits(v);
+  out.append(digits.data(), digits.size());
 }
 
-// Writes v truncated toward zero to one decimal.
+// Writes v truncated toward zero to whole units, or to one decimal (never
+// "-0").
+template <typename T>
+void AppendTruncated(std::string& out, T v, bool oneDecimal) {
+  const double scaled = static_cast<double>(v) * (oneDecimal ? 10.0 : 1.0);
+  if (!(std::fabs(scaled) < kIntegerPathLimit)) {  // huge, infinite or NaN
+    out.append(oneDecimal ? fmt::format("{:.1f}", std::trunc(v * T(10)) / T(10) + T(0))
+                          : fmt::format("{:.0f}", std::trunc(v) + T(0)));
+    return;
+  }
+  const auto units = static_cast<std::int64_t>(oneDecimal ? std::trunc(v * T(10)) : std::trunc(v));
+  if (units < 0) out.push_back('-');
+  const std::uint64_t magnitude =
+      units < 0 ? static_cast<std::uint64_t>(-units) : static_cast<std::uint64_t>(units);
+  if (!oneDecimal) {
+    AppendDigits(out, magnitude);
+    return;
+  }
+  AppendDigits(out, magnitude / 10);
+  out.push_back('.');
+  out.push_back(static_cast<char>('0' + magnitude % 10));
+}
+
+template <typename T>
+void AppendWhole(std::string& out, T v) {
+  AppendTruncated(out, v, false);
+}
+
 template <typename T>
 void AppendOneDecimal(std::string& out, T v) {
-  fmt::format_to(std::back_inserter(out), "{:.1f}", std::trunc(v * T(10)) / T(10) + T(0));
+  AppendTruncated(out, v, true);
 }
 
 template <typename T, std::size_t N>
@@ -70,17 +101,18 @@ void WriteNumberT(T v, bool integerOnly, std::string& out, const std::array<T, N
 
 void AppendInteger(std::string& out, std::int64_t v) {
   if (v < 1000) {
-    fmt::format_to(std::back_inserter(out), "{}", v);
+    const fmt::format_int digits(v);
+    out.append(digits.data(), digits.size());
     return;
   }
   const int n = SuffixIndex(v, kPowersI);
   const std::int64_t divisor = kPowersI[static_cast<std::size_t>(n)];
-  const std::int64_t whole = v / divisor;
-  const std::int64_t tenth = (v % divisor) / (divisor / 10);
+  const fmt::format_int whole(v / divisor);
+  out.append(whole.data(), whole.size());
+  const auto tenth = static_cast<char>((v % divisor) / (divisor / 10));
   if (tenth != 0) {
-    fmt::format_to(std::back_inserter(out), "{}.{}", whole, tenth);
-  } else {
-    fmt::format_to(std::back_inserter(out), "{}", whole);
+    out.push_back('.');
+    out.push_back(static_cast<char>('0' + tenth));
   }
   out.append(GameUtils::Suffixes[static_cast<std::size_t>(n)]);
 }

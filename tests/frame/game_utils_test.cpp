@@ -68,6 +68,7 @@ TEST(GameUtilsNumbers, FormatNumberAroundEachSuffixBoundary) {
       {-0.5, true, "0"},
       {-12.34, false, "-12.3"},
       {-5000.0, false, "-5000"},  // negatives are never abbreviated
+      {-1e20, true, "-100000000000000000000"},
       {1000.0, false, "1K"},
       {1050.0, false, "1K"},
       {1100.0, false, "1.1K"},
@@ -90,6 +91,10 @@ TEST(GameUtilsNumbers, FormatNumberAroundEachSuffixBoundary) {
   for (const Case& c : cases) {
     EXPECT_EQ(GameUtils::FormatNumber(c.v, c.integerOnly), c.text) << c.v;
   }
+  // Values no counter should hold still give a text.
+  EXPECT_EQ(GameUtils::FormatNumber(std::numeric_limits<double>::quiet_NaN(), true), "nan");
+  EXPECT_FALSE(GameUtils::FormatNumber(std::numeric_limits<double>::infinity(), false).empty());
+  EXPECT_FALSE(GameUtils::FormatNumber(1e300, false).empty());
 }
 
 TEST(GameUtilsNumbers, FormatFloatFollowsTheSameRules) {
