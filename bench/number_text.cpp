@@ -21,14 +21,17 @@ constexpr std::array<std::int64_t, 8> kIntegers = {7,      999,     1050,       
 constexpr std::array<double, 8> kDoubles = {7.25,   999.0, 1050.0, 1100.0,
                                             999999, 2.5e6, 1.9e9,  4.5e27};
 
-void BM_SetNumberText(benchmark::State& state) {
+// Runs write(i, text) into one reused string and counts how often its
+// storage moved (an allocation).
+template <typename Write>
+void RunWriter(benchmark::State& state, Write write) {
   std::string text;
   text.reserve(32);
   const char* storage = text.data();
   std::int64_t reallocations = 0;
   std::size_t i = 0;
   for (auto _ : state) {
-    GameUtils::SetNumberText(kIntegers[i++ % kIntegers.size()], text, true);
+    write(i++, text);
     benchmark::DoNotOptimize(text.data());
     if (text.data() != storage) {
       ++reallocations;
@@ -37,23 +40,18 @@ void BM_SetNumberText(benchmark::State& state) {
   }
   state.counters["allocs"] = static_cast<double>(reallocations);
 }
+
+void BM_SetNumberText(benchmark::State& state) {
+  RunWriter(state, [](std::size_t i, std::string& text) {
+    GameUtils::SetNumberText(kIntegers[i % kIntegers.size()], text, true);
+  });
+}
 BENCHMARK(BM_SetNumberText);
 
 void BM_WriteNumber(benchmark::State& state) {
-  std::string text;
-  text.reserve(32);
-  const char* storage = text.data();
-  std::int64_t reallocations = 0;
-  std::size_t i = 0;
-  for (auto _ : state) {
-    GameUtils::WriteNumber(kDoubles[i++ % kDoubles.size()], false, text);
-    benchmark::DoNotOptimize(text.data());
-    if (text.data() != storage) {
-      ++reallocations;
-      storage = text.data();
-    }
-  }
-  state.counters["allocs"] = static_cast<double>(reallocations);
+  RunWriter(state, [](std::size_t i, std::string& text) {
+    GameUtils::WriteNumber(kDoubles[i % kDoubles.size()], false, text);
+  });
 }
 BENCHMARK(BM_WriteNumber);
 

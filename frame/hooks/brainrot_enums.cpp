@@ -1,8 +1,9 @@
 #include "frame/hooks/brainrot_enums.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
+
+#include "frame/util/text_numbers.h"
 
 namespace frame {
 namespace {
@@ -16,11 +17,8 @@ constexpr std::array<std::string_view, 2> kEventTypeNames = {"None", "Rainbow"};
 template <std::size_t N>
 std::optional<int> ParseDefined(std::string_view text,
                                 const std::array<std::string_view, N>& names) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (!text.empty() && ec == std::errc() && ptr == end) {
-    if (value >= 0 && value < static_cast<int>(N)) return value;
+  if (const std::optional<int> value = ParseWholeText<int>(text)) {
+    if (*value >= 0 && *value < static_cast<int>(N)) return value;
     return std::nullopt;
   }
   for (std::size_t i = 0; i < N; ++i) {

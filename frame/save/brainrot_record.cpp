@@ -3,23 +3,12 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <charconv>
 #include <optional>
 
 #include "frame/hooks/brainrot_enums.h"
+#include "frame/util/text_numbers.h"
 
 namespace frame {
-namespace {
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 std::string BrainrotRecord::ToText() const {
   return fmt::format("{}_{}_{}_{}", id, mutation, level, eventType);
@@ -47,13 +36,13 @@ BrainrotRecord BrainrotRecord::Parse(std::string_view text, bool* malformed) {
     if (malformed) *malformed = true;
     return empty;
   }
-  const std::optional<int> id = ParseInt(parts[0]);
+  const std::optional<int> id = ParseWholeText<int>(parts[0]);
   if (!id) {
     if (malformed) *malformed = true;
     return empty;
   }
   const std::optional<Brainrot_Mutation> mutation = ParseMutation(parts[1]);
-  const std::optional<int> level = ParseInt(parts[2]);
+  const std::optional<int> level = ParseWholeText<int>(parts[2]);
   const std::optional<Brainrot_EventAdminType> eventType = ParseEventAdminType(parts[3]);
   if (malformed) *malformed = !mutation || !level || !eventType;
   BrainrotRecord record;

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
 #include "frame/save/save_store.h"
+#include "frame/util/text_numbers.h"
 
 namespace frame {
 namespace {
@@ -31,15 +31,6 @@ constexpr std::string_view kSkinOwned = "skin_owned";
 
 int Current() {
   return SaveStore::CurrentMinigame;
-}
-
-// Whole text as a double; nothing when it is not one number.
-std::optional<double> ParseDouble(std::string_view text) {
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
 }
 
 }  // namespace
@@ -72,7 +63,7 @@ void MinigameSaveStore::WriteString(std::string_view name, int m, std::string_vi
 double MinigameSaveStore::GetDouble(std::string_view name, int m, std::string_view defaultText) {
   const std::string key = Key(name, m);
   const std::string text = engine::Prefs::GetString(key, defaultText);
-  if (const std::optional<double> value = ParseDouble(text)) return *value;
+  if (const std::optional<double> value = ParseWholeText<double>(text)) return *value;
   engine::Log::Warning(kContext, "{} holds \"{}\", which is not a number; read as 0", key, text);
   return 0.0;
 }
