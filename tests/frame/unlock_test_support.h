@@ -42,26 +42,27 @@ class FakeUnlockView : public IUnlockView {
   Action removed_;
 };
 
-inline SO_ShopData MakeSkins(const std::vector<int>& adAmounts) {
-  SO_ShopData data;
+// A list of items named prefix0, prefix1 ... needing these advertisement
+// counts.
+template <typename Data, typename Item>
+Data MakeList(std::vector<Item> Data::*items, const char* prefix,
+              const std::vector<int>& adAmounts) {
+  Data data;
   for (std::size_t i = 0; i < adAmounts.size(); ++i) {
-    SkinShopData skin;
-    skin.m_itemName = "skin" + std::to_string(i);
-    skin.m_itemAdAmount = adAmounts[i];
-    data.m_shopItemData.push_back(skin);
+    Item item;
+    item.m_itemName = prefix + std::to_string(i);
+    item.m_itemAdAmount = adAmounts[i];
+    (data.*items).push_back(item);
   }
   return data;
 }
 
+inline SO_ShopData MakeSkins(const std::vector<int>& adAmounts) {
+  return MakeList(&SO_ShopData::m_shopItemData, "skin", adAmounts);
+}
+
 inline SO_WingShopData MakeWings(const std::vector<int>& adAmounts) {
-  SO_WingShopData data;
-  for (std::size_t i = 0; i < adAmounts.size(); ++i) {
-    WingDisplayData wing;
-    wing.m_itemName = "wing" + std::to_string(i);
-    wing.m_itemAdAmount = adAmounts[i];
-    data.m_wingShopItemData.push_back(wing);
-  }
-  return data;
+  return MakeList(&SO_WingShopData::m_wingShopItemData, "wing", adAmounts);
 }
 
 }  // namespace frame::testing
