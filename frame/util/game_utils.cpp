@@ -21,9 +21,9 @@ constexpr std::array<float, 10> kPowersF = {1.0f,  1e3f,  1e6f,  1e9f,  1e12f,
 constexpr std::array<std::int64_t, 7> kPowersI = {
     1, 1000, 1000000, 1000000000, 1000000000000, 1000000000000000, 1000000000000000000};
 
-// Compares against the powers themselves: floor(log10(v) / 3) puts exact
-// powers such as 1e6 a step too low through rounding, and it would run past
-// the table from 1e30 on.
+// Compares against the powers themselves: floor(log10(v) / 3) can put an
+// exact power a step too low through rounding ("1000K"), and it would run
+// past the table from 1e30 on. The last suffix carries everything above.
 template <typename T, std::size_t N>
 int SuffixIndex(T v, const std::array<T, N>& powers) {
   int n = 0;
