@@ -12,6 +12,20 @@
 #include "engine/tween/tween.h"
 
 namespace engine {
+
+enum class RotateMode {
+  Fast,           // the shorter way to the end rotation (at most 180 degrees)
+  FastBeyond360,  // Euler angles interpolated as given: 0 -> 360 turns once fully
+};
+
+struct PathOptions {
+  bool local = false;   // points in the parent's space (local position)
+  bool closed = false;  // returns to the start point at the end
+  // Faces the point this fraction of the path ahead (0..1); below 0: no facing.
+  float lookAhead = -1.0f;
+  glm::vec3 up{0.0f, 1.0f, 0.0f};
+};
+
 namespace tween {
 
 Tween Move(Transform& t, const glm::vec3& end, float duration);
@@ -22,11 +36,6 @@ Tween LocalMove(Transform& t, const glm::vec3& end, float duration);
 Tween LocalMoveX(Transform& t, float end, float duration);
 Tween LocalMoveY(Transform& t, float end, float duration);
 Tween LocalMoveZ(Transform& t, float end, float duration);
-
-enum class RotateMode {
-  Fast,           // the shorter way to the end rotation (at most 180 degrees)
-  FastBeyond360,  // Euler angles interpolated as given: 0 -> 360 turns once fully
-};
 
 // Euler angles in degrees (applied z, then x, then y: roll, pitch, yaw).
 Tween Rotate(Transform& t, const glm::vec3& endEuler, float duration,
@@ -66,14 +75,6 @@ Tween ShakeRotation(Transform& t, float duration, const glm::vec3& strength, int
                     float randomness = 90.0f, bool fadeOut = true);
 Tween ShakeScale(Transform& t, float duration, const glm::vec3& strength, int vibrato = 10,
                  float randomness = 90.0f, bool fadeOut = true);
-
-struct PathOptions {
-  bool local = false;   // points in the parent's space (local position)
-  bool closed = false;  // returns to the start point at the end
-  // Faces the point this fraction of the path ahead (0..1); below 0: no facing.
-  float lookAhead = -1.0f;
-  glm::vec3 up{0.0f, 1.0f, 0.0f};
-};
 
 // Moves along straight segments from where the transform is when the tween
 // starts through `points`. With SetSpeedBased() `duration` is a speed in units

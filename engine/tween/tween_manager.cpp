@@ -498,6 +498,7 @@ void TweenManager::Add(std::uint32_t sequence, double at, const Tween& tween, bo
   data.lastStart = start;
   data.end = std::max(data.end, start + Span(*c));
   data.entries.push_back({start, tween.index_, tween.generation_, nullptr});
+  q.duration = data.end;
 }
 
 void TweenManager::AddCallback(std::uint32_t sequence, double at, TweenCallback callback) {
@@ -511,6 +512,7 @@ void TweenManager::AddCallback(std::uint32_t sequence, double at, TweenCallback 
   data.lastStart = start;
   data.end = std::max(data.end, start);
   data.entries.push_back({start, kNone, 0, std::move(callback)});
+  q.duration = data.end;
 }
 
 // ---------------------------------------------------------------------------
@@ -744,6 +746,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
   if (!s->sequence || s->started) return *this;
   s->sequence->lastStart = s->sequence->end;
   s->sequence->end += std::max(0.0f, seconds);
+  s->duration = s->sequence->end;
   return *this;
 }
 
