@@ -7,41 +7,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/tween/euler_angles.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 
 namespace engine::tween {
 namespace {
-
-// Euler angles in degrees, applied z, then x, then y (q = qy * qx * qz).
-glm::quat FromEuler(const glm::vec3& degrees) {
-  glm::vec3 r = glm::radians(degrees);
-  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-}
-
-// The inverse of FromEuler, each angle in [0, 360).
-glm::vec3 ToEuler(const glm::quat& q) {
-  glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-  auto at = [&](int row, int col) { return m[col][row]; };
-  float sx = std::clamp(-at(1, 2), -1.0f, 1.0f);
-  float x = std::asin(sx);
-  float y, z;
-  if (std::abs(sx) < 0.9999f) {
-    y = std::atan2(at(0, 2), at(2, 2));
-    z = std::atan2(at(1, 0), at(1, 1));
-  } else {
-    y = std::atan2(-at(2, 0), at(0, 0));
-    z = 0.0f;
-  }
-  glm::vec3 e = glm::degrees(glm::vec3(x, y, z));
-  for (int i = 0; i < 3; ++i) {
-    e[i] = std::fmod(e[i], 360.0f);
-    if (e[i] < 0.0f) e[i] += 360.0f;
-    if (e[i] >= 359.9995f) e[i] = 0.0f;
-  }
-  return e;
-}
 
 template <typename T>
 Tween Make(Transform& t, std::function<T()> get, std::function<void(const T&)> set, const T& end,
@@ -91,9 +62,9 @@ class EulerDriver : public TweenDriver {
       : t_(&t), local_(local), end_(end), mode_(mode) {}
   void Startup(bool relative) override {
     startQ_ = Read();
-    startEuler_ = ToEuler(startQ_);
+    startEuler_ = EulerDegreesFromQuat(startQ_);
     if (relative) end_ += startEuler_;
-    endQ_ = FromEuler(end_);
+    endQ_ = QuatFromEulerDegrees(end_);
     change_ = end_ - startEuler_;
     changeQ_ = TweenValueTraits<glm::quat>::Change(startQ_, endQ_);
   }
@@ -103,7 +74,7 @@ class EulerDriver : public TweenDriver {
   }
   void Apply(float e, int cycle) override {
     if (mode_ == RotateMode::FastBeyond360) {
-      Write(FromEuler(startEuler_ + change_ * (static_cast<float>(cycle) + e)));
+      Write(QuatFromEulerDegrees(startEuler_ + change_ * (static_cast<float>(cycle) + e)));
     } else {
       using Q = TweenValueTraits<glm::quat>;
       Write(Q::At(Q::Offset(startQ_, changeQ_, cycle), changeQ_, e));
@@ -154,7 +125,7 @@ class OffsetDriver : public TweenDriver {
         t_->SetLocalScale(start_ + offset);
         break;
       case Channel::LocalRotation:
-        t_->SetLocalRotation(startQ_ * FromEuler(offset));
+        t_->SetLocalRotation(startQ_ * QuatFromEulerDegrees(offset));
         break;
     }
   }
