@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/data/data_assets.h"
 
 namespace engine {
 namespace {
@@ -372,6 +373,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& roo
     return nullptr;
   }
   return std::make_shared<AnimatorController>(std::move(data));
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::Load(std::string_view relativePath) {
+  const json* document = DataAssets::LoadJson(relativePath);
+  return document ? FromJson(*document, relativePath) : nullptr;
 }
 
 AnimatorOverrideController::AnimatorOverrideController(

@@ -151,6 +151,10 @@ class AnimatorController : public RuntimeAnimatorController {
   // nullptr (with an error naming the source) when the data has no usable layer.
   static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& json,
                                                       std::string_view source);
+  // From a data asset (see DataAssets); every call builds a new controller,
+  // so load once and share the pointer. nullptr when the file is missing or
+  // unusable.
+  static std::shared_ptr<AnimatorController> Load(std::string_view relativePath);
 
   const std::string& name() const override { return data_.name; }
   const AnimatorControllerData& data() const override { return data_; }

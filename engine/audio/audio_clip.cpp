@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/data/data_assets.h"
 
 namespace engine {
 
@@ -43,6 +44,11 @@ AudioClipLibrary AudioClipLibrary::FromJson(const nlohmann::json& json, std::str
     library.Add(MakeAudioClip(name, length));
   }
   return library;
+}
+
+AudioClipLibrary AudioClipLibrary::Load(std::string_view relativePath) {
+  const nlohmann::json* document = DataAssets::LoadJson(relativePath);
+  return document ? FromJson(*document, relativePath) : AudioClipLibrary();
 }
 
 void AudioClipLibrary::Add(AudioClipRef clip) {

@@ -29,6 +29,8 @@ class AudioClipLibrary {
  public:
   AudioClipLibrary() = default;
   static AudioClipLibrary FromJson(const nlohmann::json& json, std::string_view source);
+  // From a data asset (see DataAssets); empty when the file is missing.
+  static AudioClipLibrary Load(std::string_view relativePath);
 
   void Add(AudioClipRef clip);
   // nullptr (with a warning) when there is no clip of that name.

@@ -7,7 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/tween/euler_angles.h"
+#include "engine/math/math.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 
@@ -62,9 +62,9 @@ class EulerDriver : public TweenDriver {
       : t_(&t), local_(local), end_(end), mode_(mode) {}
   void Startup(bool relative) override {
     startQ_ = Read();
-    startEuler_ = EulerDegreesFromQuat(startQ_);
+    startEuler_ = EulerAngles(startQ_);
     if (relative) end_ += startEuler_;
-    endQ_ = QuatFromEulerDegrees(end_);
+    endQ_ = Euler(end_);
     change_ = end_ - startEuler_;
     changeQ_ = TweenValueTraits<glm::quat>::Change(startQ_, endQ_);
   }
@@ -74,7 +74,7 @@ class EulerDriver : public TweenDriver {
   }
   void Apply(float e, int cycle) override {
     if (mode_ == RotateMode::FastBeyond360) {
-      Write(QuatFromEulerDegrees(startEuler_ + change_ * (static_cast<float>(cycle) + e)));
+      Write(Euler(startEuler_ + change_ * (static_cast<float>(cycle) + e)));
     } else {
       using Q = TweenValueTraits<glm::quat>;
       Write(Q::At(Q::Offset(startQ_, changeQ_, cycle), changeQ_, e));
@@ -125,7 +125,7 @@ class OffsetDriver : public TweenDriver {
         t_->SetLocalScale(start_ + offset);
         break;
       case Channel::LocalRotation:
-        t_->SetLocalRotation(startQ_ * QuatFromEulerDegrees(offset));
+        t_->SetLocalRotation(startQ_ * Euler(offset));
         break;
     }
   }

@@ -5,8 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/math/math.h"
 #include "engine/tween/audio_tweens.h"
-#include "engine/tween/euler_angles.h"
 
 namespace engine {
 namespace {
@@ -28,19 +28,16 @@ std::map<std::string, TweenAnimationProperty>& Properties() {
         [](GameObject& g, const S& s) {
           return tween::LocalMove(g.transform(), Xyz(s.to), s.duration);
         }};
-    p["rotation"] = {[](GameObject& g, const glm::vec4& v) {
-                       g.transform().SetRotation(QuatFromEulerDegrees(Xyz(v)));
-                     },
-                     [](GameObject& g, const S& s) {
-                       return tween::Rotate(g.transform(), Xyz(s.to), s.duration, s.rotateMode);
-                     }};
-    p["localRotation"] = {[](GameObject& g, const glm::vec4& v) {
-                            g.transform().SetLocalRotation(QuatFromEulerDegrees(Xyz(v)));
-                          },
-                          [](GameObject& g, const S& s) {
-                            return tween::LocalRotate(g.transform(), Xyz(s.to), s.duration,
-                                                      s.rotateMode);
-                          }};
+    p["rotation"] = {
+        [](GameObject& g, const glm::vec4& v) { g.transform().SetRotation(Euler(Xyz(v))); },
+        [](GameObject& g, const S& s) {
+          return tween::Rotate(g.transform(), Xyz(s.to), s.duration, s.rotateMode);
+        }};
+    p["localRotation"] = {
+        [](GameObject& g, const glm::vec4& v) { g.transform().SetLocalRotation(Euler(Xyz(v))); },
+        [](GameObject& g, const S& s) {
+          return tween::LocalRotate(g.transform(), Xyz(s.to), s.duration, s.rotateMode);
+        }};
     p["scale"] = {[](GameObject& g, const glm::vec4& v) { g.transform().SetLocalScale(Xyz(v)); },
                   [](GameObject& g, const S& s) {
                     return tween::Scale(g.transform(), Xyz(s.to), s.duration);

@@ -15,6 +15,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/math/color.h"
+
 namespace engine {
 
 class TweenDriver {
@@ -41,7 +43,7 @@ class TweenDriver {
 
 // How a value type interpolates. Arithmetic types (float, glm vectors and any
 // type with +, - and * float) use the primary template; quaternions
-// interpolate along the shorter arc.
+// interpolate along the shorter arc; colours per component.
 template <typename T>
 struct TweenValueTraits {
   static T Change(const T& start, const T& end) { return end - start; }
@@ -79,6 +81,23 @@ struct TweenValueTraits<glm::quat> {
   static glm::quat Add(const glm::quat& start, const glm::quat& by) { return start * by; }
   static float Distance(const glm::quat& change) {
     return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(change.w))));
+  }
+};
+
+template <>
+struct TweenValueTraits<Color> {
+  static Color Change(const Color& s, const Color& e) {
+    return {e.r - s.r, e.g - s.g, e.b - s.b, e.a - s.a};
+  }
+  static Color At(const Color& s, const Color& c, float e) {
+    return {s.r + c.r * e, s.g + c.g * e, s.b + c.b * e, s.a + c.a * e};
+  }
+  static Color Offset(const Color& s, const Color& c, int cycles) {
+    return At(s, c, static_cast<float>(cycles));
+  }
+  static Color Add(const Color& s, const Color& by) { return At(s, by, 1.0f); }
+  static float Distance(const Color& c) {
+    return std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a);
   }
 };
 

@@ -3,13 +3,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/animation/animation_event_receiver.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/data/data_assets.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -323,6 +326,18 @@ TEST_F(AnimatorTest, MalformedControllerDataIsReportedAndSkipped) {
   Step(1, kDt);
   EXPECT_EQ(blank.GetCurrentAnimatorStateInfo(0).nameHash, 0);
   EXPECT_EQ(blank.layerCount(), 0);
+}
+
+TEST_F(AnimatorTest, ControllersLoadFromDataAssets) {
+  testing::TempDir root;
+  DataAssets::SetRoot(root.path());
+  std::ofstream(root.path() + "/hero.json") << kHero;
+  auto loaded = AnimatorController::Load("hero.json");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->name(), "Hero");
+  EXPECT_EQ(loaded->data().layers.size(), 2u);
+  EXPECT_EQ(AnimatorController::Load("missing.json"), nullptr);
+  DataAssets::SetRoot("");
 }
 
 }  // namespace

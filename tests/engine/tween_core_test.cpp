@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/math/color.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 #include "tests/support/runtime_fixture.h"
@@ -308,16 +309,20 @@ TEST_F(TweenTest, ValueTweensHaveNoTargetAndDelayIsATimer) {
 }
 
 TEST_F(TweenTest, VectorAndQuaternionValues) {
-  glm::vec4 colour(0.0f);
+  Color colour = Color::Black();
+  glm::vec2 v(0.0f);
   glm::quat q(1, 0, 0, 0);
-  tween::To<glm::vec4>([&] { return colour; }, [&](const glm::vec4& c) { colour = c; },
-                       glm::vec4(1.0f, 0.5f, 0.0f, 1.0f), 1.0f)
+  tween::To<Color>([&] { return colour; }, [&](const Color& c) { colour = c; },
+                   Color{1.0f, 0.5f, 0.0f, 0.0f}, 1.0f)
+      .SetEase(Ease::Linear);
+  tween::To<glm::vec2>([&] { return v; }, [&](const glm::vec2& x) { v = x; }, {4.0f, -4.0f}, 1.0f)
       .SetEase(Ease::Linear);
   const glm::quat end = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
   tween::To<glm::quat>([&] { return q; }, [&](const glm::quat& v) { q = v; }, end, 1.0f)
       .SetEase(Ease::Linear);
   Frames(2);
-  EXPECT_FLOAT_EQ(colour.y, 0.25f);
+  EXPECT_TRUE(Approximately(colour, Color{0.5f, 0.25f, 0.0f, 0.5f}));
+  EXPECT_FLOAT_EQ(v.y, -2.0f);
   EXPECT_NEAR(glm::degrees(glm::angle(q)), 45.0f, 1e-3f);
   Frames(2);
   EXPECT_NEAR(glm::dot(q, end), 1.0f, 1e-5f);
