@@ -69,7 +69,7 @@ void InputSystem::Sample() {
   }
 
   std::erase_if(widgets_, [](const Ref<PointerWidget>& w) { return !w; });
-  for (PointerWidget* w : widgets()) w->OnSampleBegin();
+  for (PointerWidget* w : widgets()) w->OnSampleBegin();  // widgets() holds enabled ones
 
   const double now = Time::State().realtimeSinceStartup;
   for (auto& script : scripts_) script->Advance(now, *this);
@@ -78,7 +78,10 @@ void InputSystem::Sample() {
   std::vector<InputEvent> events;
   events.swap(queue_);
   for (const InputEvent& e : events) Apply(e);
-  for (PointerWidget* w : widgets()) w->OnSampleEnd();
+  for (const Ref<PointerWidget>& ref : std::vector<Ref<PointerWidget>>(widgets_)) {
+    // A handler of an earlier widget may have switched this one off.
+    if (PointerWidget* w = ref.Get(); w && w->isActiveAndEnabled()) w->OnSampleEnd();
+  }
 }
 
 void InputSystem::Apply(const InputEvent& e) {
