@@ -48,13 +48,13 @@ void CameraBrain::ManualUpdate(float deltaTime) {
     from_.Reset();
   }
   if (blending_) {
-    CameraState source = fromSnapshot_;
     if (VirtualCameraBase* outgoing = from_.Get()) {
       if (outgoing->isActiveAndEnabled()) outgoing->UpdateCameraState(deltaTime);
-      source = outgoing->state();
+      // Kept, so that an outgoing camera destroyed mid-blend stays where it was.
+      fromSnapshot_ = outgoing->state();
     }
     weight_ = blend_.Evaluate(elapsed_ / blend_.time);
-    shown = Lerp(source, shown, weight_);
+    shown = Lerp(fromSnapshot_, shown, weight_);
   }
   Apply(shown);
 }

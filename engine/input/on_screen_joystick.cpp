@@ -10,6 +10,15 @@ constexpr float kSnapSector = 0.38268343f;
 
 }  // namespace
 
+OnScreenJoystick::OnScreenJoystick(const OnScreenJoystick& other)
+    : PointerWidget(other),
+      center_(other.center_),
+      radius_(other.radius_),
+      touchArea_(other.touchArea_),
+      deadZone_(other.deadZone_),
+      snapX_(other.snapX_),
+      snapY_(other.snapY_) {}
+
 void OnScreenJoystick::SetRadius(float pixels) {
   radius_ = pixels > 1.0f ? pixels : 1.0f;
 }

@@ -19,6 +19,10 @@ namespace engine {
 
 class OnScreenJoystick : public PointerWidget {
  public:
+  OnScreenJoystick() = default;
+  // Copies the settings; the copy is centred and not held.
+  OnScreenJoystick(const OnScreenJoystick& other);
+
   // Settings.
   Vec2 center() const { return center_; }
   void SetCenter(Vec2 screenPoint) { center_ = screenPoint; }

@@ -14,6 +14,21 @@ constexpr float kGravity = 9.81f;
 
 }  // namespace
 
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Component(other),
+      duration_(other.duration_),
+      loop_(other.loop_),
+      playOnAwake_(other.playOnAwake_),
+      startLifetime_(other.startLifetime_),
+      startSpeed_(other.startSpeed_),
+      startSize_(other.startSize_),
+      startColor_(other.startColor_),
+      gravityModifier_(other.gravityModifier_),
+      maxParticles_(other.maxParticles_),
+      emissionRate_(other.emissionRate_),
+      burstCount_(other.burstCount_),
+      shapeAngle_(other.shapeAngle_) {}
+
 void ParticleSystem::SetDuration(float seconds) {
   duration_ = std::max(0.05f, seconds);
 }

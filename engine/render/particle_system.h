@@ -36,6 +36,10 @@ enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
 class ParticleSystem : public Component {
  public:
+  ParticleSystem() = default;
+  // Copies the settings; the copy starts with no particles, not playing.
+  ParticleSystem(const ParticleSystem& other);
+
   // Settings.
   float duration() const { return duration_; }
   void SetDuration(float seconds);

@@ -116,6 +116,19 @@ TEST_F(RenderParticlesTest, PlayOnAwakePlaysOnActivationAndDeactivationClears) {
   EXPECT_FALSE(ps.isPlaying());
 }
 
+TEST_F(RenderParticlesTest, CopyOfAPlayingSystemStartsEmpty) {
+  ParticleSystem& ps = MakeSystem();
+  ps.SetStartColor(Color::Green());
+  ps.Play();
+  ps.Emit(8);
+  GameObject& copy = runtime().Instantiate(ps.gameObject());
+  auto* copied = copy.GetComponent<ParticleSystem>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->particleCount(), 0);
+  EXPECT_FALSE(copied->isPlaying());
+  EXPECT_EQ(copied->startColor(), Color::Green());
+}
+
 TEST_F(RenderParticlesTest, TrailRecordsMovementWhileEmittingAndForgetsOldPoints) {
   auto& trail = Create("Trail").AddComponent<TrailRenderer>();
   trail.SetTime(0.5f);
