@@ -5,7 +5,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/camera/screen_pick.h"
-#include "engine/render/screen.h"
+#include "engine/core/screen.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace engine {
