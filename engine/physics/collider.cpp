@@ -53,6 +53,12 @@ void Collider::ShapeChanged() {
   if (world_ && isActiveAndEnabled()) world_->RebuildCollider(*this);
 }
 
+void Collider::PlaceAtTransform() {
+  if (!world_ || !object_) return;
+  world_->PlaceCollider(*this, ShapePosition(), ShapeRotation(), false);
+  syncedVersion_ = transform().version();
+}
+
 void Collider::LeaveWorld() {
   if (world_ && mode_ != Mode::None) world_->RemoveCollider(*this);
   shape_.reset();

@@ -76,6 +76,9 @@ class Collider : public Component {
   virtual bool MovesKinematically() const { return motor_ != nullptr; }
   // Subclasses call this when a dimension changed.
   void ShapeChanged();
+  // Places the collider's own object at its transform's pose now (for
+  // owners that move it between physics steps).
+  void PlaceAtTransform();
   // Leaves the world and drops the shape (for subclasses whose shape refers
   // to data they own, before that data goes).
   void LeaveWorld();
@@ -85,6 +88,7 @@ class Collider : public Component {
   friend class PhysicsWorld;
   friend class Rigidbody;
   friend class CharacterMotor;
+  friend class CapsuleCaster;
 
   enum class Mode : std::uint8_t {
     None,       // not in the world

@@ -71,15 +71,6 @@ class PhysicsFixture : public RuntimeFixture {
       b.SetTrigger(trigger);
     });
   }
-  // A static box tilted about the z axis by `degrees` (a ramp rising toward -x
-  // for positive angles).
-  BoxCollider& Ramp(const std::string& name, const glm::vec3& position, const glm::vec3& size,
-                    float degrees) {
-    GameObject& go = Create(name);
-    go.transform().SetPositionAndRotation(
-        position, glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
-    return go.AddComponentWith<BoxCollider>([&](BoxCollider& b) { b.SetSize(size); });
-  }
   Rigidbody& DynamicBox(const std::string& name, const glm::vec3& position,
                         const glm::vec3& size = glm::vec3(1.0f), float mass = 1.0f) {
     GameObject& go = Create(name);
