@@ -6,7 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
