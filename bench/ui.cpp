@@ -16,7 +16,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
