@@ -10,13 +10,13 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/core/screen.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
@@ -44,8 +44,8 @@ struct Scene {
       RectTransform& rt = CreateUiObject("Button", &backdrop.transform());
       rt.SetAnchors({0, 0}, {0, 0});
       rt.SetSizeDelta({26, 28});
-      rt.SetAnchoredPosition({14.0f + 28.0f * static_cast<float>(i % 25),
-                              16.0f + 31.0f * static_cast<float>(i / 25)});
+      rt.SetAnchoredPosition(
+          {14.0f + 28.0f * static_cast<float>(i % 25), 16.0f + 31.0f * static_cast<float>(i / 25)});
       rt.gameObject().AddComponent<Image>();
       rt.gameObject().AddComponent<Button>().onClick().Subscribe([this] { ++clicks; });
       RectTransform& label = CreateUiObject("Label", &rt.transform());

@@ -66,7 +66,8 @@ void RectTransform::Refresh() {
   const Vec3 local = t.localPosition();
   // Writing the position also moves the Transform's version when only the
   // rectangle changed.
-  if (local.x != want.x || local.y != want.y || reshaped) t.SetLocalPosition({want.x, want.y, local.z});
+  if (local.x != want.x || local.y != want.y || reshaped)
+    t.SetLocalPosition({want.x, want.y, local.z});
   written_ = want;
   syncedVersion_ = t.version();
   if (!reshaped) return;

@@ -197,8 +197,8 @@ void UiSystem::Raycast(Vec2 screen, std::vector<RaycastResult>& out) {
     if (!graphic->raycastTarget_) continue;
     if (!CanvasGroup::AllowsRaycasts(graphic->gameObject())) continue;
 
-    Hit hit{graphic, c.canvas, c.root, camera ? 0 : 1, c.canvas->EffectiveSortingOrder(), 0.0f,
-            Vec3(screen, 0.0f)};
+    Hit hit{graphic, c.canvas,          c.root, camera ? 0 : 1, c.canvas->EffectiveSortingOrder(),
+            0.0f,    Vec3(screen, 0.0f)};
     if (camera) {
       const Vec3 origin = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
       const Vec3 direction = camera->ScreenToWorldPoint({screen.x, screen.y, 1.0f}) - origin;
