@@ -6,7 +6,7 @@
 #include "engine/camera/camera_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "engine/render/screen.h"
+#include "engine/ui/screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -5,7 +5,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/camera/screen_pick.h"
-#include "engine/render/screen.h"
+#include "engine/ui/screen.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace engine {
@@ -26,10 +26,10 @@ class CameraProjectionTest : public testing::RuntimeFixture {
  protected:
   void SetUp() override {
     RuntimeFixture::SetUp();
-    Screen::SetResolution(1600, 900);
+    Screen::SetSize(1600, 900);
   }
   void TearDown() override {
-    Screen::SetResolution(1920, 1080);
+    Screen::ResetToDefault();
     RuntimeFixture::TearDown();
   }
   Camera& MakeCamera(const Vec3& position, const Quat& rotation, bool orthographic = false) {
@@ -135,7 +135,7 @@ TEST_F(CameraProjectionTest, MainIsTheEnabledTaggedCamera) {
 TEST_F(CameraProjectionTest, AspectFollowsTheScreen) {
   Camera& camera = MakeCamera({0, 0, 0}, QuatIdentity);
   EXPECT_FLOAT_EQ(camera.aspect(), 1600.0f / 900.0f);
-  Screen::SetResolution(1080, 1920);
+  Screen::SetSize(1080, 1920);
   EXPECT_FLOAT_EQ(camera.aspect(), 1080.0f / 1920.0f);
   EXPECT_EQ(camera.pixelWidth(), 1080);
 }
