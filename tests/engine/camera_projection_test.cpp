@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/camera_ui_view.h"
 #include "engine/camera/screen_pick.h"
 #include "engine/ui/screen.h"
 #include "tests/support/runtime_fixture.h"
@@ -138,6 +139,17 @@ TEST_F(CameraProjectionTest, AspectFollowsTheScreen) {
   Screen::SetSize(1080, 1920);
   EXPECT_FLOAT_EQ(camera.aspect(), 1080.0f / 1920.0f);
   EXPECT_EQ(camera.pixelWidth(), 1080);
+}
+
+TEST_F(CameraProjectionTest, UiViewProjectsLikeItsCameraUntilTheCameraGoes) {
+  Camera& camera = MakeCamera({0, 1, -5}, Euler(10, 0, 0));
+  std::shared_ptr<UiCamera> view = UiCameraFor(camera);
+  ASSERT_TRUE(view->Available());
+  const Vec3 world{1, 2, 3};
+  ExpectNear(view->WorldToScreenPoint(world), camera.WorldToScreenPoint(world));
+  ExpectNear(view->ScreenToWorldPoint(view->WorldToScreenPoint(world)), world);
+  runtime().DestroyImmediate(camera.gameObject());
+  EXPECT_FALSE(view->Available());
 }
 
 }  // namespace
