@@ -8,6 +8,7 @@
 // the UI and needs the laid-out result at once calls UpdateCanvases()
 // (Canvas::ForceUpdateCanvases()).
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,23 @@ class UiLayoutController {
   virtual void SetLayoutSize() {}
   virtual void SetLayoutPositions() {}
   virtual Transform& LayoutTransform() = 0;
+};
+
+// What the hit test keeps about each graphic, recomputed when the graphic's
+// Transform version (which also moves when its rectangle changes) or the
+// canvases change.
+struct GraphicHitCache {
+  const Transform* transform = nullptr;
+  std::uint64_t version = 0;
+  std::uint64_t epoch = 0;
+  Canvas* canvas = nullptr;
+  Canvas* root = nullptr;
+  bool valid = false;    // in an enabled canvas, with a rect
+  bool overlay = false;  // on an overlay canvas: the corners are screen points
+  Vec2 min{0.0f};        // screen bounds (overlay)
+  Vec2 max{0.0f};
+  std::array<Vec2, 4> quad{};   // screen corners (overlay)
+  std::array<Vec3, 4> world{};  // world corners
 };
 
 class UiSystem final : public RuntimeService {
@@ -62,7 +80,7 @@ class UiSystem final : public RuntimeService {
 
   // Registries, kept by the components themselves.
   UiRegistry<RectTransform>& rects() { return rects_; }
-  UiRegistry<Graphic>& graphics() { return graphics_; }
+  UiRegistry<Graphic, GraphicHitCache>& graphics() { return graphics_; }
   UiRegistry<Canvas>& canvases() { return canvases_; }
   UiRegistry<UiLayoutController>& layouts() { return layouts_; }
 
@@ -82,12 +100,13 @@ class UiSystem final : public RuntimeService {
     Vec3 world;
   };
   bool Above(const Hit& a, const Hit& b) const;
+  void Recompute(const Graphic& graphic, GraphicHitCache& cache) const;
   void RunLayouts();
 
   Runtime* runtime_;
   Runtime::HookId hook_ = 0;
   UiRegistry<RectTransform> rects_;
-  UiRegistry<Graphic> graphics_;
+  UiRegistry<Graphic, GraphicHitCache> graphics_;
   UiRegistry<Canvas> canvases_;
   UiRegistry<UiLayoutController> layouts_;
   std::uint64_t canvasEpoch_ = 1;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/camera_ui_view.h"
 #include "engine/camera/screen_pick.h"
 #include "engine/core/screen.h"
 #include "tests/support/runtime_fixture.h"
@@ -26,10 +27,10 @@ class CameraProjectionTest : public testing::RuntimeFixture {
  protected:
   void SetUp() override {
     RuntimeFixture::SetUp();
-    Screen::SetResolution(1600, 900);
+    Screen::SetSize(1600, 900);
   }
   void TearDown() override {
-    Screen::SetResolution(1920, 1080);
+    Screen::ResetToDefault();
     RuntimeFixture::TearDown();
   }
   Camera& MakeCamera(const Vec3& position, const Quat& rotation, bool orthographic = false) {
@@ -135,9 +136,20 @@ TEST_F(CameraProjectionTest, MainIsTheEnabledTaggedCamera) {
 TEST_F(CameraProjectionTest, AspectFollowsTheScreen) {
   Camera& camera = MakeCamera({0, 0, 0}, QuatIdentity);
   EXPECT_FLOAT_EQ(camera.aspect(), 1600.0f / 900.0f);
-  Screen::SetResolution(1080, 1920);
+  Screen::SetSize(1080, 1920);
   EXPECT_FLOAT_EQ(camera.aspect(), 1080.0f / 1920.0f);
   EXPECT_EQ(camera.pixelWidth(), 1080);
+}
+
+TEST_F(CameraProjectionTest, UiViewProjectsLikeItsCameraUntilTheCameraGoes) {
+  Camera& camera = MakeCamera({0, 1, -5}, Euler(10, 0, 0));
+  std::shared_ptr<UiCamera> view = UiCameraFor(camera);
+  ASSERT_TRUE(view->Available());
+  const Vec3 world{1, 2, 3};
+  ExpectNear(view->WorldToScreenPoint(world), camera.WorldToScreenPoint(world));
+  ExpectNear(view->ScreenToWorldPoint(view->WorldToScreenPoint(world)), world);
+  runtime().DestroyImmediate(camera.gameObject());
+  EXPECT_FALSE(view->Available());
 }
 
 }  // namespace
