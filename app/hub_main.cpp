@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "device/device_services.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -55,6 +56,11 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   engine::Runtime runtime;
+  // The phone's services answer on real time, also while the game is paused.
+  device::DeviceServices::InstallFromFile();
+  runtime.AddHook(engine::FramePhase::PreFrame, [] {
+    device::DeviceServices::Tick(engine::Time::realtimeSinceStartupAsDouble());
+  });
   engine::Application::SetTargetFrameRate(60);
   if (!engine::SceneRegistry::Find(0)) {
     engine::Log::Warning("hub", "no boot scene is registered; running an empty scene");

@@ -28,6 +28,7 @@ void BM_PlainVirtualCalls(benchmark::State& state) {
   ManualClock clock;
   RuntimeOptions options;
   options.clock = &clock;
+  options.preferencesPath = ":memory:";
   Runtime runtime(options);
   std::vector<Component*> components;
   for (int i = 0; i < state.range(0); ++i) {
@@ -47,6 +48,7 @@ void BM_FrameDispatch(benchmark::State& state) {
   ManualClock clock;
   RuntimeOptions options;
   options.clock = &clock;
+  options.preferencesPath = ":memory:";
   Runtime runtime(options);
   for (int i = 0; i < state.range(0); ++i) runtime.CreateGameObject("C").AddComponent<Counter>();
   clock.Advance(0.001);
@@ -70,6 +72,7 @@ void BM_RoutinesWaitingSeconds(benchmark::State& state) {
   ManualClock clock;
   RuntimeOptions options;
   options.clock = &clock;
+  options.preferencesPath = ":memory:";
   Runtime runtime(options);
   auto& host = runtime.CreateGameObject("Host").AddComponent<Idle>();
   for (int i = 0; i < state.range(0); ++i) host.StartRoutine(WaitLong());
@@ -98,6 +101,7 @@ void BM_BuildScene(benchmark::State& state) {
   ManualClock clock;
   RuntimeOptions options;
   options.clock = &clock;
+  options.preferencesPath = ":memory:";
   for (auto _ : state) {
     state.PauseTiming();
     auto runtime = std::make_unique<Runtime>(options);

@@ -6,6 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
+#include "engine/prefs/prefs.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,14 @@ Runtime::Runtime(RuntimeOptions options)
   t.maximumDeltaTime = options_.maximumDeltaTime;
   startClock_ = lastClock_ = clock_->NowSeconds();
 
+  if (options_.preferencesPath == ":memory:") {
+    preferences_ = std::make_unique<PreferenceStore>();
+  } else {
+    preferences_ = std::make_unique<PreferenceStore>(
+        options_.preferencesPath.empty() ? PreferenceStore::DefaultPath() : options_.preferencesPath);
+  }
+  Prefs::Install(preferences_.get());
+
   persistentScene_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
   activeScene_ = std::make_unique<Scene>(*this, "Untitled", -1);
   pauseListener_ = Application::AddPauseListener([this](bool paused) { SetPaused(paused); });
@@ -48,6 +57,8 @@ Runtime::~Runtime() {
   persistentScene_.reset();
   services_.clear();
   hooks_.clear();
+  if (&Prefs::Current() == preferences_.get()) Prefs::Uninstall();
+  preferences_.reset();
   if (options_.wallClock) WallClock::SetCurrent(nullptr);
   g_current = previous_;
 }
@@ -62,6 +73,7 @@ void Runtime::Shutdown() {
   TearDownScene(*activeScene_);
   TearDownScene(*persistentScene_);
   routines_.StopEverything();
+  preferences_->Commit();
 }
 
 // ---------------------------------------------------------------------------
@@ -121,6 +133,7 @@ void Runtime::Tick() {
   sceneManager_.ApplyPendingLoad();
   FlushDestroyed();
   RunHooks(FramePhase::EndOfFrame);
+  preferences_->Commit();
   inFrame_ = false;
 }
 
@@ -528,6 +541,8 @@ void Runtime::SetPaused(bool paused) {
     auto fn = hooks_[i].pauseFn;
     fn(paused);
   }
+  // A paused app may be killed without another frame.
+  if (paused) preferences_->Commit();
 }
 
 void Runtime::ForEachComponent(const std::function<void(Component&)>& fn) {

@@ -16,7 +16,9 @@
 //   8. routines, then delayed calls
 //   9. AfterUpdate hooks (tweens); LateUpdate; AfterLateUpdate hooks (cameras)
 //  10. end of frame: pending synchronous scene load, deferred destruction,
-//      EndOfFrame hooks (preference commit)
+//      EndOfFrame hooks, preference commit
+// The preferences are also committed when the application pauses (focus
+// loss) and on Shutdown.
 
 #include <cstdint>
 #include <functional>
@@ -55,7 +57,12 @@ struct RuntimeOptions {
   float fixedDeltaTime = 0.02f;
   int maxFixedStepsPerFrame = 8;
   float maximumDeltaTime = 1.0f / 3.0f;
+  // The device's preferences: empty for the file in the user's data folder,
+  // ":memory:" for a store that is never written to disk.
+  std::string preferencesPath;
 };
+
+class PreferenceStore;
 
 class Runtime {
  public:
@@ -78,6 +85,7 @@ class Runtime {
   SceneManager& sceneManager() { return sceneManager_; }
   RoutineScheduler& routines() { return routines_; }
   Clock& clock() const { return *clock_; }
+  PreferenceStore& preferences() const { return *preferences_; }
 
   // Creates an object in the active scene (or under parent).
   GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -180,6 +188,7 @@ class Runtime {
   std::uint64_t nextSeq_ = 1;
   Runtime* previous_ = nullptr;
 
+  std::unique_ptr<PreferenceStore> preferences_;
   std::unique_ptr<Scene> persistentScene_;
   std::unique_ptr<Scene> activeScene_;
   SceneManager sceneManager_;

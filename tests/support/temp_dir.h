@@ -2,6 +2,7 @@
 // A fresh folder under the system's temporary directory, removed on destruction.
 
 #include <string>
+#include <vector>
 
 namespace engine::testing {
 
@@ -13,6 +14,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
   const std::string& path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
+  // Names of the folder's entries, sorted.
+  std::vector<std::string> List() const;
 
  private:
   std::string path_;

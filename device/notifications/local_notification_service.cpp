@@ -1,0 +1,90 @@
+#include "device/notifications/local_notification_service.h"
+
+#include <utility>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+
+namespace device {
+
+LocalNotificationService::LocalNotificationService(DeviceScheduler& scheduler,
+                                                   NotificationSettings settings, Clock clock)
+    : scheduler_(scheduler),
+      settings_(std::move(settings)),
+      clock_(std::move(clock)),
+      store_(std::filesystem::path(engine::Application::PersistentDataPath()) / settings_.fileName),
+      records_(store_.Load()) {}
+
+void LocalNotificationService::Persist() const {
+  store_.Save(records_);
+}
+
+void LocalNotificationService::RegisterChannel(const NotificationChannel& channel) {
+  records_.channels[channel.id] = channel;
+  Persist();
+}
+
+std::shared_ptr<const PermissionRequest> LocalNotificationService::RequestPermission() {
+  auto request = std::make_shared<PermissionRequest>();
+  if (records_.permission) {
+    request->Resolve(*records_.permission);  // asked before: the phone remembers the answer
+    return request;
+  }
+  scheduler_.Schedule(settings_.permissionSeconds, lifetime_.Guard([this, request] {
+    if (!records_.permission) {
+      records_.permission =
+          settings_.permissionGranted ? PermissionStatus::Granted : PermissionStatus::Denied;
+      Persist();
+      engine::Log::Info("Notifications", "permission {}",
+                        settings_.permissionGranted ? "granted" : "denied");
+    }
+    request->Resolve(*records_.permission);
+  }));
+  return request;
+}
+
+int LocalNotificationService::SendNotification(const Notification& notification,
+                                               std::string_view channelId) {
+  if (!records_.channels.contains(channelId)) {
+    engine::Log::Warning("Notifications", "notification sent on unregistered channel \"{}\"",
+                         channelId);
+  }
+  int id = records_.nextId++;
+  records_.notifications[id] = {id, std::string(channelId), notification};
+  Persist();
+  return id;
+}
+
+NotificationStatus LocalNotificationService::CheckStatus(int id) const {
+  auto it = records_.notifications.find(id);
+  if (it == records_.notifications.end()) return NotificationStatus::Unknown;
+  return it->second.notification.fireTime <= clock_() ? NotificationStatus::Delivered
+                                                      : NotificationStatus::Scheduled;
+}
+
+void LocalNotificationService::UpdateScheduled(int id, const Notification& notification,
+                                               std::string_view channelId) {
+  if (CheckStatus(id) != NotificationStatus::Scheduled) {
+    engine::Log::Warning("Notifications", "update of notification {} ignored: not scheduled", id);
+    return;
+  }
+  records_.notifications[id] = {id, std::string(channelId), notification};
+  Persist();
+}
+
+void LocalNotificationService::Cancel(int id) {
+  if (records_.notifications.erase(id) > 0) Persist();
+}
+
+void LocalNotificationService::CancelAll() {
+  records_.notifications.clear();
+  Persist();
+}
+
+std::vector<ScheduledNotification> LocalNotificationService::List() const {
+  std::vector<ScheduledNotification> out;
+  for (const auto& entry : records_.notifications) out.push_back(entry.second);
+  return out;
+}
+
+}  // namespace device
