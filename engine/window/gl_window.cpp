@@ -38,22 +38,59 @@ void FitToDisplay(int& width, int& height) {
   height = std::max(1, static_cast<int>(static_cast<float>(height) * scale));
 }
 
+// SDL's video and the OpenGL driver stay loaded from the first window to the
+// end of the process. Unloading the driver would throw away its own caches
+// (and make every allocation it still holds look like a leak); a program
+// opens its window once, so nothing is gained by letting go. Switching
+// between on-screen and off-screen restarts video with the other driver.
+struct VideoState {
+  bool started = false;
+  bool offscreen = false;
+};
+VideoState g_video;
+
+bool StartVideo(bool offscreen) {
+  if (g_video.started && g_video.offscreen == offscreen) return true;
+  if (g_video.started) {
+    SDL_GL_UnloadLibrary();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    g_video.started = false;
+  }
+  if (offscreen) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
+  // Fingers and the mouse arrive once each, as themselves.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The program handles interrupts itself.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error("window", "cannot start SDL video: {}", SDL_GetError());
+    return false;
+  }
+  // One reference of our own keeps the driver loaded between windows.
+  if (SDL_GL_LoadLibrary(nullptr) != 0) {
+    Log::Error("window", "cannot load OpenGL: {}", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  g_video = {true, offscreen};
+  return true;
+}
+
 }  // namespace
 
 struct GlWindow::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
-  bool videoStarted = false;
   // Pointers that are down: where they come from and the id they were given.
   std::vector<std::pair<std::int64_t, int>> pointers;
 
   ~Impl() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    if (videoStarted) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      SDL_Quit();
-    }
   }
 };
 
@@ -66,22 +103,8 @@ bool GlWindow::DisplayAvailable() {
 }
 
 std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options) {
+  if (!StartVideo(options.offscreen)) return nullptr;
   auto impl = std::make_unique<Impl>();
-  if (options.offscreen) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  } else {
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  }
-  // Fingers and the mouse arrive once each, as themselves.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  // The program handles interrupts itself.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::Error("window", "cannot start SDL video: {}", SDL_GetError());
-    return nullptr;
-  }
-  impl->videoStarted = true;
   std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   bool headlessDriver = driver == "offscreen" || driver == "dummy";
   if (!options.offscreen && headlessDriver) {
