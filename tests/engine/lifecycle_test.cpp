@@ -109,8 +109,8 @@ TEST_F(LifecycleTest, ExecutionOrderThenCreationOrder) {
   Create("3").AddComponent<Early>("early");
   Create("4").AddComponent<Recorder>("mid2");
   Step();
-  EXPECT_EQ(Only("Update"),
-            (std::vector<std::string>{"early:Update", "mid1:Update", "mid2:Update", "late:Update"}));
+  EXPECT_EQ(Only("Update"), (std::vector<std::string>{"early:Update", "mid1:Update", "mid2:Update",
+                                                      "late:Update"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
@@ -192,8 +192,8 @@ TEST_F(LifecycleTest, SceneChangeDestroysOldObjectsBeforeNewOnesAwakeAndKeepsSur
     auto& kept = s.CreateGameObject("Kept");
     kept.AddComponent<Recorder>("kept");
   });
-  SceneRegistry::Register("Second", 1,
-                          [](Scene& s) { s.CreateGameObject("New").AddComponent<Recorder>("new"); });
+  SceneRegistry::Register(
+      "Second", 1, [](Scene& s) { s.CreateGameObject("New").AddComponent<Recorder>("new"); });
   ASSERT_TRUE(runtime().sceneManager().LoadScene("First"));
   runtime().activeScene().Find("Kept")->DontDestroyOnLoad();
   Step();

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sqlite3.h>
+#include <filesystem>
 
 #include <cmath>
 #include <cstdint>

@@ -12,8 +12,7 @@ class Manager : public SingletonComponent<Manager> {
   void OnSingletonAwake() override { ++awakes; }
 };
 
-class KeptManager
-    : public SingletonComponent<KeptManager, DuplicatePolicy::DestroyObject, true> {};
+class KeptManager : public SingletonComponent<KeptManager, DuplicatePolicy::DestroyObject, true> {};
 
 using RefSingletonTest = testing::RuntimeFixture;
 
@@ -63,7 +62,8 @@ TEST_F(RefSingletonTest, SecondCopyDestroysOnlyItselfAndInstanceClearsOnDestroy)
 }
 
 TEST_F(RefSingletonTest, PersistentSingletonSurvivesLoadsAndItsDuplicateObjectGoes) {
-  SceneRegistry::Register("Boot", 0, [](Scene& s) { s.CreateGameObject("Keeper").AddComponent<KeptManager>(); });
+  SceneRegistry::Register(
+      "Boot", 0, [](Scene& s) { s.CreateGameObject("Keeper").AddComponent<KeptManager>(); });
   SceneRegistry::Register("Home", 1, [](Scene&) {});
   runtime().sceneManager().LoadScene("Boot");
   KeptManager* kept = KeptManager::Instance();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/prefs/prefs.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/prefs/prefs.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace engine {

@@ -1,0 +1,81 @@
+#pragma once
+// A scroll view: dragging moves the content rect inside the viewport (its
+// own rect when no viewport is set), horizontally and/or vertically. Clamped
+// movement keeps the content covering the viewport (content smaller than the
+// viewport stays where its pivot puts it); unrestricted movement does not.
+// The normalised position is 0 at the left and bottom, 1 at the right and
+// top. There is no inertia or elastic overshoot: the content stops where the
+// drag leaves it.
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/math/math.h"
+#include "engine/ui/event_handlers.h"
+#include "engine/ui/rect.h"
+
+namespace engine {
+
+class RectTransform;
+
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
+ public:
+  enum class MovementType { Unrestricted, Clamped };
+
+  ScrollRect() = default;
+  // Copies the settings and the (unremapped) content and viewport
+  // references; listeners are not copied.
+  ScrollRect(const ScrollRect& other);
+
+  RectTransform* content() const { return content_.Get(); }
+  void SetContent(RectTransform* content) { content_ = content; }
+  RectTransform* viewport() const { return viewport_.Get(); }
+  void SetViewport(RectTransform* viewport) { viewport_ = viewport; }
+  bool horizontal() const { return horizontal_; }
+  void SetHorizontal(bool value) { horizontal_ = value; }
+  bool vertical() const { return vertical_; }
+  void SetVertical(bool value) { vertical_ = value; }
+  MovementType movementType() const { return movementType_; }
+  void SetMovementType(MovementType type) { movementType_ = type; }
+
+  Vec2 normalizedPosition() const;
+  void SetNormalizedPosition(Vec2 value);
+  float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
+  void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }
+  float verticalNormalizedPosition() const { return NormalizedPosition(1); }
+  void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(1, value); }
+  // Raised with the normalised position whenever the content moves.
+  Event<Vec2>& onValueChanged() { return onValueChanged_; }
+  bool isDragging() const { return dragging_; }
+
+  void OnBeginDrag(PointerEventData& eventData) override;
+  void OnDrag(PointerEventData& eventData) override;
+  void OnEndDrag(PointerEventData& eventData) override;
+  void Awake() override;
+  void OnDisable() override { dragging_ = false; }
+
+ private:
+  RectTransform& ViewRect() const;
+  // The content's bounds in the viewport's space, widened to the viewport
+  // where the content is smaller (as placed by its pivot).
+  Rect ContentBounds() const;
+  float NormalizedPosition(int axis) const;
+  void SetNormalizedPosition(int axis, float value);
+  // Moves the content by an offset in viewport space.
+  void MoveContent(Vec2 offset);
+  Vec2 ClampOffset() const;
+
+  Ref<RectTransform> content_;
+  Ref<RectTransform> viewport_;
+  bool horizontal_ = true;
+  bool vertical_ = true;
+  MovementType movementType_ = MovementType::Clamped;
+  bool dragging_ = false;
+  Vec2 pointerStart_{0.0f};
+  Vec3 contentStart_{0.0f};
+  Event<Vec2> onValueChanged_;
+};
+
+}  // namespace engine
