@@ -17,8 +17,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/transform.h"
 #include "engine/math/math.h"
 #include "frame/hooks/brainrot_enums.h"
+
+namespace engine {
+class Text;
+}
 
 namespace frame {
 
@@ -94,6 +99,32 @@ class GameUtils {
   // up; t is clamped for the line but not for the arc term.
   static engine::Vec3 ParabolaPoint(const engine::Vec3& a, const engine::Vec3& b, float h, float t,
                                     const engine::Vec3& up);
+
+  // Library operations kept for the games.
+  // Below 5000 unchanged; below 10^6 down to whole thousands; else millions.
+  static int RoundDownInt(int v);
+  // Up to 4999 unchanged; below 10^6 thousands; below 10^9 millions; up to
+  // 999999999999 billions; from 10^12 unchanged.
+  static std::int64_t RoundDownLong(std::int64_t v);
+  // The offline-cash line of the shared constants with the abbreviated value
+  // (one truncated decimal when it has tenths) and its suffix.
+  static void SetAbbreviatedMoneyText(std::int64_t v, std::string& text);
+  // Plain digits, no grouping, whatever the locale.
+  static std::string FormatInvariant(int v);
+  // The layer of UI objects.
+  static constexpr int UiLayer = 5;
+  // True when any UI object under the pointer is on the UI layer.
+  static bool IsPointerOverUI();
+  // Position of the nearest (or farthest) transform by squared distance,
+  // skipping empty entries and the reference itself; zero for an empty list
+  // or no reference.
+  static engine::Vec3 FindNearestOrFarthest(std::span<engine::Transform* const> transforms,
+                                            const engine::Transform* reference, bool farthest);
+  // Position plus independent uniform offsets in [-r, r] on x and z.
+  static engine::Vec3 RandomJitterXZ(const engine::Vec3& position, float r);
+  // Counts text from from to to over 2 s with the default ease, writing the
+  // value rounded half to even on every step and exactly to at the end.
+  static void CountUpText(engine::Text& text, int from, int to);
 };
 
 // The short number text of the 67 game's health bar and dollar shop,
