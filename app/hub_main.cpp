@@ -1,80 +1,106 @@
-// The game. Runs headless: the boot scene is loaded and frames are stepped
-// in real time at the target frame rate until the game quits, the process
-// is interrupted, or --frames N frames have run.
+// The game. Runs headless from the boot scene: frames of 1/60 s are
+// stepped on the run's own clock, as fast as possible when a length is
+// given (--seconds, --frames) and in real time otherwise (or with
+// --realtime), until the length is reached, the game quits or the process
+// is interrupted. See --help.
+#include <chrono>
 #include <csignal>
-#include <cstdlib>
-#include <string>
-#include <string_view>
+#include <cstdio>
+#include <optional>
 #include <thread>
 
+#include "app/hub_options.h"
+#include "device/config/device_config_loader.h"
 #include "device/device_services.h"
 #include "engine/core/application.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
-#include "engine/core/scene_manager.h"
+#include "engine/data/data_assets.h"
+#include "engine/ui/ui_dump.h"
+#include "frame/hub/frame_scenes.h"
+#include "frame/session/session_script.h"
+#include "frame/session/session_trace.h"
+#include "frame/session/trace_watcher.h"
 
 namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
-
-void OnSignal(int) { g_interrupted = 1; }
-
-struct Options {
-  long frames = -1;  // -1: until quit
-  bool headless = true;
-};
-
-bool Parse(int argc, char** argv, Options& out) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "--headless") {
-      out.headless = true;
-    } else if (arg == "--frames" && i + 1 < argc) {
-      char* end = nullptr;
-      out.frames = std::strtol(argv[++i], &end, 10);
-      if (!end || *end != '\0' || out.frames < 0) {
-        engine::Log::Error("hub", "--frames needs a whole number, got {}", argv[i]);
-        return false;
-      }
-    } else if (arg == "--help") {
-      std::printf("usage: hub [--headless] [--frames N]\n");
-      std::exit(0);
-    } else {
-      engine::Log::Error("hub", "unknown argument {}", arg);
-      return false;
-    }
-  }
-  return true;
+void OnSignal(int) {
+  g_interrupted = 1;
 }
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!Parse(argc, argv, options)) return 2;
+  HubOptions options;
+  if (std::optional<std::string> error = ParseHubOptions(argc, argv, options)) {
+    std::fprintf(stderr, "hub: %s\n(hub --help lists the options)\n", error->c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(HubUsage(), stdout);
+    return 0;
+  }
+  std::optional<frame::SessionScript> script;
+  if (!options.script.empty()) {
+    std::string error;
+    script = frame::SessionScript::Load(options.script, error);
+    if (!script) {
+      std::fprintf(stderr, "hub: %s\n", error.c_str());
+      return 2;
+    }
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
-  engine::Runtime runtime;
-  // The phone's services answer on real time, also while the game is paused.
-  device::DeviceServices::InstallFromFile();
-  runtime.AddHook(engine::FramePhase::PreFrame, [] {
-    device::DeviceServices::Tick(engine::Time::realtimeSinceStartupAsDouble());
-  });
-  engine::Application::SetTargetFrameRate(60);
-  if (!engine::SceneRegistry::Find(0)) {
-    engine::Log::Warning("hub", "no boot scene is registered; running an empty scene");
-  } else {
-    runtime.sceneManager().LoadScene(0);
-  }
+  if (!options.profile.empty()) engine::Application::SetPersistentDataPath(options.profile);
+  if (!options.data.empty()) engine::DataAssets::SetRoot(options.data);
+  if (options.seed) engine::Random::InitState(*options.seed);
 
-  for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+  engine::ManualClock clock;
+  engine::RuntimeOptions runtimeOptions;
+  runtimeOptions.clock = &clock;
+  engine::Runtime runtime(runtimeOptions);
+
+  // The phone's services answer on the run's clock, also while the game is paused.
+  device::DeviceConfig config =
+      device::LoadDeviceConfig(options.device.empty() ? device::DefaultDeviceConfigPath()
+                                                      : std::filesystem::path(options.device));
+  if (options.seed) config.randomSeed = *options.seed;
+  device::DeviceServices::Install(config);
+  runtime.AddHook(engine::FramePhase::PreFrame,
+                  [&clock] { device::DeviceServices::Tick(clock.NowSeconds()); });
+
+  if (options.trace) frame::SessionTrace::Open(stdout);
+  frame::TraceWatcher watcher(runtime);
+  frame::FrameScenes::Register();
+  runtime.sceneManager().LoadScene(0);
+  watcher.Poll();
+
+  std::optional<long> limit = options.frames;
+  if (options.seconds) limit = static_cast<long>(std::llround(*options.seconds / kFrameSeconds));
+  const bool paced = options.realtime || !limit;
+  const auto start = std::chrono::steady_clock::now();
+  for (long frame = 0; !limit || frame < *limit; ++frame) {
     if (g_interrupted || engine::Application::QuitRequested()) break;
+    clock.Advance(kFrameSeconds);
+    if (script) script->RunDue(clock.NowSeconds());
     runtime.Tick();
-    int fps = engine::Application::TargetFrameRate();
-    if (fps > 0) std::this_thread::sleep_for(std::chrono::microseconds(1000000 / fps));
+    watcher.Poll();
+    if (paced) {
+      std::this_thread::sleep_until(
+          start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                      std::chrono::duration<double>((frame + 1) * kFrameSeconds)));
+    }
   }
+  if (options.dumpUi) std::fputs(engine::UiDump::VisibleTree().c_str(), stdout);
   runtime.Shutdown();
+  watcher.Poll();
+  frame::SessionTrace::Open(nullptr);
   engine::Log::Info("hub", "stopped after {} frames", engine::Time::frameCount());
   return 0;
 }

@@ -8,13 +8,25 @@
 #include <string_view>
 
 #include "engine/core/singleton.h"
+#include "frame/hub/setting_popup.h"
+#include "frame/hub/ui_home.h"
 #include "frame/hub/ui_loading.h"
+#include "frame/popup/base_popup.h"
+#include "frame/toast/ui_notify.h"
 
 namespace frame {
 
 class HomeUIController : public engine::SingletonComponent<HomeUIController> {
  public:
+  engine::Ref<UIHome> uiHome;
   engine::Ref<UILoading> uiLoading;
+  engine::Ref<UINotify> uiNotify;
+  engine::Ref<SettingPopup> settingPopup;
+  // The climb game's shop popups (set by that game's build).
+  engine::Ref<BasePopup> skinPopup;
+  engine::Ref<BasePopup> wingPopup;
+
+  void Start() override;
 
   // Shows the loading screen; when its bar is full, runs done, then shows or
   // hides the settings popup's home button; hides the screen at that moment

@@ -11,6 +11,7 @@
 #include "frame/boot/consent_gate.h"
 #include "frame/boot/init_game.h"
 #include "frame/hub/scene_navigator.h"
+#include "frame/hub/utils_ui_controller.h"
 #include "frame/notifications/local_notification_manager.h"
 #include "frame/rate/rate_manager.h"
 #include "frame/util/debug_log.h"
@@ -27,6 +28,7 @@ void ResetRunStatics() {
   AnalyticsServiceInitializer::ResetStatics();
   ConsentGate::ResetStatics();
   SceneNavigator::ResetStatics();
+  Utils_UIController::ResetStatics();
   RateManager::ResetStatics();
   LocalNotificationManager::ResetStatics();
   TimeFreeze::Clear();
