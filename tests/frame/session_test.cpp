@@ -194,6 +194,23 @@ TEST_F(SessionRunTest, TraceLinesCarryTheRunClockAndAnalyticsAsJson) {
   EXPECT_EQ(first[first.find(' ') - 3], '.');
 }
 
+TEST_F(SessionRunTest, KeyHoldAndDragReachTheInput) {
+  list_ = MakeList({Game("first", "Placeholder")});
+  TraceWatcher watcher(runtime());
+  EnterHub();
+  start_ = clock_.NowSeconds();
+  auto script = ParseOk("at 0.1 hold a 0.5\nat 1 drag 100 0 0.2\n");
+  engine::InputSystem& input = runtime().Service<engine::InputSystem>();
+  Run(*script, watcher, 0.3f);
+  EXPECT_TRUE(input.GetKey(engine::KeyCode::A));
+  Run(*script, watcher, 0.5f);
+  EXPECT_FALSE(input.GetKey(engine::KeyCode::A));
+  Run(*script, watcher, 0.5f);
+  // From the screen's centre, 100 pixels to the right.
+  EXPECT_FLOAT_EQ(input.pointerPosition().x, 360.0f + 100.0f);
+  EXPECT_FLOAT_EQ(input.pointerPosition().y, 640.0f);
+}
+
 TEST_F(SessionRunTest, UiDumpListsTheVisibleWidgetsOnly) {
   list_ = MakeList({Game("first", "Placeholder"), Game("second", "Placeholder", true)});
   EnterHub();
