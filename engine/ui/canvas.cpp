@@ -6,7 +6,6 @@
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
 #include "engine/ui/canvas_scaler.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
@@ -121,8 +120,6 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-  // Where there is a canvas, input is routed to it.
-  gameObject().runtime().Service<EventSystem>();
   system_ = &gameObject().runtime().Service<UiSystem>();
   system_->canvases().Add(this, registrySlot_);
   system_->CanvasesChanged();

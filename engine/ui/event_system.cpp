@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/input/input_system.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/ui_system.h"
@@ -24,43 +23,9 @@ bool Contains(const std::vector<Ref<GameObject>>& list, const GameObject* go) {
 
 }  // namespace
 
-EventSystem::EventSystem(Runtime& runtime) : runtime_(&runtime), ui_(&runtime.Service<UiSystem>()) {
-  // The input system first, so that its sample runs before this hook.
-  runtime.Service<InputSystem>();
-  hook_ = runtime.AddHook(FramePhase::PreFrame, [this] { RouteInput(); });
-}
+EventSystem::EventSystem(Runtime& runtime) : ui_(&runtime.Service<UiSystem>()) {}
 
-EventSystem::~EventSystem() {
-  runtime_->RemoveHook(hook_);
-}
-
-void EventSystem::RouteInput() {
-  if (!readsInput_) return;
-  const InputSystem* input = runtime_->FindService<InputSystem>();
-  if (!input) return;
-  // Copied: a handler may post input or change the UI.
-  const std::vector<Touch> touches = input->touches();
-  for (const Touch& touch : touches) {
-    switch (touch.phase) {
-      case TouchPhase::Began:
-        PointerDown(touch.position, touch.fingerId);
-        break;
-      case TouchPhase::Moved:
-        PointerMove(touch.position, touch.fingerId);
-        break;
-      case TouchPhase::Stationary:
-        break;
-      case TouchPhase::Ended:
-        // Down and up within one frame reads as a lift only: still a tap.
-        if (!IsPointerDown(touch.fingerId)) PointerDown(touch.position, touch.fingerId);
-        PointerUp(touch.position, touch.fingerId);
-        break;
-      case TouchPhase::Canceled:
-        PointerCancel(touch.fingerId);
-        break;
-    }
-  }
-}
+EventSystem::~EventSystem() = default;
 
 void EventSystem::PointerCancel(int pointerId) {
   Pointer& pointer = PointerFor(pointerId);

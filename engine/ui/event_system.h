@@ -1,8 +1,8 @@
 #pragma once
-// Routes pointers to the UI. Every frame, right after the input sample, the
-// event system takes the fingers (and the mouse) of the runtime's
-// InputSystem; tests and UiDriver may also report a pointer's down, move and
-// up in screen pixels directly. The event system hit-tests the point through the canvases
+// Routes pointers to the UI. The input system reports the fingers that land
+// on the UI (those no screen widget takes); tests and UiDriver may report a
+// pointer's down, move and up in screen pixels directly. The event system
+// hit-tests the point through the canvases
 // (UiSystem::Raycast) and sends, to the topmost object hit or the nearest parent handling it:
 //   enter / exit      as the pointer comes over an object and leaves it
 //                     (a finger enters at its press and exits at its release;
@@ -47,10 +47,6 @@ class EventSystem final : public RuntimeService {
   // A pointer taken away by the system: released without a click.
   void PointerCancel(int pointerId);
 
-  // Whether the frame's input touches are routed (on by default).
-  bool readsInput() const { return readsInput_; }
-  void SetReadsInput(bool value) { readsInput_ = value; }
-
   // Every UI graphic under the point, topmost first.
   void RaycastAll(Vec2 screen, std::vector<RaycastResult>& out);
   // Whether a raycast-target graphic is under the point.
@@ -86,12 +82,8 @@ class EventSystem final : public RuntimeService {
   void Hover(Pointer& pointer, GameObject* target);
   void ProcessDrag(Pointer& pointer);
   void Release(Pointer& pointer);
-  void RouteInput();
 
-  Runtime* runtime_;
   UiSystem* ui_;
-  Runtime::HookId hook_ = 0;
-  bool readsInput_ = true;
   std::vector<std::unique_ptr<Pointer>> pointers_;
   Ref<GameObject> selected_;
   bool selecting_ = false;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
@@ -358,44 +357,27 @@ TEST_F(UiEventsTest, AClickThatClosesItsPopupLeavesThePointerClean) {
   EXPECT_EQ(log, (Log{"Back:enter", "Back:down", "Back:up", "Back:click", "Back:exit"}));
 }
 
-TEST_F(UiEventsTest, TheFramesInputReachesTheUi) {
+TEST_F(UiEventsTest, FingersFromTheInputSystemTapAndCancel) {
   Button& button = MakeButton("Play", canvas(), {0, 0}, {200, 100});
-  Log log;
-  Image& pad = MakeImage("Pad", canvas(), {0, 400}, {400, 200});
-  EventRecorder& recorder = Recorder(pad, log);
   int clicks = 0;
   button.onClick().Subscribe([&] { ++clicks; });
   InputSystem& input = runtime().Service<InputSystem>();
 
-  InputScript script;
-  script.Tap(0.0f, At({0, 0})).Drag(0.1f, At({-100, 400}), At({100, 400}), 0.1f);
-  input.Play(script);
-  Step(20);
-  EXPECT_EQ(clicks, 1);
-  ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.front(), "Pad:enter");
-  EXPECT_EQ(log.back(), "Pad:exit");
-  float dragged = 0.0f;
-  for (Vec2 d : recorder.dragDeltas) dragged += d.x;
-  EXPECT_NEAR(dragged, 200.0f - 10.0f, 15.0f);  // less what it took to pass the threshold
-
-  // A press and lift within one frame is a tap too; a cancelled touch is not.
+  // A press and lift within one frame is a tap.
   input.PostPointerDown(1, At({0, 0}));
   input.PostPointerUp(1, At({0, 0}));
   Step();
-  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(clicks, 1);
+
+  // A finger the system takes away (a call coming in) does not click.
   input.PostPointerDown(2, At({0, 0}));
   Step();
+  EXPECT_TRUE(button.isPointerDown());
   input.PostPointerCancel(2);
   Step();
-  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(button.isPointerDown());
-
-  events().SetReadsInput(false);
-  input.PostPointerDown(1, At({0, 0}));
-  input.PostPointerUp(1, At({0, 0}));
-  Step();
-  EXPECT_EQ(clicks, 2);
+  EXPECT_FALSE(events().IsPointerDown(2));
 }
 
 }  // namespace
