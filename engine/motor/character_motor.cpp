@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/math/math.h"
 #include "engine/motor/kinematic_mover.h"
 #include "engine/motor/motor_system.h"
 #include "engine/physics/physics_world.h"
@@ -22,10 +23,6 @@ constexpr float kMinSnapDistance = 0.1f;
 constexpr float kSnapPreventSpeed = 0.1f;
 constexpr int kMaxOverlapIterations = 4;
 constexpr int kMaxPlanes = 8;
-
-glm::vec3 ProjectOnPlane(const glm::vec3& v, const glm::vec3& n) {
-  return v - n * glm::dot(v, n);
-}
 
 bool Finite(const glm::vec3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -73,7 +70,9 @@ void CharacterMotor::SetController(ICharacterController* controller) {
   controller_.Set(controller);
 }
 
-ICharacterController* CharacterMotor::controller() const { return controller_.Get(); }
+ICharacterController* CharacterMotor::controller() const {
+  return controller_.Get();
+}
 
 void CharacterMotor::SetCapsuleDimensions(float radius, float height, float yOffset) {
   if (!(radius > 0.0f) || !(height > 0.0f) || !std::isfinite(radius) || !std::isfinite(height) ||

@@ -1,13 +1,14 @@
 // Ray casts, shape casts and overlaps of the physics world.
 
 #include <algorithm>
+#include <optional>
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <glm/gtx/quaternion.hpp>
-
+#include "engine/camera/screen_pick.h"
 #include "engine/core/game_object.h"
+#include "engine/math/math.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_ids.h"
@@ -166,8 +167,7 @@ void CapsulePose(const glm::vec3& p1, const glm::vec3& p2, glm::vec3& center, gl
   center = (p1 + p2) * 0.5f;
   glm::vec3 axis = p2 - p1;
   length = glm::length(axis);
-  rotation =
-      length > 1e-6f ? glm::rotation(glm::vec3(0, 1, 0), axis / length) : glm::quat(1, 0, 0, 0);
+  rotation = length > 1e-6f ? FromToRotation(Vec3Up, axis) : QuatIdentity;
 }
 
 }  // namespace
@@ -327,10 +327,8 @@ std::vector<Collider*> PhysicsWorld::OverlapCapsule(const glm::vec3& point1,
 
 bool PhysicsWorld::PickFromScreen(const glm::vec2& screenPoint, RaycastHit& hit, float maxDistance,
                                   LayerMask mask) const {
-  if (!screenRay_) return false;
-  Ray ray;
-  if (!screenRay_(screenPoint, ray)) return false;
-  return Raycast(ray, hit, maxDistance, mask);
+  std::optional<Ray> ray = ScreenPointToPickRay(screenPoint);
+  return ray && Raycast(*ray, hit, maxDistance, mask);
 }
 
 }  // namespace engine
