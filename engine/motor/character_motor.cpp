@@ -402,7 +402,7 @@ void CharacterMotor::ProbeGround(ICharacterController* ctl) {
 void CharacterMotor::UpdateAttachment() {
   KinematicMover* now = nullptr;
   if (grounding_.isStableOnGround && grounding_.groundCollider) {
-    if (Rigidbody* rb = grounding_.groundCollider->attachedRigidbody()) now = rb->mover();
+    if (Rigidbody* rb = grounding_.groundCollider.Get()->attachedRigidbody()) now = rb->mover();
   }
   KinematicMover* before = attachedMover_.Get();
   if (now != before) {
