@@ -1,12 +1,10 @@
 // Ray casts, shape casts and overlaps of the physics world.
 
 #include <algorithm>
-#include <optional>
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/camera/screen_pick.h"
 #include "engine/core/game_object.h"
 #include "engine/math/math.h"
 #include "engine/physics/bullet_convert.h"
@@ -327,8 +325,10 @@ std::vector<Collider*> PhysicsWorld::OverlapCapsule(const glm::vec3& point1,
 
 bool PhysicsWorld::PickFromScreen(const glm::vec2& screenPoint, RaycastHit& hit, float maxDistance,
                                   LayerMask mask) const {
-  std::optional<Ray> ray = ScreenPointToPickRay(screenPoint);
-  return ray && Raycast(*ray, hit, maxDistance, mask);
+  if (!screenRay_) return false;
+  Ray ray;
+  if (!screenRay_(screenPoint, ray)) return false;
+  return Raycast(ray, hit, maxDistance, mask);
 }
 
 }  // namespace engine

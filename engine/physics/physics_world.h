@@ -21,6 +21,7 @@
 // one character never pair with each other.
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <typeindex>
@@ -122,8 +123,11 @@ class PhysicsWorld : public RuntimeService {
       const glm::vec3& point1, const glm::vec3& point2, float radius, LayerMask mask = kAllLayers,
       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
 
-  // The collider under a screen point (pixels): a ray from the main camera
-  // through it. Nothing is picked without a main camera.
+  // Screen-point picking. The camera system installs the function that turns
+  // a screen point (pixels) into a ray from the main camera; without one, or
+  // without a main camera, nothing is picked.
+  using ScreenRayProvider = std::function<bool(const glm::vec2& screenPoint, Ray& ray)>;
+  void SetScreenRayProvider(ScreenRayProvider provider) { screenRay_ = std::move(provider); }
   bool PickFromScreen(const glm::vec2& screenPoint, RaycastHit& hit, float maxDistance = kInfinity,
                       LayerMask mask = kAllLayers) const;
 
@@ -206,6 +210,7 @@ class PhysicsWorld : public RuntimeService {
   bool queriesHitTriggers_ = true;
   bool stepping_ = false;
   std::uint64_t stepCount_ = 0;
+  ScreenRayProvider screenRay_;
 
   std::unique_ptr<btCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
