@@ -368,7 +368,7 @@ void CharacterMotor::ProbeGround(ICharacterController* ctl) {
     probe = std::max(probe, kSkinWidth + (stepHandling_ ? maxStepHeight_ : kMinSnapDistance));
 
   CastHit hit;
-  if (!Sweep(transientPosition_, -up, probe, hit)) return;
+  if (!caster_->SweepAlongAxis(transientPosition_, transientRotation_, true, probe, hit)) return;
   HitStabilityReport report;
   EvaluateHitStability(*hit.collider, hit.normal, hit.point, true, ctl, report);
   if (!report.isStable) {
@@ -504,7 +504,9 @@ bool CharacterMotor::TryStepUp(const CastHit& hit, glm::vec3& remaining) {
 
   CastHit h;
   float lift = maxStepHeight_;
-  if (Sweep(start, up, lift + kSkinWidth, h)) lift = std::max(0.0f, h.distance - kSkinWidth);
+  if (caster_->SweepAlongAxis(start, transientRotation_, false, lift + kSkinWidth, h)) {
+    lift = std::max(0.0f, h.distance - kSkinWidth);
+  }
   if (lift < hitHeight) return false;
   glm::vec3 raised = start + up * lift;
   float moved = forward;
@@ -513,7 +515,10 @@ bool CharacterMotor::TryStepUp(const CastHit& hit, glm::vec3& remaining) {
     if (moved + 1e-3f < need) return false;  // a wall, not a step
   }
   glm::vec3 over = raised + dir * moved;
-  if (!Sweep(over, -up, lift + kSkinWidth, h) || !IsStableOnNormal(h.normal)) return false;
+  if (!caster_->SweepAlongAxis(over, transientRotation_, true, lift + kSkinWidth, h) ||
+      !IsStableOnNormal(h.normal)) {
+    return false;
+  }
   glm::vec3 landing = over - up * std::max(0.0f, h.distance - kSkinWidth);
   float gain = glm::dot(landing - start, up);
   if (gain <= 1e-3f || gain > maxStepHeight_ + kSkinWidth) return false;
