@@ -60,10 +60,7 @@ engine::BoxCollider& Ramp(engine::Runtime& runtime, const std::string& name, flo
                {0.35f, 0.65f, 0.35f, 1.0f});
 }
 
-}  // namespace
-
-TestCourse BuildTestCourse(engine::Runtime& runtime) {
-  TestCourse course;
+void BuildPieces(engine::Runtime& runtime, TestCourse& course) {
   engine::PhysicsWorld::Of(runtime).layers().SetName(kTrussLayer, kTrussLayerName);
   const engine::Quat identity = engine::QuatIdentity;
 
@@ -93,11 +90,18 @@ TestCourse BuildTestCourse(engine::Runtime& runtime) {
       Block(runtime, "Platform", {-12.0f, 0.25f, -20.0f}, {4.0f, 0.5f, 4.0f}, identity,
             "CoursePlatform", {0.2f, 0.4f, 0.85f, 1.0f});
   engine::GameObject& platform = platformBox.gameObject();
+  course.platform = &platform.AddComponent<engine::KinematicMover>();
   platform.AddComponentWith<PingPongPlatform>([](PingPongPlatform& p) {
     p.from = {-12.0f, 0.25f, -20.0f};
     p.to = {12.0f, 0.25f, -20.0f};
   });
-  course.platform = &platform.AddComponent<engine::KinematicMover>();
+}
+
+}  // namespace
+
+TestCourse BuildTestCourse(engine::Runtime& runtime) {
+  TestCourse course;
+  runtime.Build([&] { BuildPieces(runtime, course); });
   return course;
 }
 
