@@ -48,17 +48,25 @@ void PlayerInputBrain::UpdateInputs() {
   in.MoveInput = {x, 0.0f, z};
 }
 
-void PlayerInputBrain::GetInputMobile() { Input()->JumpPressed = true; }
+void PlayerInputBrain::GetInputMobile() {
+  Input()->JumpPressed = true;
+}
 
-void PlayerInputBrain::PressCrouch() { Input()->CrouchDown = true; }
+void PlayerInputBrain::PressCrouch() {
+  Input()->CrouchDown = true;
+}
 
 void PlayerInputBrain::ReleaseCrouch() {
   Input()->CrouchDown = false;
   Input()->CrouchUp = true;
 }
 
-void PlayerInputBrain::OnJetpackButtonDown() { Input()->JetpackHeld = true; }
+void PlayerInputBrain::OnJetpackButtonDown() {
+  Input()->JetpackHeld = true;
+}
 
-void PlayerInputBrain::OnJetpackButtonUp() { Input()->JetpackHeld = false; }
+void PlayerInputBrain::OnJetpackButtonUp() {
+  Input()->JetpackHeld = false;
+}
 
 }  // namespace tmpl

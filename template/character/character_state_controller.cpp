@@ -9,8 +9,9 @@ namespace tmpl {
 void CharacterStateController::Start() {
   CharacterBrain* brain = m_brain.Get();
   if (!brain || !m_blackboard.Motor || !currentState()) {
-    engine::Log::Error(name(), "character cannot start: {} is missing",
-                       !brain ? "the brain" : (!m_blackboard.Motor ? "the motor" : "the initial state"));
+    engine::Log::Error(
+        name(), "character cannot start: {} is missing",
+        !brain ? "the brain" : (!m_blackboard.Motor ? "the motor" : "the initial state"));
     SetEnabled(false);
     return;
   }

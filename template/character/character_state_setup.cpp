@@ -18,8 +18,8 @@ void CharacterStateSetup::Awake() {
   }
   blackboard_ = controller->blackboard();
 
-  connections_.Connect(normal->OnWallHitEvent,
-                       [this](engine::Collider& c, engine::Vec3 n, engine::Vec3) { CheckTruss(c, n); });
+  connections_.Connect(normal->OnWallHitEvent, [this](engine::Collider& c, engine::Vec3 n,
+                                                      engine::Vec3) { CheckTruss(c, n); });
   connections_.Connect(normal->OnWallHitEvent,
                        [this](engine::Collider& c, engine::Vec3, engine::Vec3) { CheckKill(c); });
   connections_.Connect(death->OnDeathStateComplete, [this] {
@@ -29,7 +29,8 @@ void CharacterStateSetup::Awake() {
 
   controller->AddTransition(*normal, *death, [this] { return IsDead; });
   controller->AddTransition(*death, *normal, [this] { return !IsDead; });
-  controller->AddTransition(*normal, *truss, [this] { return std::exchange(TrussRequested, false); });
+  controller->AddTransition(*normal, *truss,
+                            [this] { return std::exchange(TrussRequested, false); });
   controller->AddTransition(*truss, *normal, [truss = engine::Ref<TrussClimbingState>(truss)] {
     return truss ? truss->CheckClimbEnd() : true;
   });

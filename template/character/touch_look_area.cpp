@@ -4,7 +4,9 @@
 
 namespace tmpl {
 
-void TouchLookArea::Awake() { providerHandle_ = engine::CameraAxisInput::Install(*this); }
+void TouchLookArea::Awake() {
+  providerHandle_ = engine::CameraAxisInput::Install(*this);
+}
 
 void TouchLookArea::Update() {
   if (!dragging_) return;

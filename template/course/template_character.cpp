@@ -12,12 +12,14 @@ void JetpackWiring::Awake() {
   NormalMovementState* normal = m_normalMovement.Get();
   JetpackState* jetpack = m_jetpack.Get();
   if (!controller || !normal || !jetpack) {
-    engine::Log::Error(name(), "jetpack wiring needs the controller, the normal and the jetpack state");
+    engine::Log::Error(name(),
+                       "jetpack wiring needs the controller, the normal and the jetpack state");
     return;
   }
   const engine::Ref<JetpackState> state(jetpack);
   controller->AddTransition(*normal, *jetpack, [state] { return state && state->CanFly(); });
-  controller->AddTransition(*jetpack, *normal, [state] { return !state || state->ShouldStopFlying(); });
+  controller->AddTransition(*jetpack, *normal,
+                            [state] { return !state || state->ShouldStopFlying(); });
 }
 
 TemplateCharacter SpawnTemplateCharacter(engine::Runtime& runtime,
@@ -52,25 +54,24 @@ TemplateCharacter SpawnTemplateCharacter(engine::Runtime& runtime,
       renderer.SetSharedMaterial(material);
     }
 
-    c.normal = &go.AddComponentWith<NormalMovementState>([&](NormalMovementState& s) {
-      s.MeshRoot = engine::Ref<engine::GameObject>(meshRoot);
-    });
+    c.normal = &go.AddComponentWith<NormalMovementState>(
+        [&](NormalMovementState& s) { s.MeshRoot = engine::Ref<engine::GameObject>(meshRoot); });
     c.truss = &go.AddComponent<TrussClimbingState>();
     c.death = &go.AddComponent<DeathState>();
     if (options.jetpack) {
-      c.jetpack = &go.AddComponentWith<JetpackState>([&](JetpackState& s) {
-        s.m_skinComponents = engine::Ref<engine::GameObject>(meshRoot);
-      });
+      c.jetpack = &go.AddComponentWith<JetpackState>(
+          [&](JetpackState& s) { s.m_skinComponents = engine::Ref<engine::GameObject>(meshRoot); });
       c.fuel = &go.AddComponent<JetpackFuel>();
       c.jetpack->fuel = engine::Ref<JetpackFuel>(c.fuel);
     }
 
-    c.controller = &go.AddComponentWith<CharacterStateController>([&](CharacterStateController& sc) {
-      sc.m_brain = engine::Ref<CharacterBrain>(c.brain);
-      sc.m_blackboard.Motor = engine::Ref<engine::CharacterMotor>(c.motor);
-      sc.m_blackboard.m_trussLayer = options.trussLayer;
-      sc.SetInitialState(c.normal);
-    });
+    c.controller =
+        &go.AddComponentWith<CharacterStateController>([&](CharacterStateController& sc) {
+          sc.m_brain = engine::Ref<CharacterBrain>(c.brain);
+          sc.m_blackboard.Motor = engine::Ref<engine::CharacterMotor>(c.motor);
+          sc.m_blackboard.m_trussLayer = options.trussLayer;
+          sc.SetInitialState(c.normal);
+        });
     c.setup = &go.AddComponentWith<CharacterStateSetup>([&](CharacterStateSetup& s) {
       s.StateController = engine::Ref<CharacterStateController>(c.controller);
       s.m_normalMovement = engine::Ref<NormalMovementState>(c.normal);

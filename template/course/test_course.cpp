@@ -68,15 +68,17 @@ void BuildPieces(engine::Runtime& runtime, TestCourse& course) {
                          "CourseGround", {0.55f, 0.55f, 0.58f, 1.0f});
 
   for (int i = 0; i < 2; ++i) {
-    engine::BoxCollider& box =
-        Block(runtime, "Truss" + std::to_string(i), {0.0f, 1.5f + 3.0f * static_cast<float>(i), 8.0f},
-              {2.0f, 3.0f, 2.0f}, identity, "CourseTruss", {0.9f, 0.55f, 0.15f, 1.0f});
+    engine::BoxCollider& box = Block(
+        runtime, "Truss" + std::to_string(i), {0.0f, 1.5f + 3.0f * static_cast<float>(i), 8.0f},
+        {2.0f, 3.0f, 2.0f}, identity, "CourseTruss", {0.9f, 0.55f, 0.15f, 1.0f});
     box.gameObject().SetLayer(kTrussLayer);
     course.trussBoxes.push_back(&box);
   }
 
-  course.gentleSlope = &Ramp(runtime, "GentleSlope", 6.0f, 1.0f, TestCourse::kGentleSlopeDegrees, 8.0f);
-  course.steepSlope = &Ramp(runtime, "SteepSlope", -6.0f, -1.0f, TestCourse::kSteepSlopeDegrees, 6.0f);
+  course.gentleSlope =
+      &Ramp(runtime, "GentleSlope", 6.0f, 1.0f, TestCourse::kGentleSlopeDegrees, 8.0f);
+  course.steepSlope =
+      &Ramp(runtime, "SteepSlope", -6.0f, -1.0f, TestCourse::kSteepSlopeDegrees, 6.0f);
 
   course.killBlock = &Block(runtime, "KillBlock", {0.0f, 1.0f, -8.0f}, {2.0f, 2.0f, 1.0f}, identity,
                             "CourseKill", {0.85f, 0.15f, 0.15f, 1.0f});

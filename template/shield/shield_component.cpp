@@ -11,6 +11,8 @@ void ShieldComponent::OnSingletonAwake() {
   if (engine::GameObject* effect = shieldEffect.Get()) effect->SetActive(isShield);
 }
 
-void ShieldComponent::OnSingletonDestroy() { isShield = false; }
+void ShieldComponent::OnSingletonDestroy() {
+  isShield = false;
+}
 
 }  // namespace tmpl

@@ -23,6 +23,8 @@ void DeathState::OnUpdate(float dt) {
   if (elapsed_ >= m_respawnTime) OnDeathStateComplete.Raise();
 }
 
-void DeathState::OnExit() { SetMotorAndCapsuleEnabled(true); }
+void DeathState::OnExit() {
+  SetMotorAndCapsuleEnabled(true);
+}
 
 }  // namespace tmpl

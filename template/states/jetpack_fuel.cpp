@@ -12,7 +12,9 @@ bool JetpackFuel::OnStableGround() const {
 }
 
 void JetpackFuel::Start() {
-  if (!motor) motor = engine::Ref<engine::CharacterMotor>(gameObject().GetComponent<engine::CharacterMotor>());
+  if (!motor)
+    motor =
+        engine::Ref<engine::CharacterMotor>(gameObject().GetComponent<engine::CharacterMotor>());
   jetpackState = engine::Ref<JetpackState>(gameObject().GetComponent<JetpackState>());
   if (JetpackState* jetpack = jetpackState.Get()) {
     connections_.Connect(jetpack->onJetpackStarted, [this] { fuelState = FuelState::DRAINING; });

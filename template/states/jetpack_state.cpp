@@ -59,7 +59,8 @@ void JetpackState::BeforeMotorUpdate(float dt) {
       m.ForceUnground(0.1f);
       onJetpackStarted.Raise();
     }
-    verticalSpeed_ = engine::MoveTowards(verticalSpeed_, maxVerticalSpeed, verticalAcceleration * dt);
+    verticalSpeed_ =
+        engine::MoveTowards(verticalSpeed_, maxVerticalSpeed, verticalAcceleration * dt);
     if (currentFlyHeight + verticalSpeed_ * dt > maxFlyHeight) {
       verticalSpeed_ = (maxFlyHeight - currentFlyHeight) / dt;
     }

@@ -22,7 +22,9 @@ void NormalMovementState::OnEnter() {
   ReadInput();
 }
 
-void NormalMovementState::OnUpdate(float) { ReadInput(); }
+void NormalMovementState::OnUpdate(float) {
+  ReadInput();
+}
 
 void NormalMovementState::ReadInput() {
   engine::CharacterMotor* m = motor();
@@ -88,8 +90,8 @@ void NormalMovementState::ComputeRotation(engine::Quat& rotation, float dt) {
     rotation = engine::LookRotation(engine::SafeNormalize(forward), m.characterUp());
   }
   const Vec3 currentUp = rotation * engine::Vec3Up;
-  const Vec3 targetUp =
-      engine::Slerp(currentUp, engine::Vec3Up, engine::SmoothingFactor(BonusOrientationSharpness, dt));
+  const Vec3 targetUp = engine::Slerp(currentUp, engine::Vec3Up,
+                                      engine::SmoothingFactor(BonusOrientationSharpness, dt));
   rotation = engine::FromToRotation(currentUp, targetUp) * rotation;
 }
 

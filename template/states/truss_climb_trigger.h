@@ -10,9 +10,9 @@
 // of the way into the wall. Other hits change nothing.
 
 #include "engine/core/object.h"
+#include "engine/math/math.h"
 #include "engine/motor/character_motor.h"
 #include "engine/physics/collider.h"
-#include "engine/math/math.h"
 #include "engine/physics/layers.h"
 
 namespace tmpl {

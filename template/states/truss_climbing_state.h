@@ -28,7 +28,9 @@ class TrussClimbingState : public CharacterState {
  public:
   bool CheckClimbEnd();
   engine::BoxCollider* currentTruss() const { return currentTruss_.Get(); }
-  void SetCurrentTruss(engine::BoxCollider* box) { currentTruss_ = engine::Ref<engine::BoxCollider>(box); }
+  void SetCurrentTruss(engine::BoxCollider* box) {
+    currentTruss_ = engine::Ref<engine::BoxCollider>(box);
+  }
   // The truss box behind a collider, or none when it is not a box.
   void SetCurrentTruss(engine::Collider* collider);
 

@@ -114,7 +114,8 @@ TEST_F(DeathTest, TrussCheckOfTheStandardWiring) {
       {"head-on", &truss, wall, 0, false, true},
       {"20 degrees", &truss, wall, 20, false, true},
       {"40 degrees cancels", &truss, wall, 40, true, false},
-      {"floor-like hit keeps a request", &truss, glm::normalize(Vec3(0, 0.6f, -0.8f)), 40, true, true},
+      {"floor-like hit keeps a request", &truss, glm::normalize(Vec3(0, 0.6f, -0.8f)), 40, true,
+       true},
       {"off the truss layer keeps a request", course_.killBlock, wall, 40, true, true},
   };
   for (const Case& k : cases) {

@@ -8,7 +8,9 @@
 namespace tmpl::testing {
 namespace {
 
-float PlanarSpeed(const Vec3& v) { return glm::length(engine::Horizontal(v)); }
+float PlanarSpeed(const Vec3& v) {
+  return glm::length(engine::Horizontal(v));
+}
 
 class JetpackTest : public CourseFixture {
  protected:

@@ -8,8 +8,12 @@
 namespace tmpl::testing {
 namespace {
 
-float Factor(float sharpness, float dt) { return 1.0f - std::exp(-sharpness * dt); }
-float PlanarSpeed(const Vec3& v) { return glm::length(engine::Horizontal(v)); }
+float Factor(float sharpness, float dt) {
+  return 1.0f - std::exp(-sharpness * dt);
+}
+float PlanarSpeed(const Vec3& v) {
+  return glm::length(engine::Horizontal(v));
+}
 
 class NormalMovementTest : public CourseFixture {
  protected:
@@ -42,7 +46,7 @@ TEST_F(NormalMovementTest, WalksAlongTheLookDirectionEasingToItsSpeed) {
   Steps(5);
   c.input().LookDirection = Heading(90);  // the camera looks along +x
   c.input().MoveInput = {0, 0, 1};        // stick forward
-  Steps(1);  // the state reads the stick; the next step moves
+  Steps(1);                               // the state reads the stick; the next step moves
   const Vec3 before = c.motor->transientPosition();
   Steps(1);
   EXPECT_NEAR(c.motor->baseVelocity().x, 10.0f * Factor(15, kDt), 1e-4f);
@@ -86,7 +90,8 @@ TEST_F(NormalMovementTest, AirControlEasesTowardTheStickAndDragIsNotApplied) {
   const Case cases[] = {
       {"no stick, default drag", 0.1f, false, 10.0f * (1 - air), 10.0f * (1 - air)},
       {"no stick, large drag", 5.0f, false, 10.0f * (1 - air), 10.0f * (1 - air)},
-      {"stick toward +z", 0.1f, true, glm::length(Vec3(10 * (1 - air), 0, 15 * air)), 10 * (1 - air)},
+      {"stick toward +z", 0.1f, true, glm::length(Vec3(10 * (1 - air), 0, 15 * air)),
+       10 * (1 - air)},
   };
   for (const Case& k : cases) {
     TemplateCharacter c = SpawnDriven(kOpen + Vec3(0, 30, 0));
@@ -124,8 +129,10 @@ TEST_F(NormalMovementTest, JumpGraceTimes) {
       {"in the air, no pre-grounding grace", Scenario::FallingNearGround, 0, 0, 0, false},
       {"in the air, 0.2 s pre-grounding grace", Scenario::FallingNearGround, 0.2f, 0, 0, true},
       {"the frame of leaving the ground, no grace", Scenario::LeavingGround, 0, 0, 0, false},
-      {"0.06 s after leaving, 0.2 s post-grounding grace", Scenario::LeavingGround, 0, 0.2f, 3, true},
-      {"0.3 s after leaving, 0.2 s post-grounding grace", Scenario::LeavingGround, 0, 0.2f, 15, false},
+      {"0.06 s after leaving, 0.2 s post-grounding grace", Scenario::LeavingGround, 0, 0.2f, 3,
+       true},
+      {"0.3 s after leaving, 0.2 s post-grounding grace", Scenario::LeavingGround, 0, 0.2f, 15,
+       false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -151,8 +158,10 @@ TEST_F(NormalMovementTest, JumpGraceTimes) {
       const int wait = k.framesAfterLeaving;
       PressJumpWhen(c, [motor, wasStable, airFrames, wait] {
         const bool stable = motor->groundingStatus().isStableOnGround;
-        if (*wasStable && !stable) *airFrames = 0;
-        else if (*airFrames >= 0) ++*airFrames;
+        if (*wasStable && !stable)
+          *airFrames = 0;
+        else if (*airFrames >= 0)
+          ++*airFrames;
         *wasStable = stable;
         return *airFrames == wait;
       });
@@ -251,7 +260,9 @@ TEST_F(NormalMovementTest, CrouchHalvesTheCapsuleOnceAndStandsUpWithoutCheckingH
   // A ceiling at 1.5 over the crouched character does not keep it down.
   engine::GameObject& ceiling = Create("Ceiling");
   ceiling.transform().SetPosition(kOpen + Vec3(0, 2.0f, 0));
-  ceiling.AddComponentWith<engine::BoxCollider>([](engine::BoxCollider& b) { b.SetSize({4, 1, 4}); });
+  ceiling.AddComponentWith<engine::BoxCollider>([](engine::BoxCollider& b) {
+    b.SetSize({4, 1, 4});
+  });
   Steps(1);
   c.input().CrouchDown = false;
   c.input().CrouchUp = true;

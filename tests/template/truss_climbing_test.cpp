@@ -62,8 +62,8 @@ TEST_F(TrussClimbingTest, ClimbsOntoTheUpperBoxAndLeavesAtTheTopInFrontOfItsEdge
   Steps(30);
   EXPECT_EQ(c.current(), c.normal);
   EXPECT_TRUE(c.motor->groundingStatus().isStableOnGround);
-  EXPECT_NEAR(c.motor->transientPosition().y, TestCourse::kTrussTopY + engine::CharacterMotor::kSkinWidth,
-              1e-3f);
+  EXPECT_NEAR(c.motor->transientPosition().y,
+              TestCourse::kTrussTopY + engine::CharacterMotor::kSkinWidth, 1e-3f);
 }
 
 TEST_F(TrussClimbingTest, ASecondClimbOfTheSameTowerAlsoLeavesAtTheTop) {
@@ -129,7 +129,7 @@ TEST_F(TrussClimbingTest, ClimbTriggerNeedsAWallOnTheTrussLayerMetHeadOnWhileMov
     const char* what;
     engine::Collider* collider;
     Vec3 normal;
-    float facing;    // degrees off the wall
+    float facing;  // degrees off the wall
     Vec3 velocity;
     bool climbs;
   };
