@@ -1,6 +1,8 @@
 // The game. Runs headless: the boot scene is loaded and frames are stepped
 // in real time at the target frame rate until the game quits, the process
-// is interrupted, or --frames N frames have run.
+// is interrupted, or --frames N frames have run. --scene NAME starts in a
+// registered scene instead of the boot scene (the template's test course:
+// --scene TemplateTestCourse).
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
+#include "template/course/test_course_scene.h"
 
 namespace {
 
@@ -22,6 +25,7 @@ void OnSignal(int) { g_interrupted = 1; }
 struct Options {
   long frames = -1;  // -1: until quit
   bool headless = true;
+  std::string scene;  // empty: the boot scene
 };
 
 bool Parse(int argc, char** argv, Options& out) {
@@ -36,8 +40,10 @@ bool Parse(int argc, char** argv, Options& out) {
         engine::Log::Error("hub", "--frames needs a whole number, got {}", argv[i]);
         return false;
       }
+    } else if (arg == "--scene" && i + 1 < argc) {
+      out.scene = argv[++i];
     } else if (arg == "--help") {
-      std::printf("usage: hub [--headless] [--frames N]\n");
+      std::printf("usage: hub [--headless] [--frames N] [--scene NAME]\n");
       std::exit(0);
     } else {
       engine::Log::Error("hub", "unknown argument {}", arg);
@@ -62,7 +68,10 @@ int main(int argc, char** argv) {
     device::DeviceServices::Tick(engine::Time::realtimeSinceStartupAsDouble());
   });
   engine::Application::SetTargetFrameRate(60);
-  if (!engine::SceneRegistry::Find(0)) {
+  tmpl::RegisterTestCourseScene();
+  if (!options.scene.empty()) {
+    if (!runtime.sceneManager().LoadScene(options.scene)) return 2;
+  } else if (!engine::SceneRegistry::Find(0)) {
     engine::Log::Warning("hub", "no boot scene is registered; running an empty scene");
   } else {
     runtime.sceneManager().LoadScene(0);
