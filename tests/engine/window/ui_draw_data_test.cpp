@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/engine/ui_fixture.h"
+#include "tests/engine/window/window_test_support.h"
 
 namespace engine::testing {
 namespace {
@@ -40,19 +41,9 @@ TEST_F(UiDrawDataTest, ImageFillsMapToTheirGeometry) {
   image.SetFillAmount(0.3f);
   std::vector<Vec2> triangles;
   AppendFillTriangles(FillOf(image), triangles);
-  auto covered = [&](Vec2 p) {
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-      Vec2 a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
-      float d1 = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-      float d2 = (c.x - b.x) * (p.y - b.y) - (c.y - b.y) * (p.x - b.x);
-      float d3 = (a.x - c.x) * (p.y - c.y) - (a.y - c.y) * (p.x - c.x);
-      if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) return true;
-    }
-    return false;
-  };
   for (float x = 0.05f; x < 1.0f; x += 0.1f) {
     for (float y = 0.05f; y < 1.0f; y += 0.1f) {
-      EXPECT_EQ(covered({x, y}), image.IsFilledAt({x, y})) << x << ", " << y;
+      EXPECT_EQ(TrianglesCover(triangles, {x, y}), image.IsFilledAt({x, y})) << x << ", " << y;
     }
   }
 }
