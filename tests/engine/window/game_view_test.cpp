@@ -136,6 +136,27 @@ TEST_F(GameViewTest, WithoutACameraOnlyTheCanvasIsDrawnAndFogAppliesToTheWorld) 
   EXPECT_GT(fogged.g, clear.g + 0.3f) << "fifty units of dense white fog whiten the cube";
 }
 
+TEST_F(GameViewTest, CanvasesInTheWorldAreSeenThroughTheCameraBehindNearerShapes) {
+  MakeCamera();
+  Canvas& sign = MakeCanvas("Sign");
+  sign.SetRenderMode(RenderMode::WorldSpace);
+  sign.transform().SetPosition({0.0f, 0.0f, 0.0f});
+  sign.transform().SetLocalScale(Vec3(0.01f));
+  sign.rectTransform().SetSizeDelta({400, 400});  // four units across
+  Image& board = MakeImage("Board", sign, {0, 0}, {400, 400});
+  board.SetColor(Color::Magenta());
+  MakeMesh("Post", "Cube", {1.0f, 0.0f, -2.0f}, Color::Green());
+  Step();
+  RgbaImage image = Frame();
+  // The board's left half shows; the cube in front hides part of its right.
+  EXPECT_TRUE(SameRgb(ScreenPixel(image, {150, 320}), Color::Magenta()));
+  float cubeX = 180.0f + 1.0f / (8.0f * std::tan(glm::radians(30.0f))) * 320.0f;
+  Color front = ScreenPixel(image, {cubeX, 320.0f});
+  EXPECT_GT(front.g, 0.3f);
+  EXPECT_LT(front.r, 0.2f);
+  EXPECT_TRUE(SameRgb(ScreenPixel(image, {180, 600}), kSkyColor));
+}
+
 TEST_F(GameViewTest, AClickInTheWindowReachesAButton) {
   Canvas& canvas = MakeCanvas();
   Button& button = MakeButton("Play", canvas, {0, 0}, {300, 120}, "Play");

@@ -8,6 +8,7 @@
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/input/input_system.h"
+#include "engine/input/on_screen_joystick.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace engine::testing {
@@ -108,6 +109,23 @@ TEST_F(WindowInputTest, PointersBecomeTouchesAndHoverMovesOnlyAFreeMouse) {
   bridge_.Apply({Pointer(WindowEventKind::PointerMove, -1, {50, 60}, false)}, input());
   Step();
   EXPECT_EQ(input().pointerPosition(), Vec2(50, 60)) << "the mouse hovers again once all are up";
+}
+
+TEST_F(WindowInputTest, DraggingOnTheJoystickPushesIt) {
+  OnScreenJoystick& stick = Create("Stick").AddComponent<OnScreenJoystick>();
+  stick.SetCenter({200, 200});
+  stick.SetRadius(100);
+  bridge_.Apply({Pointer(WindowEventKind::PointerDown, 0, {200, 200}, true)}, input());
+  Step();
+  EXPECT_TRUE(stick.isHeld());
+  bridge_.Apply({Pointer(WindowEventKind::PointerMove, 0, {250, 200}, true)}, input());
+  Step();
+  EXPECT_NEAR(stick.Horizontal(), 0.5f, 1e-4f);
+  EXPECT_NEAR(stick.Vertical(), 0.0f, 1e-4f);
+  bridge_.Apply({Pointer(WindowEventKind::PointerUp, 0, {250, 200}, false)}, input());
+  Step();
+  EXPECT_FALSE(stick.isHeld());
+  EXPECT_EQ(stick.Horizontal(), 0.0f);
 }
 
 TEST_F(WindowInputTest, ResizingSetsTheScreenAndClosingAsksToQuit) {
