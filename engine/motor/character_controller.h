@@ -49,6 +49,8 @@ class ICharacterController {
   virtual ~ICharacterController() = default;
 
   // Whether the capsule is blocked by this collider (false: it passes through).
+  // Asked from inside the world's queries: it must not add, remove, enable
+  // or disable colliders.
   virtual bool CanCollideWith(Collider& collider) = 0;
   // Adjusts the motor's judgement of a hit.
   virtual void ProcessHitStability(Collider& collider, const glm::vec3& hitNormal,

@@ -70,19 +70,10 @@ CharacterMotor::~CharacterMotor() {
 // Settings
 
 void CharacterMotor::SetController(ICharacterController* controller) {
-  controller_ = controller;
-  auto* object = dynamic_cast<Object*>(controller);
-  controllerLife_ = object ? object->LifeToken() : nullptr;
+  controller_.Set(controller);
 }
 
-ICharacterController* CharacterMotor::controller() const {
-  return LiveController();
-}
-
-ICharacterController* CharacterMotor::LiveController() const {
-  if (controllerLife_ && !controllerLife_->alive) return nullptr;
-  return controller_;
-}
+ICharacterController* CharacterMotor::controller() const { return controller_.Get(); }
 
 void CharacterMotor::SetCapsuleDimensions(float radius, float height, float yOffset) {
   if (!(radius > 0.0f) || !(height > 0.0f) || !std::isfinite(radius) || !std::isfinite(height) ||

@@ -35,6 +35,7 @@
 #include "engine/core/object.h"
 #include "engine/motor/capsule_caster.h"
 #include "engine/motor/character_controller.h"
+#include "engine/motor/controller_slot.h"
 
 namespace engine {
 
@@ -136,7 +137,7 @@ class CharacterMotor : public Component, private CastFilter {
   friend class MotorSystem;
 
   bool CanCollideWith(Collider& collider) override;
-  ICharacterController* LiveController() const;
+  ICharacterController* LiveController() const { return controller_.Get(); }
   void ApplyCapsule();
   void TakeTransformPose();
   void Publish();
@@ -169,8 +170,7 @@ class CharacterMotor : public Component, private CastFilter {
   PhysicsWorld* world_ = nullptr;
   MotorSystem* system_ = nullptr;
   std::unique_ptr<CapsuleCaster> caster_;
-  ICharacterController* controller_ = nullptr;
-  std::shared_ptr<detail::LifeToken> controllerLife_;
+  ControllerSlot<ICharacterController> controller_;
   glm::vec3 transientPosition_{0.0f};
   glm::quat transientRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 initialPosition_{0.0f};

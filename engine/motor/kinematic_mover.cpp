@@ -9,16 +9,9 @@
 
 namespace engine {
 
-void KinematicMover::SetController(IMoverController* controller) {
-  controller_ = controller;
-  auto* object = dynamic_cast<Object*>(controller);
-  controllerLife_ = object ? object->LifeToken() : nullptr;
-}
+void KinematicMover::SetController(IMoverController* controller) { controller_.Set(controller); }
 
-IMoverController* KinematicMover::controller() const {
-  if (controllerLife_ && !controllerLife_->alive) return nullptr;
-  return controller_;
-}
+IMoverController* KinematicMover::controller() const { return controller_.Get(); }
 
 void KinematicMover::Awake() {
   Rigidbody* body = gameObject().GetComponent<Rigidbody>();

@@ -17,6 +17,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/motor/controller_slot.h"
 
 namespace engine {
 
@@ -71,8 +72,7 @@ class KinematicMover : public Component {
   void Publish();
 
   Ref<Rigidbody> body_;
-  IMoverController* controller_ = nullptr;
-  std::shared_ptr<detail::LifeToken> controllerLife_;
+  ControllerSlot<IMoverController> controller_;
   glm::vec3 initialPosition_{0.0f};
   glm::quat initialRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 transientPosition_{0.0f};

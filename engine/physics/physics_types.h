@@ -1,20 +1,16 @@
 #pragma once
-// Value types of the physics queries: rays, hits and the trigger choice.
+// Value types of the physics queries: hits and the trigger choice (rays are
+// engine/math/geometry.h).
 
 #include <glm/glm.hpp>
 
+#include "engine/math/geometry.h"
 #include "engine/physics/layers.h"
 
 namespace engine {
 
 class Collider;
 class Rigidbody;
-
-struct Ray {
-  glm::vec3 origin{0.0f};
-  glm::vec3 direction{0.0f, 0.0f, 1.0f};
-  glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 // Whether a query sees trigger colliders. UseGlobal follows
 // PhysicsWorld::queriesHitTriggers() (true unless changed).

@@ -158,7 +158,7 @@ class PhysicsWorld : public RuntimeService {
   btDiscreteDynamicsWorld* bulletWorld() const { return dynamics_.get(); }
   // The collider behind a Bullet object (child index for compound shapes).
   static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
-  // Layer bit of the proxy of a Bullet object.
+  // Whether a Bullet object is a trigger (reports, never blocks).
   static bool IsTriggerObject(const btCollisionObject* object);
 
   // --- Called by colliders, bodies and joints; not for game code.

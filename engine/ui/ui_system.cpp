@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace engine {
 
@@ -196,6 +197,7 @@ void UiSystem::Raycast(Vec2 screen, std::vector<RaycastResult>& out) {
     Graphic* graphic = graphics[i];
     if (!graphic->raycastTarget_) continue;
     if (!CanvasGroup::AllowsRaycasts(graphic->gameObject())) continue;
+    if (!ScrollRect::InsideViewports(graphic->gameObject(), screen)) continue;
 
     Hit hit{graphic, c.canvas,          c.root, camera ? 0 : 1, c.canvas->EffectiveSortingOrder(),
             0.0f,    Vec3(screen, 0.0f)};

@@ -72,8 +72,9 @@ class UiSystem final : public RuntimeService {
   // Canvases are taken in sorting order (overlay canvases above camera and
   // world canvases, then higher sorting order first); within a canvas, later
   // siblings are above earlier ones. Graphics under a canvas group that does
-  // not block raycasts are skipped; inactive objects and disabled graphics
-  // are never hit.
+  // not block raycasts, and parts of a scroll view's content outside its
+  // viewport, are skipped; inactive objects and disabled graphics are never
+  // hit.
   void Raycast(Vec2 screen, std::vector<RaycastResult>& out);
   // The topmost hit, or an invalid result.
   RaycastResult RaycastTop(Vec2 screen);

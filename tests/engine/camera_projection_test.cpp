@@ -7,6 +7,8 @@
 #include "engine/camera/camera_ui_view.h"
 #include "engine/camera/screen_pick.h"
 #include "engine/core/screen.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/primitive_colliders.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace engine {
@@ -131,6 +133,20 @@ TEST_F(CameraProjectionTest, MainIsTheEnabledTaggedCamera) {
   main.SetEnabled(true);
   EXPECT_EQ(Camera::Main(), &main);
   EXPECT_NE(Camera::Main(), &other);
+}
+
+TEST_F(CameraProjectionTest, PhysicsPicksThroughTheMainCamera) {
+  GameObject& crate = Create("Crate");
+  crate.transform().SetPosition({0, 0, 10});
+  crate.AddComponent<BoxCollider>();
+  MakeCamera({0, 0, 0}, QuatIdentity);
+  PhysicsWorld& world = PhysicsWorld::Of(runtime());
+  Step();
+  RaycastHit hit;
+  ASSERT_TRUE(world.PickFromScreen({800, 450}, hit));
+  EXPECT_EQ(hit.collider, crate.GetComponent<Collider>());
+  EXPECT_NEAR(hit.distance, 9.5f - 0.3f, 1e-3f);  // from the near plane to the crate's face
+  EXPECT_FALSE(world.PickFromScreen({10, 10}, hit));
 }
 
 TEST_F(CameraProjectionTest, AspectFollowsTheScreen) {

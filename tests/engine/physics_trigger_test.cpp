@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/scene_manager.h"
 #include "tests/engine/physics_fixture.h"
 
 namespace engine::testing {
@@ -156,6 +157,23 @@ TEST_F(TriggerTest, HandlersMayDisableOtherTriggersDuringDelivery) {
   Steps(1);
   EXPECT_EQ(ballLog_->Count("enter:Zone"), 1);
   EXPECT_EQ(ballLog_->Count("stay:Second"), 0);
+}
+
+TEST_F(TriggerTest, ObjectsKeptAcrossALoadMeetTheNewScenesColliders) {
+  ball().DontDestroyOnLoad();
+  SceneRegistry::Register("Level", 1, [](Scene& scene) {
+    GameObject& gate = scene.CreateGameObject("Gate");
+    gate.transform().SetPosition({5, 0, 0});
+    gate.AddComponentWith<BoxCollider>([](BoxCollider& b) { b.SetTrigger(true); });
+  });
+  ASSERT_TRUE(runtime().sceneManager().LoadScene("Level"));
+  Steps(1);
+  EXPECT_EQ(ballLog_->Count("enter:Gate"), 1);
+  RaycastHit hit;
+  EXPECT_FALSE(world().Raycast({0, 5, 0}, {0, -1, 0}, hit, 100.0f, kAllLayers,
+                               QueryTriggerInteraction::Collide));  // the old zone is gone
+  ASSERT_TRUE(world().Raycast({5, 5, 0}, {0, -1, 0}, hit, 100.0f, kAllLayers,
+                              QueryTriggerInteraction::Collide));
 }
 
 }  // namespace
