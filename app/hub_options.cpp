@@ -17,9 +17,9 @@ bool ReadWhole(std::string_view text, T& out) {
 
 const char* HubUsage() {
   return "usage: hub [options]\n"
-         "Runs the mini-game hub from its boot scene (headless: no window yet).\n"
+         "Runs the mini-game hub from its boot scene, in a window when a display is there.\n"
          "\n"
-         "  --headless          run without a window (the default)\n"
+         "  --headless          run without a window (also the case without a display)\n"
          "  --seconds S         run S seconds of frames (1/60 s each) as fast as possible, then "
          "stop\n"
          "  --frames N          run N frames, then stop\n"
@@ -38,11 +38,15 @@ const char* HubUsage() {
          "                      <seconds> scene|popup|toast|analytics|ad|notification|timescale "
          "...\n"
          "  --dump-ui           at the end, print the visible UI (widget path, text, state)\n"
+         "  --scene NAME        start in a registered scene instead of the boot scene\n"
+         "  --screenshot FILE   write the frame at --at S seconds of game time (default 0) as a\n"
+         "                      PNG and stop; needs no display, not with --headless\n"
          "  --help              this text\n";
 }
 
 std::optional<std::string> ParseHubOptions(int argc, char** argv, HubOptions& out) {
   namespace fs = std::filesystem;
+  bool atGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&](std::string_view& v) -> bool {
@@ -61,6 +65,19 @@ std::optional<std::string> ParseHubOptions(int argc, char** argv, HubOptions& ou
       out.dumpUi = true;
     } else if (arg == "--help" || arg == "-h") {
       out.help = true;
+    } else if (arg == "--scene") {
+      if (!value(v) || v.empty()) return "--scene needs a scene name";
+      out.scene = v;
+    } else if (arg == "--screenshot") {
+      if (!value(v) || v.empty()) return "--screenshot needs a file";
+      out.screenshot = v;
+    } else if (arg == "--at") {
+      if (!value(v)) return "--at needs seconds of game time";
+      auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), out.at);
+      if (ec != std::errc() || ptr != v.data() + v.size() || !std::isfinite(out.at) || out.at < 0) {
+        return "--at needs seconds of game time of at least 0, got \"" + std::string(v) + "\"";
+      }
+      atGiven = true;
     } else if (arg == "--seconds") {
       double s = 0;
       if (!value(v)) return "--seconds needs a number of seconds";
@@ -102,6 +119,10 @@ std::optional<std::string> ParseHubOptions(int argc, char** argv, HubOptions& ou
     } else {
       return "unknown option \"" + std::string(arg) + "\"";
     }
+  }
+  if (atGiven && out.screenshot.empty()) return "--at goes with --screenshot FILE";
+  if (!out.screenshot.empty() && out.headless) {
+    return "--screenshot draws the game; it cannot be --headless";
   }
   return std::nullopt;
 }

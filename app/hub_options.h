@@ -6,7 +6,7 @@
 #include <string>
 
 struct HubOptions {
-  bool headless = true;           // the only mode until a window exists
+  bool headless = false;          // no window even when a display is there
   std::optional<double> seconds;  // run this many seconds of frames, then stop
   std::optional<long> frames;     // or this many frames
   bool realtime = false;          // pace frames in real time (always without a limit)
@@ -18,9 +18,13 @@ struct HubOptions {
   bool trace = false;
   bool dumpUi = false;
   bool help = false;
+  std::string scene;                 // start here instead of the boot scene
+  std::string screenshot;            // write the frame at `at` as a PNG, then stop
+  double at = 0.0;                   // game seconds of the screenshot
 };
 
 // Reads argv into out; the error text when an option is unknown, lacks its
-// value, has a bad value, or names a file or folder that does not exist.
+// value, has a bad value, names a file or folder that does not exist, or
+// does not go with another option.
 std::optional<std::string> ParseHubOptions(int argc, char** argv, HubOptions& out);
 const char* HubUsage();

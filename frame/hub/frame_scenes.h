@@ -22,7 +22,7 @@ class FrameScenes {
   static constexpr std::string_view kBootScene = "Boot";
   static constexpr std::string_view kHomeScene = "Home";
   static constexpr std::string_view kPlaceholderScene = "Placeholder";
-  static constexpr int kPlaceholderBuildIndex = 100;
+  static constexpr int kPlaceholderBuildIndex = 99;  // 100 is the character template's test course
 
   static constexpr std::string_view kSettingsButtonPath = "Hub/HubCanvas/HomePanel/SettingsButton";
   static constexpr std::string_view kTilesPath = "Hub/HubCanvas/HomePanel/Tiles";

@@ -76,7 +76,7 @@ class HubTest : public ::testing::Test {
 };
 
 TEST_F(HubTest, FreshProfileBootsToTheHomeScreenWithItsTiles) {
-  const RunResult run = RunHub("--headless --seconds 15 --trace --dump-ui" + Profile());
+  const RunResult run = RunHub("--seconds 15 --trace --dump-ui" + Profile());
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(TimeOf(run.out, " scene Boot active"), 0.0) << run.out;
   // 9 s of loading bar and 2 s of finish.
