@@ -3,6 +3,8 @@
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
+
 #include "frame/save/save_store.h"
 
 namespace frame {
@@ -31,13 +33,7 @@ Routine F_Init::HomeSceneRoutine(int buildIndex) {
 void F_Init::TweenBar(float to, float seconds, bool linear) {
   engine::Image* bar = process.Get();
   if (!bar) return;
-  engine::Ref<engine::Image> ref(bar);
-  engine::Tween t = engine::tween::To<float>([ref] { return ref ? ref->fillAmount() : 0.0f; },
-                                             [ref](const float& v) {
-                                               if (ref) ref->SetFillAmount(v);
-                                             },
-                                             to, seconds);
-  t.SetTarget(*bar);
+  engine::Tween t = engine::tween::FillAmount(*bar, to, seconds);
   if (linear) t.SetEase(engine::Ease::Linear);
 }
 

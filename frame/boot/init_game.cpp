@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
+
 #include "frame/ads/ads_facade.h"
 #include "frame/boot/analytics_service_initializer.h"
 #include "frame/boot/consent_gate.h"
@@ -55,15 +57,7 @@ Routine InitGame::RemoteConfigRoutine() {
 }
 
 void InitGame::TweenBar(float to, float seconds) {
-  engine::Image* bar = process.Get();
-  if (!bar) return;
-  engine::Ref<engine::Image> ref(bar);
-  engine::tween::To<float>([ref] { return ref ? ref->fillAmount() : 0.0f; },
-                           [ref](const float& v) {
-                             if (ref) ref->SetFillAmount(v);
-                           },
-                           to, seconds)
-      .SetTarget(*bar);
+  if (engine::Image* bar = process.Get()) engine::tween::FillAmount(*bar, to, seconds);
 }
 
 bool InitGame::AppOpenRuleHolds() const {
@@ -139,14 +133,8 @@ Routine InitGame::AdBreakRoutine(std::function<void()> mid, std::function<void()
   adBreakRunning_ = true;
   if (adBreak) adBreak->SetActive(true);
   if (engine::Image* fill = fillAdBreakImage.Get()) {
-    engine::Ref<engine::Image> ref(fill);
     fill->SetFillAmount(0.0f);
-    engine::tween::To<float>([ref] { return ref ? ref->fillAmount() : 0.0f; },
-                             [ref](const float& v) {
-                               if (ref) ref->SetFillAmount(v);
-                             },
-                             1.0f, 0.5f)
-        .SetTarget(*fill);
+    engine::tween::FillAmount(*fill, 1.0f, 0.5f);
   }
   co_await WaitForSeconds{0.5f};
   if (mid) mid();

@@ -107,7 +107,7 @@ void BuildBoot(Scene& scene) {
   engine::Canvas& canvas = UiBuild::Canvas("BootCanvas", &root.transform(), 100);
   engine::Transform& ct = canvas.transform();
   engine::RectTransform& loading = UiBuild::Fill("LoadingCanvas", ct);
-  loading.gameObject().AddComponent<engine::Image>().SetSprite("loading_background");
+  UiBuild::Sprite(loading.gameObject().AddComponent<engine::Image>(), "loading_background");
   UiBuild::Label("Title", loading.transform(), UiBuild::kCentre, {0, 200}, {640, 120},
                  "Minigame Hub", 64);
   UiBuild::Label("Label", loading.transform(), UiBuild::kBottom, {0, 260}, {600, 60}, "Loading...",
@@ -146,10 +146,10 @@ void BuildBoot(Scene& scene) {
 void BuildTile(GameObject& tile) {
   engine::RectTransform& rt = engine::RectTransform::Require(tile);
   rt.SetSizeDelta({220, 200});
-  tile.AddComponent<engine::Image>().SetSprite("tile");
+  UiBuild::Sprite(tile.AddComponent<engine::Image>(), "tile");
   engine::Button& button = tile.AddComponent<engine::Button>();
   engine::Transform& t = tile.transform();
-  engine::Image& icon = UiBuild::Image("Icon", t, UiBuild::kCentre, {0, 20}, {120, 120}, "");
+  engine::Image& icon = UiBuild::Image("Icon", t, UiBuild::kCentre, {0, 10}, {100, 100}, "");
   icon.SetRaycastTarget(false);
   engine::Text& name = UiBuild::Label("Name", t, UiBuild::kBottom, {0, 30}, {210, 50}, "", 28);
   // Badges and the online count sit inside a frame; a locked tile switches
@@ -167,7 +167,7 @@ void BuildTile(GameObject& tile) {
           .gameObject();
   fresh.SetActive(false);
   GameObject& soon =
-      UiBuild::Label("ComingSoon", t, UiBuild::kCentre, {0, 20}, {200, 60}, "Coming soon", 28)
+      UiBuild::Label("ComingSoon", t, UiBuild::kTop, {0, -30}, {210, 40}, "Coming soon", 26)
           .gameObject();
   soon.SetActive(false);
   tile.AddComponentWith<MiniGameButton>([&](MiniGameButton& b) {
@@ -186,11 +186,11 @@ void BuildHubRoot(Scene& scene) {
 
   engine::Canvas& hubCanvas = UiBuild::Canvas("HubCanvas", &root.transform(), 10);
   engine::RectTransform& panel = UiBuild::Fill("HomePanel", hubCanvas.transform());
-  panel.gameObject().AddComponent<engine::Image>().SetSprite("home_background");
+  UiBuild::Sprite(panel.gameObject().AddComponent<engine::Image>(), "home_background");
   UiBuild::Label("Title", panel.transform(), UiBuild::kTop, {0, -90}, {600, 100}, "Mini Games", 56);
   engine::Button& settings =
-      UiBuild::Button("SettingsButton", panel.transform(), UiBuild::kTopRight, {-70, -90},
-                      {100, 100}, "button_settings", "Settings");
+      UiBuild::Button("SettingsButton", panel.transform(), UiBuild::kTopRight, {-90, -90},
+                      {160, 80}, "button_settings", "Settings");
   engine::RectTransform& tiles =
       UiBuild::Rect("Tiles", panel.transform(), UiBuild::kCentre, {0, -60}, {700, 1040});
   auto& grid = tiles.gameObject().AddComponent<engine::GridLayoutGroup>();

@@ -31,7 +31,7 @@ PopupFrame MakeFrame(const char* name, engine::Transform& parent, Vec2 bodySize,
   bg.SetColor({0.0f, 0.0f, 0.0f, 0.6f});
   engine::RectTransform& body =
       UiBuild::Rect("Main", root.transform(), UiBuild::kCentre, {0, 0}, bodySize);
-  body.gameObject().AddComponent<engine::Image>().SetSprite("popup_panel");
+  UiBuild::Sprite(body.gameObject().AddComponent<engine::Image>(), "popup_panel");
   engine::CanvasGroup& group = body.gameObject().AddComponent<engine::CanvasGroup>();
   UiBuild::Label("Title", body.transform(), UiBuild::kTop, {0, -60}, {bodySize.x - 40, 80}, title,
                  48);
@@ -65,16 +65,16 @@ SettingPopup& PopupLayouts::Settings(engine::Transform& parent) {
                  "Camera sensitivity", 30);
   engine::RectTransform& track =
       UiBuild::Rect("SensitivitySlider", body, UiBuild::kCentre, {0, -160}, {460, 40});
-  track.gameObject().AddComponent<engine::Image>().SetSprite("slider_track");
+  UiBuild::Sprite(track.gameObject().AddComponent<engine::Image>(), "slider_track");
   engine::RectTransform& fillArea = UiBuild::Fill("FillArea", track.transform());
   engine::RectTransform& fill = UiBuild::Fill("Fill", fillArea.transform());
   engine::Image& fillImage = fill.gameObject().AddComponent<engine::Image>();
-  fillImage.SetSprite("slider_fill");
+  UiBuild::Sprite(fillImage, "slider_fill");
   fillImage.SetRaycastTarget(false);
   engine::RectTransform& handleArea = UiBuild::Fill("HandleArea", track.transform());
   engine::RectTransform& handle =
       UiBuild::Rect("Handle", handleArea.transform(), {0.0f, 0.5f}, {0, 0}, {50, 50});
-  handle.gameObject().AddComponent<engine::Image>().SetSprite("slider_handle");
+  UiBuild::Sprite(handle.gameObject().AddComponent<engine::Image>(), "slider_handle");
   engine::Slider& slider = track.gameObject().AddComponent<engine::Slider>();
   slider.SetFillRect(&fill);
   slider.SetHandleRect(&handle);
@@ -146,7 +146,7 @@ UILoading& PopupLayouts::Loading(engine::Transform& parent) {
   engine::RectTransform& root = UiBuild::Fill("Loading", parent);
   engine::Image& bg =
       UiBuild::Fill("BgPlay", root.transform()).gameObject().AddComponent<engine::Image>();
-  bg.SetSprite("loading_background");
+  UiBuild::Sprite(bg, "loading_background");
   UiBuild::Label("Label", bg.transform(), UiBuild::kBottom, {0, 260}, {600, 60}, "Loading...", 36);
   engine::Image& bar =
       UiBuild::Image("Bar", bg.transform(), UiBuild::kBottom, {0, 180}, {600, 40}, "loading_bar");
@@ -165,9 +165,9 @@ UINotify& PopupLayouts::Toasts(engine::Transform& parent, int slots) {
   std::vector<engine::Ref<GameObject>> objects;
   std::vector<engine::Ref<engine::Text>> labels;
   for (int i = 0; i < slots; ++i) {
-    engine::Image& slot = UiBuild::Image(
-        "Toast" + std::to_string(i), root.transform(), UiBuild::kCentre,
-        {0, 300.0f - 110.0f * static_cast<float>(i)}, {620, 90}, "toast", Color{0, 0, 0, 0.7f});
+    engine::Image& slot =
+        UiBuild::Image("Toast" + std::to_string(i), root.transform(), UiBuild::kCentre,
+                       {0, 300.0f - 110.0f * static_cast<float>(i)}, {620, 90}, "toast");
     slot.SetRaycastTarget(false);
     labels.emplace_back(
         &UiBuild::Label("Text", slot.transform(), UiBuild::kCentre, {0, 0}, {600, 80}, "", 34));

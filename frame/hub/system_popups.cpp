@@ -2,6 +2,8 @@
 
 #include "device/device_services.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
+
 #include "frame/util/store_page.h"
 #include "frame/util/time_freeze.h"
 
@@ -11,16 +13,9 @@ namespace {
 
 // Fades the body's alpha on real time, so it runs while the game is frozen.
 engine::Tween Fade(engine::CanvasGroup& body, float from, float to, float seconds) {
-  engine::Ref<engine::CanvasGroup> ref(&body);
   engine::tween::Kill(&body);
   body.SetAlpha(from);
-  return engine::tween::To<float>([ref] { return ref ? ref->alpha() : 0.0f; },
-                                  [ref](const float& a) {
-                                    if (ref) ref->SetAlpha(a);
-                                  },
-                                  to, seconds)
-      .SetUpdate(true)
-      .SetTarget(body);
+  return engine::tween::Fade(body, to, seconds).SetUpdate(true);
 }
 
 }  // namespace

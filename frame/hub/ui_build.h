@@ -3,6 +3,7 @@
 // home panel, popups). Positions are reference pixels of a 720 x 1280
 // portrait canvas; a rect is centred on its anchor unless stated.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,13 @@ class UiBuild {
                                      engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size);
   // A rect filling its parent.
   static engine::RectTransform& Fill(std::string name, engine::Transform& parent);
+  // The colour is the sprite's in the palette unless given.
   static engine::Image& Image(std::string name, engine::Transform& parent, engine::Vec2 anchor,
                               engine::Vec2 pos, engine::Vec2 size, std::string sprite,
-                              engine::Color color = engine::Color::White());
+                              std::optional<engine::Color> color = std::nullopt);
+  // Sets the sprite and its colour in the palette (the frame has no art: a
+  // window draws each sprite as a rectangle of its colour).
+  static void Sprite(engine::Image& image, std::string sprite);
   // A label filling a rect; not a raycast target.
   static engine::Text& Label(std::string name, engine::Transform& parent, engine::Vec2 anchor,
                              engine::Vec2 pos, engine::Vec2 size, std::string_view text,

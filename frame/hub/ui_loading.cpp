@@ -2,6 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
+
 #include "frame/ads/ads_facade.h"
 #include "frame/save/save_store.h"
 
@@ -25,14 +27,8 @@ void UILoading::ShowLoading(int /*index*/, std::function<void()> done, bool auto
   engine::Ref<UILoading> self(this);
   engine::Tween bar;
   if (engine::Image* image = process.Get()) {
-    engine::Ref<engine::Image> barRef(image);
     image->SetFillAmount(0.0f);
-    bar = engine::tween::To<float>([barRef] { return barRef ? barRef->fillAmount() : 0.0f; },
-                                   [barRef](const float& v) {
-                                     if (barRef) barRef->SetFillAmount(v);
-                                   },
-                                   1.0f, fillTime)
-              .SetTarget(*image);
+    bar = engine::tween::FillAmount(*image, 1.0f, fillTime);
   } else {
     // Without a bar the screen keeps its timing.
     bar = engine::tween::Delay(fillTime).SetTarget(*this);

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
 #include "frame/rate/rate_manager.h"
 #include "frame/util/store_page.h"
 
@@ -23,24 +24,16 @@ void G_RatePopup::OnDestroy() {
   if (RateManager::PopupShowing) RateManager::PopupShowing = false;
 }
 
+// Without its body or group a step still takes its time.
 Tween G_RatePopup::AnchoredYTo(float y, float seconds) {
-  engine::Ref<engine::RectTransform> rect = container;
-  return engine::tween::To<float>([rect] { return rect ? rect->anchoredPosition().y : 0.0f; },
-                                  [rect](const float& v) {
-                                    if (rect)
-                                      rect->SetAnchoredPosition({rect->anchoredPosition().x, v});
-                                  },
-                                  y, seconds)
-      .SetEase(Ease::Linear);
+  engine::RectTransform* rect = container.Get();
+  return rect ? engine::tween::AnchorPosY(*rect, y, seconds).SetEase(Ease::Linear)
+              : engine::tween::Delay(seconds);
 }
 
 Tween G_RatePopup::AlphaTo(float alpha, float seconds) {
-  engine::Ref<engine::CanvasGroup> group = canvasGroup;
-  return engine::tween::To<float>([group] { return group ? group->alpha() : 0.0f; },
-                                  [group](const float& v) {
-                                    if (group) group->SetAlpha(v);
-                                  },
-                                  alpha, seconds);
+  engine::CanvasGroup* group = canvasGroup.Get();
+  return group ? engine::tween::Fade(*group, alpha, seconds) : engine::tween::Delay(seconds);
 }
 
 void G_RatePopup::Show() {

@@ -30,7 +30,7 @@ void BuildRatePopup(engine::GameObject& root) {
 
   engine::RectTransform& body =
       UiBuild::Rect("Container", rt, UiBuild::kCentre, {0, 0}, {640, 760});
-  body.gameObject().AddComponent<engine::Image>().SetSprite("rate_panel");
+  UiBuild::Sprite(body.gameObject().AddComponent<engine::Image>(), "rate_panel");
   popup.container = &body;
   engine::Transform& bt = body.transform();
 
