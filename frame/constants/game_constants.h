@@ -71,6 +71,9 @@ class GameConstants {
   static std::string_view GetNoAdsText() { return "No ads available!"; }
   // The toast text that ShowWatchVideoFailedToast shows.
   static constexpr std::string_view WatchVideoFailedText = "Watch video failed! Try again!";
+  // Shows WatchVideoFailedText when the scene has the toast service; else
+  // nothing. Games pass it as the failure action of rewarded requests.
+  static void ShowWatchVideoFailedToast();
 };
 
 }  // namespace frame
