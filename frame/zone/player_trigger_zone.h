@@ -29,6 +29,7 @@ class PlayerTriggerZone : public engine::Component {
  public:
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  // Forgets who was inside; overrides call the base.
   void OnDisable() override;
 
   // A player's motor came in: calls OnPlayerEnter.

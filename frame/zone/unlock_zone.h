@@ -56,6 +56,7 @@ class UnlockZone : public PlayerTriggerZone, public IUnlockView {
 
   int ringTier() const { return ringTier_; }
 
+  // Raises the removed action; overrides call the base.
   void OnDestroy() override;
 
  protected:
