@@ -9,29 +9,26 @@
 
 namespace frame {
 
-namespace {
-
-// Fades the body's alpha on real time, so it runs while the game is frozen.
-engine::Tween Fade(engine::CanvasGroup& body, float from, float to, float seconds) {
-  engine::tween::Kill(&body);
-  body.SetAlpha(from);
-  return engine::tween::Fade(body, to, seconds).SetUpdate(true);
+void BlockingPopup::Show() {
+  isShow = true;
+  gameObject().SetActive(true);
+  FadeBody(0.0f, 1.0f);
+  TimeFreeze::Freeze(reason_);
 }
 
-}  // namespace
+engine::Tween BlockingPopup::FadeBody(float from, float to) {
+  engine::CanvasGroup* body = main.Get();
+  if (!body) return engine::tween::Delay(0.0f).SetUpdate(true);
+  engine::tween::Kill(body);
+  body->SetAlpha(from);
+  return engine::tween::Fade(*body, to, kFadeSeconds).SetUpdate(true);
+}
 
 void ForceUpdatePopup::OnCreate() {
   BasePopup::OnCreate();
   if (engine::Button* button = buttonForce.Get()) {
     button->onClick().Subscribe([this] { OpenStorePage(); });
   }
-}
-
-void ForceUpdatePopup::Show() {
-  isShow = true;
-  gameObject().SetActive(true);
-  if (engine::CanvasGroup* body = main.Get()) Fade(*body, 0.0f, 1.0f, kFadeSeconds);
-  TimeFreeze::Freeze(FreezeReason::ForceUpdate);
 }
 
 void ForceUpdatePopup::OpenStorePage() {
@@ -45,13 +42,6 @@ void NoInternetPopup::OnCreate() {
   }
 }
 
-void NoInternetPopup::Show() {
-  isShow = true;
-  gameObject().SetActive(true);
-  if (engine::CanvasGroup* body = main.Get()) Fade(*body, 0.0f, 1.0f, kFadeSeconds);
-  TimeFreeze::Freeze(FreezeReason::NoInternet);
-}
-
 void NoInternetPopup::Update() {
   // Once: hiding again every frame would restart the fade, which would then
   // never end and leave the game frozen.
@@ -60,23 +50,18 @@ void NoInternetPopup::Update() {
 
 void NoInternetPopup::Hide() {
   isShow = false;
-  engine::CanvasGroup* body = main.Get();
-  if (!body) {
-    gameObject().SetActive(false);
-    TimeFreeze::Release(FreezeReason::NoInternet);
-    return;
-  }
   engine::Ref<engine::GameObject> object(&gameObject());
-  Fade(*body, 1.0f, 0.0f, kFadeSeconds).OnComplete([object] {
+  const FreezeReason held = reason();
+  FadeBody(1.0f, 0.0f).OnComplete([object, held] {
     if (object) object->SetActive(false);
-    TimeFreeze::Release(FreezeReason::NoInternet);
+    TimeFreeze::Release(held);
   });
 }
 
 // A popup destroyed while it freezes the game lets go of its freeze.
 void NoInternetPopup::OnDispose() {
   BasePopup::OnDispose();
-  TimeFreeze::Release(FreezeReason::NoInternet);
+  TimeFreeze::Release(reason());
 }
 
 void NoInternetPopup::OpenWirelessSettings() {

@@ -11,28 +11,45 @@
 
 #include "engine/ui/button.h"
 #include "frame/popup/base_popup.h"
+#include "frame/util/time_freeze.h"
 
 namespace frame {
 
-class ForceUpdatePopup : public BasePopup {
+// Shows like the system popups do: object on, body faded in on real time,
+// game frozen under the popup's reason.
+class BlockingPopup : public BasePopup {
  public:
   static constexpr float kFadeSeconds = 0.5f;
+
+  void Show() override;
+
+ protected:
+  explicit BlockingPopup(FreezeReason reason) : reason_(reason) {}
+  // Fades the body from one alpha to another on real time.
+  engine::Tween FadeBody(float from, float to);
+  FreezeReason reason() const { return reason_; }
+
+ private:
+  FreezeReason reason_;
+};
+
+class ForceUpdatePopup : public BlockingPopup {
+ public:
+  ForceUpdatePopup() : BlockingPopup(FreezeReason::ForceUpdate) {}
 
   engine::Ref<engine::Button> buttonForce;
 
   void OnCreate() override;
-  void Show() override;
   void OpenStorePage();
 };
 
-class NoInternetPopup : public BasePopup {
+class NoInternetPopup : public BlockingPopup {
  public:
-  static constexpr float kFadeSeconds = 0.5f;
+  NoInternetPopup() : BlockingPopup(FreezeReason::NoInternet) {}
 
   engine::Ref<engine::Button> btnWifi;
 
   void OnCreate() override;
-  void Show() override;
   void Hide() override;
   void OnDispose() override;
   void Update() override;
