@@ -15,6 +15,7 @@ TemplateBot SpawnTemplateBot(engine::Runtime& runtime, const TemplateBotOptions&
   characterOptions.trussLayer = options.trussLayer;
   characterOptions.interpolate = options.interpolate;
   characterOptions.visible = options.visible;
+  characterOptions.parkour = options.parkour;
 
   TemplateBot bot;
   bot.character = SpawnTemplateCharacter(runtime, characterOptions);
@@ -48,7 +49,18 @@ TemplateBot SpawnTemplateBot(engine::Runtime& runtime, const TemplateBotOptions&
       c.m_movementStateController = engine::Ref<CharacterStateController>(bot.character.controller);
       c.SetInitialState(bot.followWaypoints);
     });
-    if (options.standardWiring) {
+    if (options.parkour) {
+      go.AddComponentWith<CheckpointWaypointAction>([&](CheckpointWaypointAction& a) {
+        a.m_followWaypoints = engine::Ref<FollowWaypointsAIState>(bot.followWaypoints);
+      });
+      bot.parkourWiring = &go.AddComponentWith<ParkourBotStateSetup>([&](auto& w) {
+        w.StateController = engine::Ref<AIStateController>(bot.ai);
+        w.m_followWps = engine::Ref<FollowWaypointsAIState>(bot.followWaypoints);
+        w.m_wanderAround = engine::Ref<WanderAroundAIState>(bot.wanderAround);
+        w.m_doNothing = engine::Ref<DoNothingAIState>(bot.doNothing);
+        w.m_deathToggler = engine::Ref<DeathToggler>(bot.character.deathToggler);
+      });
+    } else if (options.standardWiring) {
       bot.wiring = &go.AddComponentWith<WaypointWanderStateSetup>([&](auto& w) {
         w.StateController = engine::Ref<AIStateController>(bot.ai);
         w.m_followWps = engine::Ref<FollowWaypointsAIState>(bot.followWaypoints);

@@ -36,6 +36,10 @@ struct TemplateBotOptions {
   engine::Collider* zone = nullptr;
   // The standard path <-> wander wiring (off: the caller wires).
   bool standardWiring = true;
+  // A checkpoint-course racer (see TemplateCharacterOptions::parkour) with
+  // the waypoint action and the parkour bot wiring in place of the standard
+  // one.
+  bool parkour = false;
 };
 
 struct TemplateBot {
@@ -47,6 +51,7 @@ struct TemplateBot {
   WanderInZoneAIState* wanderInZone = nullptr;  // with options.zone
   frame::TriggerRelay* lookAhead = nullptr;
   WaypointWanderStateSetup* wiring = nullptr;
+  ParkourBotStateSetup* parkourWiring = nullptr;  // with options.parkour
 
   engine::CharacterMotor* motor() const { return character.motor; }
   CharacterInputHolder& input() const { return character.input(); }

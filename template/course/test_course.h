@@ -31,13 +31,13 @@
 #include "engine/motor/kinematic_mover.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/primitive_colliders.h"
+#include "template/parkour/checkpoint_trigger.h"
 #include "template/waypoints/waypoint.h"
 
 namespace tmpl {
 
 inline constexpr int kTrussLayer = 8;
 inline constexpr const char* kTrussLayerName = "Truss";
-inline constexpr const char* kCheckpointTag = "Checkpoint";
 
 // Moves its platform back and forth between two points at a constant speed.
 class PingPongPlatform : public engine::Component, public engine::IMoverController {
