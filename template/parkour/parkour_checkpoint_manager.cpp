@@ -39,12 +39,17 @@ void Parkour_CheckpointManager::Awake() {
 
 void Parkour_CheckpointManager::Register(CheckpointParticipant& participant) {
   engine::GameObject& go = participant.gameObject();
+  // The racers may outlive the manager.
+  const engine::Ref<Parkour_CheckpointManager> self(this);
   if (auto* trigger = go.GetComponentInParent<CheckpointTrigger>()) {
-    trigger->OnCheckpointReached.Subscribe(
-        [this](CheckpointParticipant& p, engine::GameObject& o) { OnReached(p, o); });
+    trigger->OnCheckpointReached.Subscribe([self](CheckpointParticipant& p, engine::GameObject& o) {
+      if (self) self->OnReached(p, o);
+    });
   }
   if (auto* death = go.GetComponent<Parkour_DeathEvent>()) {
-    death->OnDeath.Subscribe([this](CheckpointParticipant& p) { OnDeath(p); });
+    death->OnDeath.Subscribe([self](CheckpointParticipant& p) {
+      if (self) self->OnDeath(p);
+    });
   }
   for (ICheckpointAction* action : go.GetComponents<ICheckpointAction>()) {
     participant.m_checkpointActions.push_back(action);

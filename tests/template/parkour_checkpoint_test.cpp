@@ -20,12 +20,12 @@ class CheckpointTest : public ParkourFixture {
   engine::GameObject& Checkpoint(int i) {
     return *course_.checkpoints[static_cast<std::size_t>(i)];
   }
-  // Where the teleport puts a racer: 2 above the checkpoint, at most 1 aside.
+  // Where the teleport puts a racer: 2 above the checkpoint, at most 1 aside
+  // (plus what a bot walked since).
   void ExpectAtCheckpoint(const TemplateCharacter& c, int i) {
     const Vec3 p = c.motor->transientPosition();
     const Vec3 cp = Checkpoint(i).transform().position();
-    EXPECT_LE(Planar(p, cp), 1.0f + 1e-4f);
-    EXPECT_GE(Planar(p, cp), 0.0f);
+    EXPECT_LE(Planar(p, cp), 1.1f);
   }
 };
 
@@ -403,6 +403,19 @@ TEST_F(CheckpointTest, ReachingVibratesWithConfettiAndTheArrowShowsTheNextCheckp
   EXPECT_EQ(arrow->transform().position(), Checkpoint(3).transform().position() + Vec3(0, 4, 0));
   manager.MovePlayerToCheckpoint(3);
   EXPECT_FALSE(arrow->activeSelf());
+}
+
+TEST_F(CheckpointTest, RacersOutliveTheirManager) {
+  TemplateCharacter player = SpawnRacer({0, 0, 0});
+  Parkour_CheckpointManager& manager = MakeManager(player.participant);
+  Steps(1);
+  runtime().Destroy(manager.gameObject());
+  Steps(1);
+  player.deathEvent->Kill();
+  player.object->GetComponent<CheckpointTrigger>()->OnCheckpointReached.Raise(*player.participant,
+                                                                              Checkpoint(1));
+  Steps(1);
+  EXPECT_EQ(player.participant->CurrentCheckpointId, 0);
 }
 
 }  // namespace

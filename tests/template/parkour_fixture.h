@@ -10,6 +10,7 @@
 #include "device/analytics/local_analytics_service.h"
 #include "device/device_services.h"
 #include "device/system/local_device_info.h"
+#include "engine/core/random.h"
 #include "frame/analytics/analytics_logger.h"
 #include "frame/save/save_store.h"
 #include "frame/settings/game_settings.h"
@@ -47,6 +48,7 @@ class ParkourFixture : public BotFixture {
     frame::AnalyticsLogger::SetServiceInitialized(true);
     frame::SaveStore::CurrentMinigame = 3;
     CheckpointAds::Install(&ads_);
+    engine::Random::InitState(1);
   }
   void TearDown() override {
     CheckpointAds::Install(nullptr);
