@@ -2,13 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/core/runtime.h"
+#include "engine/core/screen.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -51,6 +56,24 @@ std::string Describe(const GameObject& go) {
   return states;
 }
 
+// " @x,y wxh": the widget's box on the screen in whole pixels, from the
+// top-left corner of the screen (as an image's rows run).
+std::string ScreenRect(const GameObject& go) {
+  const RectTransform* rt = RectTransform::Of(go);
+  if (!rt) return {};
+  std::array<Vec3, 4> corners;
+  rt->GetWorldCorners(corners);
+  const UiCamera* camera = RectTransformUtility::CameraFor(*rt);
+  Vec2 lo(1e30f), hi(-1e30f);
+  for (const Vec3& c : corners) {
+    Vec2 p = RectTransformUtility::WorldToScreenPoint(camera, c);
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  const float top = static_cast<float>(Screen::height()) - hi.y;
+  return fmt::format(" @{:.0f},{:.0f} {:.0f}x{:.0f}", lo.x, top, hi.x - lo.x, hi.y - lo.y);
+}
+
 void Visit(const GameObject& go, std::string& out) {
   if (!go.activeInHierarchy()) return;
   const Graphic* graphic = go.GetComponent<Graphic>();
@@ -61,6 +84,7 @@ void Visit(const GameObject& go, std::string& out) {
     const std::string states = Describe(go);
     out += UiDriver::PathOf(go);
     if (!states.empty()) out += " " + states;
+    out += ScreenRect(go);
     out += "\n";
   }
   for (const Transform* child : go.transform().children()) Visit(child->gameObject(), out);

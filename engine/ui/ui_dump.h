@@ -2,8 +2,8 @@
 // The visible UI as text, one line per widget, so that a person can read a
 // screen without a window:
 //
-//   Hub/HubCanvas/HomePanel/Tiles/Tile0/Name text "Climb"
-//   Hub/HubCanvas/HomePanel/SettingsButton button
+//   Hub/HubCanvas/HomePanel/Tiles/Tile0/Name text "Climb" @40,330 180x40
+//   Hub/HubCanvas/HomePanel/SettingsButton button @550,50 160x80
 //
 // A widget is an object with a graphic or a selectable that is active, on
 // an enabled canvas, enabled itself and not faded out (its alpha, with the
@@ -11,7 +11,8 @@
 // active scene's objects, then those kept across loads. States: "text
 // \"...\"" (markup removed), "button", "toggle on|off", "slider <value>",
 // "fill <amount>" for a filled image below 1, and "disabled" for a widget
-// that does not take input.
+// that does not take input. Each line ends with the widget's box on the
+// screen, "@x,y wxh" in pixels from the screen's top-left corner.
 
 #include <string>
 

@@ -90,10 +90,10 @@ TEST_F(HubTest, FreshProfileBootsToTheHomeScreenWithItsTiles) {
   int i = 0;
   for (const auto& entry : list["miniGameList"]) {
     EXPECT_TRUE(Has(run.out, "Hub/HubCanvas/HomePanel/Tiles/Tile" + std::to_string(i++) +
-                                 "/Name text \"" + entry["name"].get<std::string>() + "\"\n"))
+                                 "/Name text \"" + entry["name"].get<std::string>() + "\" @"))
         << entry["name"];
   }
-  EXPECT_TRUE(Has(run.out, "Hub/HubCanvas/HomePanel/SettingsButton button\n"));
+  EXPECT_TRUE(Has(run.out, "Hub/HubCanvas/HomePanel/SettingsButton button @"));
   EXPECT_FALSE(Has(run.out, "BootCanvas/LoadingCanvas"));  // the loading screen is gone
   // Leaving the game schedules the re-engagement notifications.
   EXPECT_TRUE(Has(run.out, " notification scheduled 13 \"Minigame Hub\"\n")) << run.out;

@@ -215,10 +215,10 @@ TEST_F(SessionRunTest, UiDumpListsTheVisibleWidgetsOnly) {
   list_ = MakeList({Game("first", "Placeholder"), Game("second", "Placeholder", true)});
   EnterHub();
   const std::string dump = engine::UiDump::VisibleTree();
-  EXPECT_NE(dump.find("Hub/HubCanvas/HomePanel/Tiles/Tile0 button\n"), std::string::npos) << dump;
-  EXPECT_NE(dump.find("Hub/HubCanvas/HomePanel/Tiles/Tile0/Name text \"first\"\n"),
+  EXPECT_NE(dump.find("Hub/HubCanvas/HomePanel/Tiles/Tile0 button @"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Hub/HubCanvas/HomePanel/Tiles/Tile0/Name text \"first\" @"),
             std::string::npos);
-  EXPECT_NE(dump.find("Hub/HubCanvas/HomePanel/Tiles/Tile1/ComingSoon text \"Coming soon\"\n"),
+  EXPECT_NE(dump.find("Hub/HubCanvas/HomePanel/Tiles/Tile1/ComingSoon text \"Coming soon\" @"),
             std::string::npos);
   EXPECT_EQ(dump.find("Tile1/Badges"), std::string::npos);  // switched off
   EXPECT_EQ(dump.find("SettingPopup"), std::string::npos);  // inactive

@@ -1,0 +1,142 @@
+// The hub as a person sees it: boot to the home screen in a window's frame,
+// every tile drawn where the UI says it is, and a tap on the settings button
+// showing the settings popup in the next frame written. Runs from the CTest
+// entry that starts a virtual X server (HUB_EXPECT_DISPLAY=1); skipped in the
+// plain test run.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/window/rgba_image.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct Box {
+  std::string path;
+  int x, y, w, h;
+};
+
+std::string RunHubCapture(const std::string& arguments, int& status) {
+  const std::string command = std::string(HUB_BINARY) + " " + arguments + " 2>/dev/null";
+  std::string out;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) {
+    status = -1;
+    return out;
+  }
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  const int raw = pclose(pipe);
+  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return out;
+}
+
+// Boxes of the dump lines whose path matches pattern.
+std::vector<Box> Boxes(const std::string& dump, const std::string& pattern) {
+  std::vector<Box> boxes;
+  const std::regex line("^(\\S+)[^\\n]* @(-?\\d+),(-?\\d+) (\\d+)x(\\d+)$");
+  const std::regex wanted(pattern);
+  std::size_t start = 0;
+  while (start < dump.size()) {
+    std::size_t end = dump.find('\n', start);
+    if (end == std::string::npos) end = dump.size();
+    const std::string text = dump.substr(start, end - start);
+    std::smatch m;
+    if (std::regex_match(text, m, line) && std::regex_match(m[1].str(), wanted)) {
+      boxes.push_back({m[1], std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
+    }
+    start = end + 1;
+  }
+  return boxes;
+}
+
+bool Differs(const engine::Color& a, const engine::Color& b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.06f;
+}
+
+// Share of the box's pixels that differ from colour.
+double ShareUnlike(const engine::RgbaImage& image, const Box& box, const engine::Color& colour) {
+  int unlike = 0, total = 0;
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    for (int x = box.x; x < box.x + box.w; ++x) {
+      ++total;
+      if (Differs(image.At(x, y), colour)) ++unlike;
+    }
+  }
+  return total ? static_cast<double>(unlike) / total : 0.0;
+}
+
+// Share of the box's pixels that differ between two frames.
+double ShareChanged(const engine::RgbaImage& a, const engine::RgbaImage& b, const Box& box) {
+  int changed = 0, total = 0;
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    for (int x = box.x; x < box.x + box.w; ++x) {
+      ++total;
+      if (Differs(a.At(x, y), b.At(x, y))) ++changed;
+    }
+  }
+  return total ? static_cast<double>(changed) / total : 0.0;
+}
+
+class WindowSmoke : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* expect = std::getenv("HUB_EXPECT_DISPLAY");
+    if (!expect || std::string(expect) != "1") GTEST_SKIP() << "runs under the virtual X server";
+  }
+  engine::testing::TempDir dir_;
+};
+
+TEST_F(WindowSmoke, HomeScreenTilesAreDrawnAndTheSettingsTapShowsThePopup) {
+  const std::string profile = " --profile " + dir_.File("profile");
+  int status = 0;
+  const std::string home = RunHubCapture(
+      "--screenshot " + dir_.File("home.png") + " --at 14 --dump-ui" + profile, status);
+  ASSERT_EQ(status, 0) << home;
+  auto homeImage = engine::ReadPng(dir_.File("home.png"));
+  ASSERT_TRUE(homeImage.has_value());
+
+  // Not blank: the frame holds many colours.
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i + 3 < homeImage->pixels.size(); i += 4 * 97) {
+    colours.insert(static_cast<std::uint32_t>(homeImage->pixels[i]) << 16 |
+                   static_cast<std::uint32_t>(homeImage->pixels[i + 1]) << 8 |
+                   homeImage->pixels[i + 2]);
+  }
+  EXPECT_GT(colours.size(), 3u);
+
+  // Every tile's box is drawn over the panel's background.
+  const std::vector<Box> tiles = Boxes(home, ".*/Tiles/Tile\\d+");
+  ASSERT_EQ(tiles.size(), 15u) << home;
+  const engine::Color background = homeImage->At(2, homeImage->height - 2);
+  for (const Box& tile : tiles) {
+    EXPECT_GT(ShareUnlike(*homeImage, tile, background), 0.9) << tile.path;
+  }
+
+  // A scripted tap on the settings button; the next frame shows the popup.
+  const std::string script = dir_.File("tap.txt");
+  std::ofstream(script) << "at 14 tap Hub/HubCanvas/HomePanel/SettingsButton\n";
+  const std::string tapped = RunHubCapture("--screenshot " + dir_.File("settings.png") +
+                                               " --at 15 --dump-ui --script " + script + profile,
+                                           status);
+  ASSERT_EQ(status, 0) << tapped;
+  auto settingsImage = engine::ReadPng(dir_.File("settings.png"));
+  ASSERT_TRUE(settingsImage.has_value());
+  const std::vector<Box> popup = Boxes(tapped, ".*SettingPopup[^/]*/[^/]+");
+  ASSERT_FALSE(popup.empty()) << tapped;
+  double changed = 0.0;
+  for (const Box& box : popup)
+    changed = std::max(changed, ShareChanged(*homeImage, *settingsImage, box));
+  EXPECT_GT(changed, 0.3) << "the popup is not drawn where the UI says it is";
+}
+
+}  // namespace
