@@ -31,6 +31,7 @@ TemplateCharacter SpawnTemplateCharacter(engine::Runtime& runtime,
     c.object = &go;
     c.motor = &go.AddComponentWith<engine::CharacterMotor>(
         [&](engine::CharacterMotor& m) { m.SetInterpolate(options.interpolate); });
+    if (options.animator) c.animator = &go.AddComponent<engine::Animator>();
 
     if (options.player) {
       c.playerBrain = &go.AddComponentWith<PlayerInputBrain>([&](PlayerInputBrain& b) {
@@ -69,6 +70,7 @@ TemplateCharacter SpawnTemplateCharacter(engine::Runtime& runtime,
         &go.AddComponentWith<CharacterStateController>([&](CharacterStateController& sc) {
           sc.m_brain = engine::Ref<CharacterBrain>(c.brain);
           sc.m_blackboard.Motor = engine::Ref<engine::CharacterMotor>(c.motor);
+          sc.m_blackboard.Animator = engine::Ref<engine::Animator>(c.animator);
           sc.m_blackboard.m_trussLayer = options.trussLayer;
           sc.SetInitialState(c.normal);
         });

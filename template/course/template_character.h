@@ -58,11 +58,15 @@ struct TemplateCharacterOptions {
   bool interpolate = true;
   // A capsule mesh under the character (also its crouch MeshRoot).
   bool visible = true;
+  // An Animator on the character, in the blackboard (no controller until a
+  // state installs one).
+  bool animator = false;
 };
 
 struct TemplateCharacter {
   engine::GameObject* object = nullptr;
   engine::CharacterMotor* motor = nullptr;
+  engine::Animator* animator = nullptr;  // with options.animator
   CharacterBrain* brain = nullptr;
   PlayerInputBrain* playerBrain = nullptr;  // null for bots
   CharacterStateController* controller = nullptr;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/camera/camera_axis.h"
 #include "engine/input/input_system.h"
 #include "engine/input/on_screen_joystick.h"
+#include "template/character/touch_look_area.h"
 #include "tests/template/course_fixture.h"
 
 namespace tmpl::testing {
@@ -102,6 +104,38 @@ TEST_F(InputBrainTest, OnScreenButtonsSetTheirFlags) {
   EXPECT_FALSE(in.JetpackHeld);
   brain.GetInputMobile();
   EXPECT_TRUE(in.JumpPressed);
+}
+
+TEST_F(InputBrainTest, TouchLookAreaFeedsTheCameraAxesWithEachFramesDrag) {
+  auto& look = Create("Look").AddComponent<TouchLookArea>();
+  look.m_sensitivity = 0.5f;
+  EXPECT_EQ(engine::CameraAxisInput::current(), &look);
+
+  look.FeedDrag({10, 4});  // this frame's finger movement
+  Steps(1);
+  EXPECT_FLOAT_EQ(engine::CameraAxisInput::GetAxis(kLookAxisX), 5.0f);
+  EXPECT_FLOAT_EQ(engine::CameraAxisInput::GetAxis(kLookAxisY), 2.0f);
+  Steps(1);  // held still: no turn
+  EXPECT_FLOAT_EQ(engine::CameraAxisInput::GetAxis(kLookAxisX), 0.0f);
+
+  look.LockedY = true;
+  look.FeedDrag({-6, 8});
+  Steps(1);
+  EXPECT_FLOAT_EQ(engine::CameraAxisInput::GetAxis(kLookAxisX), -3.0f);
+  EXPECT_FLOAT_EQ(engine::CameraAxisInput::GetAxis(kLookAxisY), 0.0f);
+  look.FeedDrag({-6, 0});
+  look.FeedEndDrag();  // lifted: the axes stop at once
+  Steps(1);
+  EXPECT_FLOAT_EQ(engine::CameraAxisInput::GetAxis(kLookAxisX), 0.0f);
+
+  // Other axis names are the engine's.
+  input().PostKeyDown(engine::KeyCode::RightArrow);
+  Steps(1);
+  EXPECT_FLOAT_EQ(engine::CameraAxisInput::GetAxis("Horizontal"), 1.0f);
+
+  runtime().Destroy(look.gameObject());
+  Steps(1);
+  EXPECT_EQ(engine::CameraAxisInput::current(), nullptr);
 }
 
 }  // namespace
