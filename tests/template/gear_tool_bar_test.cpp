@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frame/save/save_store.h"
 #include "template/gear/cubra_tool_bar.h"
 #include "template/gear/gear_bar_services.h"
+#include "template/gear/gear_pedestal.h"
 #include "template/gear/gear_unlock_registry.h"
 #include "tests/template/gear_fixture.h"
 
@@ -298,6 +301,80 @@ TEST_F(ToolBarTest, GearsAddedThroughTheControllerGetAFreeButtonAndGiveItBack) {
   EXPECT_EQ(bar_->freeButtons(), 10);
   EXPECT_FALSE(button->gameObject().activeSelf());
   EXPECT_FALSE(bar_->HasGear(hands));
+}
+
+}  // namespace
+}  // namespace tmpl::testing
+
+namespace tmpl::testing {
+namespace {
+
+class GearPedestalTest : public ToolBarTest {
+ protected:
+  void MakePedestalAndPopup(int id) {
+    Build([&] {
+      auto& popupObject = Create("UnlockGearPopup");
+      auto& buy = Create("Buy", &popupObject.transform()).AddComponent<engine::Button>();
+      auto& cancel = Create("Cancel", &popupObject.transform()).AddComponent<engine::Button>();
+      auto& counter = Create("Count", &popupObject.transform()).AddComponent<engine::Text>();
+      auto& body = Create("Main", &popupObject.transform()).AddComponent<engine::CanvasGroup>();
+      popup_ = &popupObject.AddComponentWith<UnlockGearPopup>([&](UnlockGearPopup& p) {
+        p.m_buyButton = &buy;
+        p.m_cancelButton = &cancel;
+        p.m_adAmount = &counter;
+        p.main = &body;
+        p.m_toolBar = bar_;
+      });
+      pedestal_ = &Create("Pedestal").AddComponentWith<GearPedestal>([&](GearPedestal& p) {
+        p.SetId(id);
+        p.m_toolBar = bar_;
+        p.m_popup = popup_;
+      });
+    });
+    popup_->Init();
+    Step();
+  }
+  UnlockGearPopup* popup_ = nullptr;
+  GearPedestal* pedestal_ = nullptr;
+};
+
+TEST_F(GearPedestalTest, WalkingInOpensThePopupAndOnlyItsRewardedSuccessCounts) {
+  auto carpet = Tool("Carpet", CubraSlotType::BODY, /*adAmount=*/2);
+  MakeBar({carpet});
+  MakePedestalAndPopup(0);
+  EXPECT_FALSE(popup_->gameObject().activeSelf());
+
+  pedestal_->OnPlayerEnter();  // no advertisement was watched
+  EXPECT_TRUE(popup_->gameObject().activeSelf());
+  EXPECT_EQ(bar_->dataHolder().GetProgress(0)->current, 0);
+  EXPECT_EQ(popup_->counterText(), "0/2");
+
+  adsAvailable_ = false;
+  popup_->m_buyButton->onClick().Raise();
+  EXPECT_EQ(bar_->dataHolder().GetProgress(0)->current, 0);
+
+  adsAvailable_ = true;
+  popup_->m_buyButton->onClick().Raise();
+  EXPECT_EQ(popup_->counterText(), "1/2");
+  EXPECT_TRUE(popup_->isShow);
+  EXPECT_EQ(bar_->FindGear(*carpet), nullptr);
+
+  popup_->m_buyButton->onClick().Raise();
+  EXPECT_TRUE(carpet->Unlocked);
+  EXPECT_FALSE(popup_->isShow);  // closed once unlocked
+  ASSERT_NE(bar_->FindGear(*carpet), nullptr);
+  EXPECT_FALSE(ButtonFor(*carpet).needsAd());
+  EXPECT_FALSE(pedestal_->gameObject().activeSelf());
+}
+
+TEST_F(GearPedestalTest, AnUnlockedGearHidesItsPedestalAndTheSwitchHidesTheBuyButton) {
+  GearBarServices::rewardButtonsOn = [] { return false; };
+  auto coil = Tool("Coil", CubraSlotType::BODY, 1);
+  coil->Unlocked = true;
+  MakeBar({coil});
+  MakePedestalAndPopup(0);
+  EXPECT_FALSE(pedestal_->gameObject().activeSelf());
+  EXPECT_FALSE(popup_->m_buyButton->gameObject().activeSelf());
 }
 
 }  // namespace
