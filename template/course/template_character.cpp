@@ -22,6 +22,40 @@ void JetpackWiring::Awake() {
                             [state] { return !state || state->ShouldStopFlying(); });
 }
 
+namespace {
+
+void AddParkourParts(engine::GameObject& go, const TemplateCharacterOptions& options,
+                     TemplateCharacter& c) {
+  c.deathToggler = &go.AddComponentWith<DeathToggler>([&](DeathToggler& t) {
+    t.m_killableStates.emplace_back(static_cast<CharacterState*>(c.normal));
+  });
+  c.parkourSetup = &go.AddComponentWith<ParkourPlayerStateSetup>([&](ParkourPlayerStateSetup& s) {
+    s.StateController = engine::Ref<CharacterStateController>(c.controller);
+    s.m_normalMovement = engine::Ref<NormalMovementState>(c.normal);
+    s.m_trussClimbing = engine::Ref<TrussClimbingState>(c.truss);
+    s.m_deathState = engine::Ref<ParkourDeathState>(c.parkourDeath);
+    s.m_deathToggler = engine::Ref<DeathToggler>(c.deathToggler);
+  });
+  c.participant = &go.AddComponentWith<CheckpointParticipant>([&](CheckpointParticipant& p) {
+    p.m_deathToggler = engine::Ref<DeathToggler>(c.deathToggler);
+  });
+  go.AddComponentWith<CheckpointTrigger>(
+      [&](CheckpointTrigger& t) { t.m_data = engine::Ref<CheckpointParticipant>(c.participant); });
+  c.deathEvent = &go.AddComponentWith<Parkour_DeathEvent>([&](Parkour_DeathEvent& d) {
+    d.Motor = engine::Ref<engine::CharacterMotor>(c.motor);
+    d.m_data = engine::Ref<CheckpointParticipant>(c.participant);
+  });
+  go.AddComponentWith<CheckpointTeleportAction>(
+      [&](CheckpointTeleportAction& a) { a.Motor = engine::Ref<engine::CharacterMotor>(c.motor); });
+  if (options.lookCamera) {
+    go.AddComponentWith<CheckpointCameraAction>([&](CheckpointCameraAction& a) {
+      a.m_cam = engine::Ref<engine::FreeLookCamera>(options.lookCamera);
+    });
+  }
+}
+
+}  // namespace
+
 TemplateCharacter SpawnTemplateCharacter(engine::Runtime& runtime,
                                          const TemplateCharacterOptions& options) {
   TemplateCharacter c;
@@ -58,7 +92,11 @@ TemplateCharacter SpawnTemplateCharacter(engine::Runtime& runtime,
     c.normal = &go.AddComponentWith<NormalMovementState>(
         [&](NormalMovementState& s) { s.MeshRoot = engine::Ref<engine::GameObject>(meshRoot); });
     c.truss = &go.AddComponent<TrussClimbingState>();
-    c.death = &go.AddComponent<DeathState>();
+    if (options.parkour) {
+      c.parkourDeath = &go.AddComponent<ParkourDeathState>();
+    } else {
+      c.death = &go.AddComponent<DeathState>();
+    }
     if (options.jetpack) {
       c.jetpack = &go.AddComponentWith<JetpackState>(
           [&](JetpackState& s) { s.m_skinComponents = engine::Ref<engine::GameObject>(meshRoot); });
@@ -74,12 +112,16 @@ TemplateCharacter SpawnTemplateCharacter(engine::Runtime& runtime,
           sc.m_blackboard.m_trussLayer = options.trussLayer;
           sc.SetInitialState(c.normal);
         });
-    c.setup = &go.AddComponentWith<CharacterStateSetup>([&](CharacterStateSetup& s) {
-      s.StateController = engine::Ref<CharacterStateController>(c.controller);
-      s.m_normalMovement = engine::Ref<NormalMovementState>(c.normal);
-      s.m_trussClimbing = engine::Ref<TrussClimbingState>(c.truss);
-      s.m_deathState = engine::Ref<DeathState>(c.death);
-    });
+    if (options.parkour) {
+      AddParkourParts(go, options, c);
+    } else {
+      c.setup = &go.AddComponentWith<CharacterStateSetup>([&](CharacterStateSetup& s) {
+        s.StateController = engine::Ref<CharacterStateController>(c.controller);
+        s.m_normalMovement = engine::Ref<NormalMovementState>(c.normal);
+        s.m_trussClimbing = engine::Ref<TrussClimbingState>(c.truss);
+        s.m_deathState = engine::Ref<DeathState>(c.death);
+      });
+    }
     if (options.jetpack) {
       go.AddComponentWith<JetpackWiring>([&](JetpackWiring& w) {
         w.StateController = engine::Ref<CharacterStateController>(c.controller);

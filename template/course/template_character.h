@@ -26,6 +26,13 @@
 #include "template/character/character_brain.h"
 #include "template/character/character_state_controller.h"
 #include "template/character/character_state_setup.h"
+#include "template/parkour/check_stuck_component.h"
+#include "template/parkour/checkpoint_actions.h"
+#include "template/parkour/checkpoint_participant.h"
+#include "template/parkour/checkpoint_trigger.h"
+#include "template/parkour/parkour_death_event.h"
+#include "template/parkour/parkour_death_state.h"
+#include "template/parkour/parkour_state_setup.h"
 #include "template/states/death_state.h"
 #include "template/states/jetpack_fuel.h"
 #include "template/states/jetpack_state.h"
@@ -61,6 +68,12 @@ struct TemplateCharacterOptions {
   // An Animator on the character, in the blackboard (no controller until a
   // state installs one).
   bool animator = false;
+  // A checkpoint-course racer: the parkour death state and wiring in place
+  // of the standard ones, with its death toggler (the normal state's wall
+  // hits can kill), participant, checkpoint trigger, death events and the
+  // teleport action (and the camera action given a look-around camera).
+  bool parkour = false;
+  engine::FreeLookCamera* lookCamera = nullptr;
 };
 
 struct TemplateCharacter {
@@ -70,10 +83,16 @@ struct TemplateCharacter {
   CharacterBrain* brain = nullptr;
   PlayerInputBrain* playerBrain = nullptr;  // null for bots
   CharacterStateController* controller = nullptr;
-  CharacterStateSetup* setup = nullptr;
+  CharacterStateSetup* setup = nullptr;  // null for parkour racers
   NormalMovementState* normal = nullptr;
   TrussClimbingState* truss = nullptr;
-  DeathState* death = nullptr;
+  DeathState* death = nullptr;  // null for parkour racers
+  // Parkour racers only.
+  ParkourDeathState* parkourDeath = nullptr;
+  ParkourPlayerStateSetup* parkourSetup = nullptr;
+  DeathToggler* deathToggler = nullptr;
+  CheckpointParticipant* participant = nullptr;
+  Parkour_DeathEvent* deathEvent = nullptr;
   JetpackState* jetpack = nullptr;  // with options.jetpack
   JetpackFuel* fuel = nullptr;
 

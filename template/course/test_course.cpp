@@ -60,6 +60,41 @@ engine::BoxCollider& Ramp(engine::Runtime& runtime, const std::string& name, flo
                {0.35f, 0.65f, 0.35f, 1.0f});
 }
 
+void BuildBotRoute(engine::Runtime& runtime, TestCourse& course) {
+  const Vec3 nodes[] = {{20, 0, -10}, {20, 0, 0}, {17, 0, 8}, {23, 0, 8}, {20, 0, 15}, {20, 0, 24}};
+  const char* names[] = {"W0", "W1", "W2a", "W2b", "W3", "W4"};
+  for (int i = 0; i < 6; ++i) {
+    engine::GameObject& go = runtime.CreateGameObject(names[i]);
+    go.transform().SetPosition(nodes[i]);
+    course.waypoints.push_back(&go.AddComponent<Waypoint>());
+  }
+  auto link = [&](int from, int to) {
+    course.waypoints[static_cast<std::size_t>(from)]->AddNextWaypoint(
+        course.waypoints[static_cast<std::size_t>(to)]->gameObject());
+  };
+  link(0, 1);
+  link(1, 2);
+  link(1, 3);
+  link(2, 4);
+  link(3, 4);
+  link(4, 5);
+
+  course.hurdle = &Block(runtime, "Hurdle", {20.0f, 0.5f, 18.25f}, {8.0f, 1.0f, 0.5f},
+                         engine::QuatIdentity, "CourseHurdle", {0.8f, 0.8f, 0.8f, 1.0f});
+
+  for (int node : {0, 1, 4, 5}) {
+    Waypoint* w = course.waypoints[static_cast<std::size_t>(node)];
+    engine::GameObject& go =
+        runtime.CreateGameObject("Checkpoint" + std::to_string(course.checkpoints.size()));
+    go.transform().SetPosition(w->position() + Vec3(0.0f, 1.5f, 0.0f));
+    go.transform().SetLocalScale({8.0f, 3.0f, 2.0f});
+    go.SetTag(kCheckpointTag);
+    go.AddComponent<engine::BoxCollider>().SetTrigger(true);
+    course.checkpoints.push_back(&go);
+    course.checkpointWaypoints.push_back(w);
+  }
+}
+
 void BuildPieces(engine::Runtime& runtime, TestCourse& course) {
   engine::PhysicsWorld::Of(runtime).layers().SetName(kTrussLayer, kTrussLayerName);
   const engine::Quat identity = engine::QuatIdentity;
@@ -97,6 +132,10 @@ void BuildPieces(engine::Runtime& runtime, TestCourse& course) {
     p.from = {-12.0f, 0.25f, -20.0f};
     p.to = {12.0f, 0.25f, -20.0f};
   });
+
+  course.ledgeBlock = &Block(runtime, "LedgeBlock", {30.0f, 0.5f, 0.0f}, {4.0f, 1.0f, 4.0f},
+                             identity, "CourseLedge", {0.6f, 0.6f, 0.4f, 1.0f});
+  BuildBotRoute(runtime, course);
 }
 
 }  // namespace

@@ -12,6 +12,15 @@
 //   instant-death block  the same at (6, 1, -8), tagged "InstantDeath"
 //   platform      4 x 0.5 x 4 kinematic mover sliding along x between
 //                 (-12, 0.25, -20) and (12, 0.25, -20) at 2 units/s
+//   ledge block   4 x 1 x 4 at (30, 0.5, 0): a bot walking off its top
+//                 stands on a ledge
+//   bot route     a waypoint graph along x = 20: W0 (20, 0, -10) -> W1
+//                 (20, 0, 0) -> W2a (17, 0, 8) or W2b (23, 0, 8) -> W3
+//                 (20, 0, 15) -> W4 (20, 0, 24), the end; a 1-unit hurdle
+//                 (8 x 1 x 0.5) crosses it at z = 18.25
+//   checkpoints   trigger volumes 8 x 3 x 2 tagged "Checkpoint" at W0, W1,
+//                 W3 and W4 (checkpoint 0 is the start); W0, W1, W3, W4 are
+//                 their bot waypoints
 // Every piece has a cube mesh and a named material ("Course..."), so the
 // window shows it.
 
@@ -22,6 +31,8 @@
 #include "engine/motor/kinematic_mover.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/primitive_colliders.h"
+#include "template/parkour/checkpoint_trigger.h"
+#include "template/waypoints/waypoint.h"
 
 namespace tmpl {
 
@@ -51,6 +62,13 @@ struct TestCourse {
   engine::BoxCollider* killBlock = nullptr;
   engine::BoxCollider* instantDeathBlock = nullptr;
   engine::KinematicMover* platform = nullptr;
+  engine::BoxCollider* ledgeBlock = nullptr;
+  engine::BoxCollider* hurdle = nullptr;
+  // W0, W1, W2a, W2b, W3, W4.
+  std::vector<Waypoint*> waypoints;
+  // In course order; checkpointWaypoints[i] is checkpoint i's bot node.
+  std::vector<engine::GameObject*> checkpoints;
+  std::vector<Waypoint*> checkpointWaypoints;
   engine::LayerMask trussLayer = engine::LayerBit(kTrussLayer);
 
   static constexpr engine::Vec3 kSpawn{0.0f, 0.0f, 0.0f};

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/input/on_screen_joystick.h"
 #include "template/character/touch_look_area.h"
+#include "template/course/template_bot.h"
 #include "template/course/template_character.h"
 #include "template/course/test_course.h"
 #include "template/shield/shield_component.h"
@@ -74,6 +75,17 @@ void BuildScene(engine::Scene& scene) {
   controls.AddComponent<CourseKeys>().brain = engine::Ref<PlayerInputBrain>(player.playerBrain);
 
   runtime.CreateGameObject("Shield").AddComponent<ShieldComponent>();
+
+  // Bots walking the route from its first node, then wandering at its end.
+  for (int i = 0; i < 3; ++i) {
+    TemplateBotOptions bot;
+    bot.name = "Bot" + std::to_string(i);
+    bot.position = course.waypoints.front()->position() +
+                   engine::Vec3(-2.0f + 2.0f * static_cast<float>(i), 0.0f, -2.0f);
+    bot.trussLayer = course.trussLayer;
+    bot.startWaypoint = course.waypoints.front();
+    SpawnTemplateBot(runtime, bot);
+  }
 
   // The course has no checkpoints: a dead player starts again at the start.
   const engine::Ref<engine::CharacterMotor> motor(player.motor);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "template/ai/ai_state_controller.h"
+
 #include <cmath>
 
 #include "engine/camera/camera.h"
@@ -42,6 +44,14 @@ TEST_F(TestCourseSceneTest, LoadsByNameWithAPlayerOnTheKeyboard) {
   EXPECT_GT(motor.transientPosition().z, 2.0f);
   EXPECT_LT(std::abs(motor.transientPosition().x), 0.5f);
   EXPECT_EQ(controller->currentState()->gameObject().name(), "Player");
+
+  // Three bots walk the route.
+  int bots = 0;
+  for (auto* ai : runtime().FindObjectsOfType<AIStateController>()) {
+    ++bots;
+    EXPECT_NE(ai->currentState(), nullptr);
+  }
+  EXPECT_EQ(bots, 3);
 }
 
 class TestCourseTest : public CourseFixture {};
@@ -65,6 +75,15 @@ TEST_F(TestCourseTest, PiecesAreWhereTheCourseSaysOnTheirLayersAndTags) {
   EXPECT_NEAR(course_.trussBoxes.front()->bounds().min().z, TestCourse::kTrussFrontZ, 1e-4f);
   EXPECT_TRUE(course_.killBlock->gameObject().CompareTag(kDefaultKillTag));
   EXPECT_TRUE(course_.instantDeathBlock->gameObject().CompareTag("InstantDeath"));
+  ASSERT_EQ(course_.checkpoints.size(), 4u);
+  ASSERT_EQ(course_.checkpointWaypoints.size(), 4u);
+  for (engine::GameObject* c : course_.checkpoints) {
+    EXPECT_TRUE(c->CompareTag(kCheckpointTag));
+    EXPECT_TRUE(c->GetComponent<engine::BoxCollider>()->isTrigger());
+  }
+  ASSERT_EQ(course_.waypoints.size(), 6u);
+  EXPECT_EQ(course_.waypoints[1]->m_nextWaypoints.size(), 2u);
+  EXPECT_TRUE(course_.waypoints.back()->m_nextWaypoints.empty());
 
   // The gentle slope is stable ground, the steep one is not.
   TemplateCharacter gentle = SpawnDriven({9.0f, 2.5f, 0.0f});
