@@ -1,6 +1,7 @@
 #include "template/gear/action_gear.h"
 
 #include "frame/audio/audio_manager.h"
+#include "frame/constants/game_constants.h"
 
 namespace tmpl {
 
@@ -8,7 +9,7 @@ void ActionGear::OnAdded() {
   Gear::OnAdded();
   hasActionClick = true;
   owner_ = Character();
-  ownerIsPlayer_ = owner_ && owner_->CompareTag(kGearPlayerTag);
+  ownerIsPlayer_ = owner_ && owner_->CompareTag(frame::GameConstants::PlayerTag);
 }
 
 void ActionGear::Tick(float deltaTime) {

@@ -13,8 +13,6 @@
 
 namespace tmpl {
 
-inline constexpr const char* kGearPlayerTag = "Player";
-
 class ActionGear : public Gear {
  public:
   float m_cooldown = 0.5f;  // seconds

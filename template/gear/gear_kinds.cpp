@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "frame/audio/audio_manager.h"
-#include "template/gear/action_gear.h"
+#include "frame/constants/game_constants.h"
 
 namespace tmpl {
 
@@ -16,7 +16,7 @@ T* FindInCharacter(const Gear& gear) {
 
 bool IsPlayer(const Gear& gear) {
   engine::GameObject* character = gear.Character();
-  return character && character->CompareTag(kGearPlayerTag);
+  return character && character->CompareTag(frame::GameConstants::PlayerTag);
 }
 
 void PlayForPlayer(bool player, const engine::AudioClipRef& clip) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/transform.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/settings/game_settings.h"
 #include "template/gear/carpet_movement.h"
 #include "template/gear/gear_controller.h"
 #include "template/gear/gear_kinds.h"
@@ -129,6 +134,49 @@ TEST_F(GearKindsTest, CarpetFliesWhereTheCameraLooksWithGroundSnappingOffAndBack
   Steps(2);
   EXPECT_EQ(c_.current(), c_.normal);
   EXPECT_TRUE(c_.motor->groundSnapping());
+}
+
+}  // namespace
+}  // namespace tmpl::testing
+
+namespace tmpl::testing {
+namespace {
+
+TEST_F(GearKindsTest, ThePlayerHearsTheCoilsAndABotDoesNot) {
+  const bool savedSound = frame::GameSettings::SoundOn;
+  frame::GameSettings::SoundOn = true;
+  auto boing = engine::MakeAudioClip("boing", 0.3f);
+  auto whoosh = engine::MakeAudioClip("whoosh", 0.3f);
+  Build([&] {
+    auto& audio = Create("Audio");
+    auto& source = Create("Sound", &audio.transform()).AddComponent<engine::AudioSource>();
+    audio.AddComponentWith<frame::AudioManager>(
+        [&](frame::AudioManager& a) { a.soundSources = {&source}; });
+  });
+  auto plays = [this](const std::string& clip) {
+    return static_cast<int>(runtime().Service<engine::AudioMixer>().EventsFor(clip).size());
+  };
+  for (bool player : {false, true}) {
+    SCOPED_TRACE(player);
+    c_.object->SetTag(player ? "Player" : "Bot");
+    auto& gravity = AddGear<GravityCoilGear>();
+    gravity.m_boing = boing;
+    auto& speed = AddGear<SpeedCoilGear>();
+    speed.EquipSlot = CubraSlotType::HAND_RIGHT;
+    speed.m_equipSound = whoosh;
+    const int boings = plays("boing");
+    const int whooshes = plays("whoosh");
+    controller_->Equip(gravity);
+    speed.OnEquip();
+    c_.normal->OnJumpPerformed.Raise();
+    EXPECT_EQ(plays("boing"), boings + (player ? 1 : 0));
+    EXPECT_EQ(plays("whoosh"), whooshes + (player ? 1 : 0));
+    controller_->UnequipSlot(CubraSlotType::BODY);
+    speed.OnUnequip();
+    c_.normal->OnJumpPerformed.Raise();  // the jump sound went with the coil
+    EXPECT_EQ(plays("boing"), boings + (player ? 1 : 0));
+  }
+  frame::GameSettings::SoundOn = savedSound;
 }
 
 }  // namespace
