@@ -23,7 +23,28 @@ void GearPedestal::Start() {
     return;
   }
   SetName(data->m_name);
+  ShowGearLook(*data);
   m_toolBar->dataHolder().Register(*this, /*paid=*/false);
+}
+
+void GearPedestal::ShowGearLook(const GearToolData& data) {
+  if (!data.m_gearTemplate || (!m_mesh && !m_renderer)) return;
+  // A copy of the gear, read and thrown away, lends its graphic's look.
+  engine::GameObject& copy =
+      gameObject().runtime().Instantiate(*data.m_gearTemplate, nullptr, "PedestalLook");
+  copy.SetActive(false);
+  const Gear* gear = copy.GetComponent<Gear>();
+  const engine::GameObject* graphic = gear ? gear->m_equipGraphic.Get() : nullptr;
+  const engine::MeshRenderer* look =
+      graphic ? graphic->GetComponentInChildren<engine::MeshRenderer>(true) : nullptr;
+  if (look) {
+    if (engine::MeshFilter* filter = m_mesh.Get()) filter->SetMesh(look->mesh());
+    if (engine::MeshRenderer* renderer = m_renderer.Get()) {
+      renderer->SetMesh(look->mesh());
+      renderer->SetSharedMaterials(look->sharedMaterials());
+    }
+  }
+  gameObject().runtime().Destroy(copy);
 }
 
 void GearPedestal::OnPlayerEnter() {

@@ -6,6 +6,7 @@
 // unlocked hides the stand at start.
 
 #include "engine/core/object.h"
+#include "engine/render/mesh_renderer.h"
 #include "frame/zone/unlock_zone.h"
 #include "template/gear/cubra_tool_bar.h"
 #include "template/gear/unlock_gear_popup.h"
@@ -17,11 +18,17 @@ class GearPedestal : public frame::UnlockZone {
   engine::Ref<CubraToolBar> m_toolBar;
   // The scene's popup; empty: the one registered with the UI controller.
   engine::Ref<UnlockGearPopup> m_popup;
+  // The stand's own look, given the mesh and materials of the gear's graphic.
+  engine::Ref<engine::MeshFilter> m_mesh;
+  engine::Ref<engine::MeshRenderer> m_renderer;
 
   void Start() override;
   void OnPlayerEnter() override;
 
   GearToolData* toolData() const;
+
+ private:
+  void ShowGearLook(const GearToolData& data);
 };
 
 }  // namespace tmpl

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -11,6 +14,7 @@
 #include "frame/save/save_store.h"
 #include "template/gear/cubra_tool_bar.h"
 #include "template/gear/gear_bar_services.h"
+#include "template/gear/gear_kinds.h"
 #include "template/gear/gear_pedestal.h"
 #include "template/gear/gear_unlock_registry.h"
 #include "tests/template/gear_fixture.h"
@@ -365,6 +369,33 @@ TEST_F(GearPedestalTest, WalkingInOpensThePopupAndOnlyItsRewardedSuccessCounts) 
   ASSERT_NE(bar_->FindGear(*carpet), nullptr);
   EXPECT_FALSE(ButtonFor(*carpet).needsAd());
   EXPECT_FALSE(pedestal_->gameObject().activeSelf());
+}
+
+TEST_F(GearPedestalTest, ThePedestalShowsTheLookOfTheGearsGraphic) {
+  auto material = std::make_shared<engine::Material>("CarpetCloth");
+  auto carpet = Tool("Carpet", CubraSlotType::BODY, 1);
+  carpet->m_gearTemplate =
+      std::make_shared<const engine::Prefab>([material](engine::GameObject& go) {
+        auto& graphic = go.runtime().CreateGameObject("Graphic", &go.transform());
+        auto& look = graphic.AddComponent<engine::MeshRenderer>();
+        look.SetMesh(engine::Mesh::Named("carpet"));
+        look.SetSharedMaterial(material);
+        go.AddComponentWith<CarpetGear>([&](CarpetGear& g) { g.m_equipGraphic = &graphic; });
+      });
+  MakeBar({carpet});
+  engine::MeshRenderer* stand = nullptr;
+  Build([&] { stand = &Create("Stand").AddComponent<engine::MeshRenderer>(); });
+  Build([&] {
+    pedestal_ = &Create("Pedestal").AddComponentWith<GearPedestal>([&](GearPedestal& p) {
+      p.SetId(0);
+      p.m_toolBar = bar_;
+      p.m_renderer = stand;
+    });
+  });
+  Step();
+  EXPECT_EQ(stand->sharedMaterial(), material);
+  EXPECT_EQ(stand->mesh().name, "carpet");
+  EXPECT_EQ(bar_->FindGear(*carpet), nullptr);  // the look's copy is not the bar's gear
 }
 
 TEST_F(GearPedestalTest, AnUnlockedGearHidesItsPedestalAndTheSwitchHidesTheBuyButton) {
