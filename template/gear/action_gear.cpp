@@ -1,0 +1,38 @@
+#include "template/gear/action_gear.h"
+
+#include "frame/audio/audio_manager.h"
+#include "frame/constants/game_constants.h"
+
+namespace tmpl {
+
+void ActionGear::OnAdded() {
+  Gear::OnAdded();
+  hasActionClick = true;
+  owner_ = Character();
+  ownerIsPlayer_ = owner_ && owner_->CompareTag(frame::GameConstants::PlayerTag);
+}
+
+void ActionGear::Tick(float deltaTime) {
+  Gear::Tick(deltaTime);
+  if (!cooling_) return;
+  remaining_ -= deltaTime;
+  if (remaining_ <= 0.0f) cooling_ = false;
+}
+
+void ActionGear::Use() {
+  if (cooling_) return;
+  GearAction();
+  cooling_ = true;
+  remaining_ = m_cooldown;
+}
+
+void ActionGear::GearAction() {
+  if (ownerIsPlayer_) {
+    if (auto* audio = frame::AudioManager::Instance()) audio->PlaySwingSound();
+  }
+  if (engine::Animator* anim = animator()) {
+    anim->CrossFadeInFixedTime(ActionName, kActionFadeSeconds);
+  }
+}
+
+}  // namespace tmpl

@@ -1,0 +1,159 @@
+#include "template/gear/cubra_ui_tool_item.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/time.h"
+#include "frame/analytics/analytics_logger.h"
+#include "frame/constants/game_constants.h"
+#include "frame/effects/particle_manager.h"
+#include "template/gear/cubra_tool_bar.h"
+#include "template/gear/gear.h"
+#include "template/gear/gear_bar_services.h"
+
+namespace tmpl {
+
+void Cubra_UIToolItem::Awake() {
+  if (engine::Button* button = clickButton.Get()) {
+    clickConnection_ = button->onClick().Connect([this] { Click(); });
+  }
+}
+
+void Cubra_UIToolItem::SetUp(const std::string& iconName, Gear& gear, CubraToolBar& toolbar,
+                             bool needsAd, float cooldownSeconds) {
+  StopFollowing();
+  m_gear = &gear;
+  m_toolbar = &toolbar;
+  needsAd_ = needsAd;
+  cooldownSeconds_ = cooldownSeconds;
+  coolingDown_ = false;
+  if (engine::Image* fill = cooldown.Get()) fill->gameObject().SetActive(false);
+  SetAdMark(needsAd);
+  usableWithoutAd_ = !needsAd;
+  SetIcon(iconName);
+  SetSelected(false);
+  equipConnection_ = gear.OnEquipState.Connect([this](bool on) { SetSelected(on); });
+  addedConnection_ = gear.OnAddedState.Connect([this](bool added) {
+    if (added) return;
+    StopFollowing();
+    StopCooldown();
+    if (CubraToolBar* bar = m_toolbar.Get()) bar->ReturnButton(*this);
+  });
+  Show();
+  if (needsAd && !GearBarServices::RewardButtonsOn()) Hide();
+}
+
+void Cubra_UIToolItem::MakeFree() {
+  needsAd_ = false;
+  usableWithoutAd_ = true;
+  SetAdMark(false);
+  StopCooldown();
+  Show();
+}
+
+void Cubra_UIToolItem::Click() {
+  CubraToolBar* bar = m_toolbar.Get();
+  if (!bar || !m_gear) return;
+  if (!needsAd_ || usableWithoutAd_) {
+    bar->OnToolItemClicked(*this, !selected());
+    if (onClickAction) onClickAction();
+    return;
+  }
+  engine::Ref<Cubra_UIToolItem> self(this);
+  GearBarServices::ShowRewarded(
+      [self] {
+        if (Cubra_UIToolItem* item = self.Get()) item->OnRewardedSuccess();
+      },
+      [] { frame::GameConstants::ShowWatchVideoFailedToast(); });
+}
+
+void Cubra_UIToolItem::OnRewardedSuccess() {
+  Gear* gear = m_gear.Get();
+  CubraToolBar* bar = m_toolbar.Get();
+  if (!gear || !bar) return;
+  if (auto* particles = frame::ParticleManager::Instance()) particles->PlayConfetti();
+  const std::string event = gear->id < 0 ? std::string(kRewardedEventName)
+                                         : kRewardedEventPrefix + std::to_string(gear->id);
+  frame::AnalyticsLogger::LogEvent(event, {{std::string(frame::GameConstants::MinigameIndexParam),
+                                            GearBarServices::MinigameLogName()}});
+  bar->OnToolItemClicked(*this, !selected());
+  if (onClickAction) onClickAction();
+  usableWithoutAd_ = true;
+  SetAdMark(false);
+  if (cooldownSeconds_ > 0.0f) StartCooldown();
+  // The advertisement also counts toward the gear's unlock; reaching it frees
+  // this button for good.
+  bar->CountRewardedAd(*gear);
+}
+
+void Cubra_UIToolItem::StartCooldown() {
+  coolingDown_ = true;
+  firstCooldownFrame_ = true;
+  remaining_ = cooldownSeconds_;
+  if (engine::Image* fill = cooldown.Get()) {
+    fill->gameObject().SetActive(true);
+    fill->SetFillAmount(1.0f);
+  }
+}
+
+void Cubra_UIToolItem::Update() {
+  if (!coolingDown_) return;
+  if (firstCooldownFrame_) {
+    firstCooldownFrame_ = false;
+    return;
+  }
+  remaining_ -= engine::Time::deltaTime();
+  if (engine::Image* fill = cooldown.Get()) {
+    fill->SetFillAmount(std::max(0.0f, remaining_) / cooldownSeconds_);
+  }
+  if (remaining_ > 0.0f) return;
+  StopCooldown();
+  usableWithoutAd_ = false;
+  SetAdMark(true);
+}
+
+void Cubra_UIToolItem::StopCooldown() {
+  coolingDown_ = false;
+  if (engine::Image* fill = cooldown.Get()) fill->gameObject().SetActive(false);
+}
+
+void Cubra_UIToolItem::StopFollowing() {
+  equipConnection_ = {};
+  addedConnection_ = {};
+}
+
+bool Cubra_UIToolItem::selected() const {
+  engine::Image* frameImage = m_selectedImage.Get();
+  return frameImage && frameImage->enabled();
+}
+
+void Cubra_UIToolItem::SetSelected(bool on) {
+  if (engine::Image* frameImage = m_selectedImage.Get()) frameImage->SetEnabled(on);
+}
+
+void Cubra_UIToolItem::SetAdMark(bool on) {
+  if (engine::GameObject* mark = adsImage.Get()) mark->SetActive(on);
+}
+
+void Cubra_UIToolItem::SetIcon(const std::string& sprite) {
+  if (engine::Image* image = icon.Get()) image->SetSprite(sprite);
+}
+
+void Cubra_UIToolItem::SetLabel(const std::string& text) {
+  if (engine::Text* label = capacityText.Get()) {
+    label->gameObject().SetActive(true);
+    label->SetText(text);
+  }
+}
+
+void Cubra_UIToolItem::Show() {
+  shown_ = true;
+  gameObject().SetActive(true);
+}
+
+void Cubra_UIToolItem::Hide() {
+  shown_ = false;
+  gameObject().SetActive(false);
+}
+
+}  // namespace tmpl

@@ -1,0 +1,125 @@
+#include "template/gear/gear_unlock_registry.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "frame/save/save_store.h"
+
+namespace tmpl {
+
+namespace {
+constexpr const char* kLog = "GearUnlockRegistry";
+
+bool IsInt(const nlohmann::json& value) {
+  return value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN &&
+         value.get<std::int64_t>() <= INT32_MAX;
+}
+}  // namespace
+
+void GearUnlockRegistry::ResetSaveContainer() {
+  container_ = GearSaveContainer{};
+  container_.vs = frame::SaveStore::CurrentMinigame;
+}
+
+void GearUnlockRegistry::Clear() {
+  records_.clear();
+  container_ = GearSaveContainer{};
+}
+
+std::string GearUnlockRegistry::ToJson(const GearSaveContainer& container) {
+  std::string out = fmt::format("{{\"vs\":{},\"gears\":[", container.vs);
+  for (std::size_t i = 0; i < container.gears.size(); ++i) {
+    if (i > 0) out += ',';
+    out += fmt::format("{{\"id\":{},\"unlock\":{}}}", container.gears[i].id,
+                       container.gears[i].unlock);
+  }
+  out += "]}";
+  return out;
+}
+
+std::optional<GearSaveContainer> GearUnlockRegistry::Parse(std::string_view text) {
+  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (root.is_discarded() || !root.is_object()) return std::nullopt;
+  GearSaveContainer container;
+  if (const auto vs = root.find("vs"); vs != root.end()) {
+    if (IsInt(*vs)) {
+      container.vs = vs->get<int>();
+    } else {
+      engine::Log::Warning(kLog, "saved gear text has a vs that is not an integer; using 1");
+    }
+  }
+  const auto gears = root.find("gears");
+  if (gears == root.end()) return container;
+  if (!gears->is_array()) {
+    engine::Log::Warning(kLog, "saved gear list is not an array; every gear keeps its default");
+    return container;
+  }
+  for (const auto& element : *gears) {
+    const bool wellFormed = element.is_object() && element.contains("id") &&
+                            element.contains("unlock") && IsInt(element["id"]) &&
+                            IsInt(element["unlock"]);
+    if (!wellFormed) {
+      engine::Log::Warning(kLog, "saved gear entry {} skipped: not an object of integers",
+                           element.dump());
+      continue;
+    }
+    container.gears.push_back({element["id"].get<int>(), element["unlock"].get<int>()});
+  }
+  return container;
+}
+
+void GearUnlockRegistry::Load(const GearDataManager_SO* catalogue) {
+  if (!catalogue) {
+    engine::Log::Error(kLog, "no gear catalogue to load the gear unlocks from");
+    return;
+  }
+  records_.clear();
+  const std::string text = frame::SaveStore::GetGearSaveJson();
+  std::optional<GearSaveContainer> saved;
+  if (!text.empty()) {
+    saved = Parse(text);
+    if (!saved) {
+      engine::Log::Warning(kLog, "saved gear text does not parse; writing the defaults: {}", text);
+    }
+  }
+  const int count = static_cast<int>(catalogue->gearsData.size());
+  for (int i = 0; i < count; ++i) {
+    const auto& entry = catalogue->gearsData[i];
+    const bool byDefault = entry && entry->gearsData.Unlocked;
+    bool unlocked = byDefault;
+    if (saved) {
+      for (const auto& gear : saved->gears) {
+        if (gear.id == i) {
+          unlocked = gear.unlock == 1;
+          break;
+        }
+      }
+    }
+    records_[i] = GearUnlockRecord{unlocked, entry};
+  }
+  if (!saved) RebuildAndSave();
+}
+
+GearUnlockRecord* GearUnlockRegistry::GetRecord(int id) {
+  const auto it = records_.find(id);
+  return it == records_.end() ? nullptr : &it->second;
+}
+
+void GearUnlockRegistry::Unlock(int id) {
+  GearUnlockRecord* record = GetRecord(id);
+  if (!record || record->unlocked) return;
+  record->unlocked = true;
+  RebuildAndSave();
+}
+
+void GearUnlockRegistry::RebuildAndSave() {
+  container_.gears.clear();
+  for (const auto& [id, record] : records_) {
+    container_.gears.push_back({id, record.unlocked ? 1 : 0});
+  }
+  frame::SaveStore::SetGearSaveJson(ToJson(container_));
+}
+
+}  // namespace tmpl
