@@ -1,0 +1,98 @@
+#pragma once
+// The advertisement vocabulary: the placements a request names (its name is
+// sent as the analytics parameter "placement"), the advertisement event
+// names, and the states of each format. The facade exposes the first two as
+// AdsManager::where and AdsManager::ads_where.
+
+#include <string_view>
+
+namespace frame {
+
+// Values from 0, in this order; the adapter receives the value itself.
+enum class AdPlacement {
+  inter_ad_break,
+  inter_player_respawn,
+  inter_checkpoint_reached,
+  inter_back_home,
+  rw_buy_pet,
+  rw_free,
+  rw_auto_hatch_egg,
+  rw_unlocked_vip_zone,
+  rw_revival,
+  rw_rebirth,
+  inter_close_popup,
+  inter_afk,
+  rw_jetpack,
+  rw_skip_checkpoint,
+  rw_buy_skin,
+  rw_buy_wing,
+  rw_boost_speed,
+  rw_boost_energy,
+  rw_double_reward,
+  rw_shield,
+  rw_buy_item,
+  rw_pizzeria_buff,
+  rw_buff_luck,
+  rw_dig_prison_open_door,
+  rw_dig_prison_open_lock,
+  rw_dig_prison_refill_energy,
+  rw_lucky_reduce_time_event,
+  rw_tsunami_admin_reduce_time_event,
+  rw_tsunami_celestial_reduce_time_event,
+  rw_lucky_shop_pickaxe,
+  rw_lucky_frozen_shammy,
+  rw_lucky_take_brainrot_map,
+  rw_climb_auto_hatch_egg,
+  rw_school_revival,
+  rw_school_tranining,
+  rw_dig_revival,
+  rw_prison_dig_trade_item,
+  rw_prison_dig_sell_item,
+  inter_school_revival_popup,
+  inter_floor_revival_popup,
+  rw_floor_revival,
+  rw_floor_boost_speed,
+  rw_buy_skin_shop,
+  rw_buy_gear,
+  rw_steal_brainrot,
+  rw_upgrade_base,
+  rw_upgrade_speed,
+};
+
+inline constexpr int kAdPlacementCount = 47;
+
+// The value's name ("rw_revival"); "unknown" outside the enumeration.
+std::string_view PlacementName(AdPlacement placement);
+
+// Advertisement analytics events; a value's name is the event name.
+enum class AdEvent {
+  ads_aoa_show_success,
+  ads_mrec_show_success,
+  ads_inters_call_show,
+  ads_inters_passed_capping_time,
+  ads_inters_load_fail,
+  ads_inters_available,
+  ads_inters_show_fail,
+  ads_inters_fullscreen_fail,
+  ads_inters_displayed,
+  ads_inters_click,
+  ads_rewarded_call_show,
+  ads_rewarded_load_fail,
+  ads_rewarded_available,
+  ads_rewarded_call_show_but_not_available,
+  ads_rewarded_show_fail,
+  ads_rewarded_displayed,
+  ads_rewarded_click,
+  ads_rewarded_completed,
+};
+
+inline constexpr int kAdEventCount = 18;
+
+std::string_view AdEventName(AdEvent event);
+
+// The state of one format, values from 0.
+enum class ads_status { loading, loaded, load_failed, showing, show_fail, hide, not_ready };
+
+std::string_view StatusName(ads_status status);
+
+}  // namespace frame

@@ -1,0 +1,139 @@
+#pragma once
+// Fixture of the advertisement tests: the frame fixture with the device
+// services ticked every frame on the runtime's real time (as the hub does),
+// analytics ready, the format states and the facade's links reset, and
+// readers for what the game sent to analytics, attribution and the
+// mediation SDK. Frames are 1/8 s, exact in binary.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "device/ads/local_app_open_sdk.h"
+#include "device/ads/local_mediation_sdk.h"
+#include "device/analytics/local_analytics_service.h"
+#include "device/attribution/local_attribution_sdk.h"
+#include "device/device_services.h"
+#include "engine/core/time.h"
+#include "frame/ads/ads_format_state.h"
+#include "frame/ads/ads_seams.h"
+#include "frame/analytics/analytics_logger.h"
+#include "tests/frame/frame_fixture.h"
+
+namespace frame::testing {
+
+class AdsFixture : public FrameFixture {
+ protected:
+  static constexpr float kFrame = 0.125f;
+
+  void SetUp() override {
+    FrameFixture::SetUp();
+    AdsFormatState::ResetFormatStates();
+    AdsSeams::consentInitialized = true;
+    AdsSeams::initAds = true;
+    AdsSeams::loadCompleted = true;
+    AdsSeams::rateOn = false;
+    AdsSeams::ratePopupShowing = false;
+    AdsSeams::currentIndex = -1;
+    AdsSeams::currentLogName = "hub";
+    AdsSeams::adsBreakGame = false;
+    AdsSeams::afkAdsGame = false;
+    AdsSeams::showToast = [this](std::string_view text) { toasts_.emplace_back(text); };
+    AdsSeams::showAdBreakOverlay = nullptr;
+    AdsSeams::showResumeAppOpen = nullptr;
+    AnalyticsLogger::SetServiceInitialized(true);
+    device::DeviceServices::Install(device::DeviceConfig{});
+    runtime().AddHook(engine::FramePhase::PreFrame, [] {
+      device::DeviceServices::Tick(engine::Time::realtimeSinceStartupAsDouble());
+    });
+  }
+
+  void TearDown() override {
+    AdsSeams::showToast = nullptr;
+    AdsSeams::showAdBreakOverlay = nullptr;
+    AdsSeams::showResumeAppOpen = nullptr;
+    AnalyticsLogger::SetServiceInitialized(false);
+    FrameFixture::TearDown();
+    AdsFormatState::ResetFormatStates();
+  }
+
+  void Frames(int n) { Step(n, kFrame); }
+  void Seconds(float seconds) { StepSeconds(seconds, kFrame); }
+  // Frames until pred holds, at most `limit` seconds; false when it never did.
+  template <typename Pred>
+  bool StepUntil(Pred pred, float limit = 30.0f) {
+    for (float t = 0; t < limit; t += kFrame) {
+      if (pred()) return true;
+      Frames(1);
+    }
+    return pred();
+  }
+
+  static device::LocalMediationSdk& Mediation() {
+    return *device::DeviceServices::LocalMediation();
+  }
+  static device::LocalAppOpenSdk& AppOpen() { return *device::DeviceServices::LocalAppOpen(); }
+  static const std::vector<device::LoggedAnalyticsEvent>& Events() {
+    return device::DeviceServices::LocalAnalytics()->Events();
+  }
+  static const std::vector<device::AttributionEvent>& Attributions() {
+    return device::DeviceServices::LocalAttribution()->Events();
+  }
+  static const std::vector<device::AdRevenueReport>& Revenues() {
+    return device::DeviceServices::LocalAttribution()->Revenues();
+  }
+
+  static std::vector<std::string> EventNames() {
+    std::vector<std::string> names;
+    for (const auto& e : Events()) names.push_back(e.name);
+    return names;
+  }
+  static int CountEvent(std::string_view name) {
+    return static_cast<int>(std::count_if(Events().begin(), Events().end(),
+                                          [&](const auto& e) { return e.name == name; }));
+  }
+  static int CountAttribution(std::string_view name) {
+    return static_cast<int>(std::count_if(Attributions().begin(), Attributions().end(),
+                                          [&](const auto& e) { return e.name == name; }));
+  }
+  // The last event of that name; fails the test when there is none.
+  static const device::LoggedAnalyticsEvent& LastEvent(std::string_view name) {
+    for (auto it = Events().rbegin(); it != Events().rend(); ++it) {
+      if (it->name == name) return *it;
+    }
+    ADD_FAILURE() << "no analytics event " << name;
+    static const device::LoggedAnalyticsEvent none;
+    return none;
+  }
+  static const device::AttributionEvent& LastAttribution(std::string_view name) {
+    for (auto it = Attributions().rbegin(); it != Attributions().rend(); ++it) {
+      if (it->name == name) return *it;
+    }
+    ADD_FAILURE() << "no attribution event " << name;
+    static const device::AttributionEvent none;
+    return none;
+  }
+  // The text value of a parameter of an event ("" when absent).
+  static std::string Param(const device::LoggedAnalyticsEvent& e, std::string_view name) {
+    if (!e.parameters) return "";
+    for (const auto& p : *e.parameters) {
+      if (p.name == name) {
+        if (const auto* s = std::get_if<std::string>(&p.value)) return *s;
+      }
+    }
+    return "";
+  }
+  static int CountRequests(device::AdFormat format, device::AdAction action) {
+    const auto& r = Mediation().Requests();
+    return static_cast<int>(std::count_if(r.begin(), r.end(), [&](const auto& q) {
+      return q.format == format && q.action == action;
+    }));
+  }
+
+  std::vector<std::string> toasts_;
+};
+
+}  // namespace frame::testing
