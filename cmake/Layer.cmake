@@ -1,10 +1,14 @@
-# hub_layer(NAME folder DEPS ...)
-# Builds every .cpp below the folder into one static library named after it.
+# hub_layer(NAME folder [EXCLUDE subfolder...] DEPS ...)
+# Builds every .cpp below the folder into one static library named after it;
+# EXCLUDE leaves out subfolders that build their own library.
 # Sources are globbed so that adding a file needs no edit here; the include
 # root is the repository root, so headers are included as "engine/core/x.h".
 function(hub_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
   else()
@@ -20,10 +24,14 @@ function(hub_layer name)
   endif()
 endfunction()
 
-# hub_test_suite(NAME folder DEPS ...): one GoogleTest executable per layer.
+# hub_test_suite(NAME folder [EXCLUDE subfolder...] DEPS ...): one GoogleTest
+# executable per layer.
 function(hub_test_suite name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()

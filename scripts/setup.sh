@@ -6,6 +6,11 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev
+  # The window front-end: SDL2 with OpenGL through Mesa's software renderer
+  # (also off-screen, over EGL), FreeType and a TrueType font for text,
+  # libpng for screenshots, and a virtual X server for the windowed tests.
+  libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0
+  libfreetype-dev fonts-dejavu-core libpng-dev xvfb xauth
 )
 
 missing=()

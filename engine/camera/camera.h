@@ -14,6 +14,7 @@
 #include "engine/camera/camera_state.h"
 #include "engine/core/component.h"
 #include "engine/math/geometry.h"
+#include "engine/math/math.h"
 
 namespace engine {
 

@@ -4,9 +4,11 @@
 
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/camera/screen_pick.h"
 #include "engine/camera/virtual_camera_base.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 namespace {
@@ -46,6 +48,19 @@ CameraSystem::~CameraSystem() {
 
 void CameraSystem::AddCamera(Camera& camera) {
   AddOnce(cameras_, camera);
+  InstallPickRay();
+}
+
+void CameraSystem::InstallPickRay() {
+  if (pickRayInstalled_) return;
+  PhysicsWorld* world = runtime_.FindService<PhysicsWorld>();
+  if (!world) return;
+  world->SetScreenRayProvider([](const Vec2& screenPoint, Ray& ray) {
+    const std::optional<Ray> pick = ScreenPointToPickRay(screenPoint);
+    if (pick) ray = *pick;
+    return pick.has_value();
+  });
+  pickRayInstalled_ = true;
 }
 void CameraSystem::RemoveCamera(Camera& camera) {
   RemoveItem(cameras_, camera);
@@ -105,6 +120,7 @@ void CameraSystem::RemoveBrain(CameraBrain& brain) {
 }
 
 void CameraSystem::UpdateBrains() {
+  InstallPickRay();
   const float dt = Time::deltaTime();
   for (CameraBrain* brain : Alive(brains_)) {
     if (brain->IsAlive()) brain->ManualUpdate(dt);

@@ -1,7 +1,9 @@
 #pragma once
 // The runtime's cameras: enabled rendering cameras (for Camera::Main),
 // enabled virtual cameras (for the brains' choice of the live one) and the
-// brains, which it steps once a frame in the AfterLateUpdate hook.
+// brains, which it steps once a frame in the AfterLateUpdate hook. It also
+// gives the physics world the main camera's screen rays for picking, as
+// soon as both exist (checked when a camera is enabled and every frame).
 
 #include <cstdint>
 #include <vector>
@@ -41,12 +43,15 @@ class CameraSystem : public RuntimeService {
   void UpdateBrains();
 
  private:
+  void InstallPickRay();
+
   Runtime& runtime_;
   Runtime::HookId hook_ = 0;
   std::vector<Ref<Camera>> cameras_;
   std::vector<Ref<VirtualCameraBase>> vcams_;
   std::vector<Ref<CameraBrain>> brains_;
   std::uint64_t nextActivation_ = 1;
+  bool pickRayInstalled_ = false;
 };
 
 }  // namespace engine

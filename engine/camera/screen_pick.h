@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/math/geometry.h"
+#include "engine/math/math.h"
 
 namespace engine {
 

@@ -6,6 +6,8 @@
 #include "engine/core/time.h"
 #include "engine/input/input_script.h"
 #include "engine/input/pointer_widget.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -125,10 +127,42 @@ void InputSystem::PointerPressed(int id, Vec2 p) {
     pointerPosition_ = p;
     pointerDown_ = true;
   }
-  if (PointerWidget* w = WidgetAt(p)) {
-    captures_.push_back({id, Ref<PointerWidget>(w)});
-    w->OnPointerDown(id, p);
+  PointerWidget* widget = nullptr;
+  EventSystem* ui = nullptr;
+  if (runtime_.FindService<UiSystem>()) {
+    ui = &runtime_.Service<EventSystem>();
+    // A UI graphic above the point hides the widgets below it, unless it is
+    // part of a widget (a joystick drawn on the canvas).
+    const RaycastResult top = ui->ui().RaycastTop(p);
+    GameObject* hit = top.gameObject.Get();
+    widget = hit ? WidgetOwning(*hit) : WidgetAt(p);
+  } else {
+    widget = WidgetAt(p);
   }
+  if (widget) {
+    captures_.push_back({id, Ref<PointerWidget>(widget)});
+    widget->OnPointerDown(id, p);
+  } else if (ui) {
+    uiPointers_.push_back(id);
+    ui->PointerDown(p, id);
+  }
+}
+
+bool InputSystem::IsUiPointer(int id) const {
+  return std::find(uiPointers_.begin(), uiPointers_.end(), id) != uiPointers_.end();
+}
+
+PointerWidget* InputSystem::WidgetOwning(GameObject& go) const {
+  for (Transform* t = &go.transform(); t; t = t->parent()) {
+    for (const auto& ref : widgets_) {
+      PointerWidget* w = ref.Get();
+      if (w && &w->gameObject() == &t->gameObject() && w->isActiveAndEnabled() &&
+          w->routedByInput()) {
+        return w;
+      }
+    }
+  }
+  return nullptr;
 }
 
 void InputSystem::PointerMoved(int id, Vec2 p) {
@@ -146,6 +180,9 @@ void InputSystem::PointerMoved(int id, Vec2 p) {
     pointerPosition_ = p;
   }
   if (PointerWidget* w = CapturedBy(id)) w->OnPointerMove(id, p, delta);
+  if (t && !IsLifted(*t) && IsUiPointer(id)) {
+    if (auto* ui = runtime_.FindService<EventSystem>()) ui->PointerMove(p, id);
+  }
 }
 
 void InputSystem::PointerReleased(int id, Vec2 p, bool canceled) {
@@ -155,9 +192,15 @@ void InputSystem::PointerReleased(int id, Vec2 p, bool canceled) {
   t = MutableTouch(id);
   t->phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
   if (id == 0) pointerUp_ = true;
+  const Vec2 at = t->position;
   PointerWidget* w = CapturedBy(id);
   ReleaseCapture(id);
-  if (w) w->OnPointerUp(id, t->position, canceled);
+  if (w) w->OnPointerUp(id, at, canceled);
+  if (IsUiPointer(id)) {
+    std::erase(uiPointers_, id);
+    // The UI has no cancel: a finger taken away is released where it was.
+    if (auto* ui = runtime_.FindService<EventSystem>()) ui->PointerUp(at, id);
+  }
 }
 
 Touch* InputSystem::MutableTouch(int id) {

@@ -6,8 +6,11 @@
 // the first finger; touches are every pointer that is down (or was lifted
 // this frame). Screen widgets (joystick, hold buttons, drag areas) receive
 // the pointers that go down on them right after the sample, before any
-// Update runs. When the application pauses, every held key and finger is
-// released at the next sample. Main thread only.
+// Update runs. When the runtime has a UI, a finger that lands on a UI
+// graphic goes to the UI's event system instead, unless that graphic
+// belongs to a widget's object; fingers that hit neither go to the UI too.
+// When the application pauses, every held key and finger is released at the
+// next sample. Main thread only.
 
 #include <array>
 #include <cstdint>
@@ -122,6 +125,9 @@ class InputSystem : public RuntimeService {
   void PointerReleased(int id, Vec2 p, bool canceled);
   Touch* MutableTouch(int id);
   PointerWidget* WidgetAt(Vec2 p) const;
+  // The widget on this object or its nearest ancestor that has one.
+  PointerWidget* WidgetOwning(GameObject& go) const;
+  bool IsUiPointer(int id) const;
   PointerWidget* CapturedBy(int id) const;
   void ReleaseCapture(int id);
   float KeyAxis(KeyCode positive, KeyCode positiveAlt, KeyCode negative, KeyCode negativeAlt) const;
@@ -141,6 +147,7 @@ class InputSystem : public RuntimeService {
   std::vector<Touch> touches_;
   std::vector<Ref<PointerWidget>> widgets_;
   std::vector<Capture> captures_;
+  std::vector<int> uiPointers_;  // fingers the UI's event system follows
   std::vector<std::unique_ptr<InputScriptPlayback>> scripts_;
   mutable std::unordered_set<std::string> warnedAxes_;
   std::int64_t sampleCount_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/math/geometry.h"
 
+#include "engine/math/math.h"
+
 #include <cmath>
 
 namespace engine {

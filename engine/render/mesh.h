@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/math/geometry.h"
+#include "engine/math/math.h"
 
 namespace engine {
 

@@ -15,6 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/math/geometry.h"
+#include "engine/math/math.h"
 #include "engine/render/material.h"
 #include "engine/render/material_property_block.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/core/screen.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {

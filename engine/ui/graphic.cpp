@@ -40,29 +40,4 @@ void Graphic::OnDisable() {
   if (system_) system_->graphics().Remove(registrySlot_);
 }
 
-const Graphic::HitGeometry& Graphic::Geometry(std::uint64_t canvasEpoch) {
-  HitGeometry& g = geometry_;
-  const RectTransform* rt = rect_.Get();
-  if (!rt) rt = &rectTransform();
-  const std::uint64_t version = transform().version();
-  if (g.rect == rt && g.transformVersion == version && g.rectVersion == rt->geometryVersion() &&
-      g.canvasEpoch == canvasEpoch) {
-    return g;
-  }
-  g.rect = rt;
-  g.transformVersion = version;
-  g.rectVersion = rt->geometryVersion();
-  g.canvasEpoch = canvasEpoch;
-  g.canvas = nullptr;
-  g.root = nullptr;
-  for (const Transform* t = &transform(); t; t = t->parent()) {
-    if (Canvas* c = t->gameObject().GetComponent<Canvas>()) {
-      if (!g.canvas) g.canvas = c;
-      g.root = c;
-    }
-  }
-  rt->GetWorldCorners(g.world);
-  return g;
-}
-
 }  // namespace engine

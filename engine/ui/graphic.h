@@ -4,9 +4,6 @@
 // nearest canvas above it. Graphics of inactive objects, and disabled
 // graphics, are neither drawn nor hit.
 
-#include <array>
-#include <cstdint>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
@@ -43,25 +40,12 @@ class Graphic : public Component {
 
  private:
   friend class UiSystem;
-  // What a hit test needs, recomputed when the transform, the rectangle or
-  // the canvases change.
-  struct HitGeometry {
-    std::uint64_t transformVersion = 0;
-    std::uint64_t rectVersion = 0;
-    std::uint64_t canvasEpoch = 0;
-    const RectTransform* rect = nullptr;
-    Canvas* canvas = nullptr;
-    Canvas* root = nullptr;
-    std::array<Vec3, 4> world{};
-  };
-  const HitGeometry& Geometry(std::uint64_t canvasEpoch);
 
   Color color_ = Color::White();
   bool raycastTarget_ = true;
   Ref<RectTransform> rect_;
   UiSystem* system_ = nullptr;
   int registrySlot_ = -1;
-  HitGeometry geometry_;
 };
 
 }  // namespace engine

@@ -61,16 +61,19 @@ void RectTransform::Refresh() {
   const Rect parent = ParentRect();
   Transform& t = transform();
   const Vec2 want = anchoredPosition_ + AnchorReference(parent);
+  const Vec2 size = SizeIn(parent);
+  const bool reshaped = !measured_ || size != lastSize_ || pivot_ != lastPivot_;
   const Vec3 local = t.localPosition();
-  if (local.x != want.x || local.y != want.y) t.SetLocalPosition({want.x, want.y, local.z});
+  // Writing the position also moves the Transform's version when only the
+  // rectangle changed.
+  if (local.x != want.x || local.y != want.y || reshaped)
+    t.SetLocalPosition({want.x, want.y, local.z});
   written_ = want;
   syncedVersion_ = t.version();
-  const Vec2 size = SizeIn(parent);
-  if (measured_ && size == lastSize_ && pivot_ == lastPivot_) return;
+  if (!reshaped) return;
   measured_ = true;
   lastSize_ = size;
   lastPivot_ = pivot_;
-  ++geometryVersion_;
   // The children's anchors are relative to this rectangle.
   for (Transform* child : t.children()) {
     if (RectTransform* rt = Of(child->gameObject())) rt->Refresh();

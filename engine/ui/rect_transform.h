@@ -10,7 +10,9 @@
 // the Transform (a position tween, SetParent keeping the world pose), the
 // anchored position follows on the next read. When the parent's rectangle
 // changes size, children keep their anchored positions and sizes relative
-// to their anchors, as in any UI layout.
+// to their anchors, as in any UI layout. A change of the rectangle's size or
+// pivot also moves the Transform's version, so that caches keyed on it (the
+// hit test's) see it.
 //
 // Objects without a parent RectTransform (a root canvas, a world-space
 // canvas under a plain object) lay out in an empty rectangle at the origin.
@@ -96,9 +98,6 @@ class RectTransform final : public Component {
   // The parent's RectTransform, or nullptr.
   RectTransform* parentRect() const;
 
-  // Increases whenever the local rectangle may have changed (size, pivot).
-  std::uint64_t geometryVersion() const { return geometryVersion_; }
-
   // Brings the Transform up to date with the layout values (after the
   // parent's rectangle changed without this rect being told, e.g. after a
   // reparent). Cheap when nothing changed.
@@ -135,7 +134,6 @@ class RectTransform final : public Component {
   Vec2 lastSize_{-1.0f, -1.0f};
   Vec2 lastPivot_{-1.0f, -1.0f};
   bool measured_ = false;
-  std::uint64_t geometryVersion_ = 1;
   UiSystem* system_ = nullptr;
   int registrySlot_ = -1;
 };

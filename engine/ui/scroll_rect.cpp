@@ -21,6 +21,21 @@ void ScrollRect::Awake() {
   RectTransform::Require(gameObject());
 }
 
+bool ScrollRect::InsideViewports(const GameObject& go, Vec2 screen) {
+  for (const Transform* t = go.transform().parent(); t; t = t->parent()) {
+    const ScrollRect* scroll = t->gameObject().GetComponent<ScrollRect>();
+    if (!scroll || !scroll->isActiveAndEnabled()) continue;
+    const RectTransform* content = scroll->content_.Get();
+    if (!content || !go.transform().IsChildOf(content->transform())) continue;
+    const RectTransform& view = scroll->ViewRect();
+    if (!RectTransformUtility::RectangleContainsScreenPoint(
+            view, screen, RectTransformUtility::CameraFor(view))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 RectTransform& ScrollRect::ViewRect() const {
   if (RectTransform* view = viewport_.Get()) return *view;
   return RectTransform::Require(gameObject());

@@ -5,7 +5,8 @@
 // viewport stays where its pivot puts it); unrestricted movement does not.
 // The normalised position is 0 at the left and bottom, 1 at the right and
 // top. There is no inertia or elastic overshoot: the content stops where the
-// drag leaves it.
+// drag leaves it. The content is clipped to the viewport: its parts outside
+// the viewport take no taps (and a renderer does not draw them).
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -49,6 +50,10 @@ class ScrollRect : public Component,
   // Raised with the normalised position whenever the content moves.
   Event<Vec2>& onValueChanged() { return onValueChanged_; }
   bool isDragging() const { return dragging_; }
+
+  // False when go is part of the content of an enabled scroll view above
+  // it and the screen point lies outside that view's viewport.
+  static bool InsideViewports(const GameObject& go, Vec2 screen);
 
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;

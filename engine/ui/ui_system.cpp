@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace engine {
 
@@ -20,7 +21,8 @@ float Cross(Vec2 a, Vec2 b) {
 
 // Inside a convex quad (either winding), edges included; false for a quad
 // without area.
-bool InsideQuad(Vec2 p, const Vec2 (&q)[4]) {
+template <typename Quad>
+bool InsideQuad(Vec2 p, const Quad& q) {
   const float area = Cross(q[2] - q[0], q[3] - q[1]);
   if (area == 0.0f) return false;
   bool negative = false;
@@ -130,46 +132,83 @@ bool UiSystem::Above(const Hit& a, const Hit& b) const {
   return hierarchy > 0;
 }
 
+void UiSystem::Recompute(const Graphic& graphic, GraphicHitCache& c) const {
+  c.transform = &graphic.transform();
+  c.epoch = canvasEpoch_;
+  c.canvas = nullptr;
+  c.root = nullptr;
+  for (const Transform* t = c.transform; t; t = t->parent()) {
+    if (Canvas* canvas = t->gameObject().GetComponent<Canvas>()) {
+      if (!c.canvas) c.canvas = canvas;
+      c.root = canvas;
+    }
+  }
+  const RectTransform* rt = RectTransform::Of(graphic.gameObject());
+  c.valid = rt && c.canvas && c.canvas->isActiveAndEnabled();
+  if (c.valid) {
+    rt->GetWorldCorners(c.world);
+    c.overlay = c.root->renderMode() == RenderMode::ScreenSpaceOverlay;
+    c.min = Vec2(kInfinity);
+    c.max = Vec2(-kInfinity);
+    for (std::size_t i = 0; i < 4; ++i) {
+      c.quad[i] = {c.world[i].x, c.world[i].y};
+      c.min = glm::min(c.min, c.quad[i]);
+      c.max = glm::max(c.max, c.quad[i]);
+    }
+  }
+  c.version = c.transform->version();
+}
+
 void UiSystem::Raycast(Vec2 screen, std::vector<RaycastResult>& out) {
   out.clear();
   FitCanvases();
   hits_.clear();
-  const std::uint64_t epoch = canvasEpoch_;
-  for (Graphic* graphic : graphics_.items()) {
-    if (!graphic->raycastTarget_) continue;
-    const Graphic::HitGeometry& g = graphic->Geometry(epoch);
-    if (!g.canvas || !g.canvas->isActiveAndEnabled()) continue;
-    const RenderMode mode = g.root->renderMode();
-    const UiCamera* camera =
-        mode == RenderMode::ScreenSpaceOverlay ? nullptr : UsableCamera(g.root->worldCamera());
-    if (!camera && mode == RenderMode::WorldSpace) continue;  // nothing to see it through
-    Vec2 quad[4];
-    if (camera) {
-      bool behind = false;
-      for (int i = 0; i < 4; ++i) {
-        const Vec3 p = camera->WorldToScreenPoint(g.world[static_cast<std::size_t>(i)]);
-        behind |= !(p.z > 0.0f);
-        quad[i] = {p.x, p.y};
-      }
-      if (behind) continue;
-    } else {
-      for (int i = 0; i < 4; ++i) {
-        quad[i] = {g.world[static_cast<std::size_t>(i)].x, g.world[static_cast<std::size_t>(i)].y};
-      }
+  const std::vector<Graphic*>& graphics = graphics_.items();
+  std::vector<GraphicHitCache>& caches = graphics_.payloads();
+  for (std::size_t i = 0; i < graphics.size(); ++i) {
+    GraphicHitCache& c = caches[i];
+    if (!c.transform || c.transform->version() != c.version || c.epoch != canvasEpoch_) {
+      Recompute(*graphics[i], c);
     }
-    if (!InsideQuad(screen, quad)) continue;
+    if (!c.valid) continue;
+    const UiCamera* camera = nullptr;
+    if (c.overlay) {
+      if (screen.x < c.min.x || screen.x > c.max.x || screen.y < c.min.y || screen.y > c.max.y) {
+        continue;
+      }
+      if (!InsideQuad(screen, c.quad)) continue;
+    } else {
+      // Seen through a camera: projected at each test, as the camera moves.
+      camera = UsableCamera(c.root->worldCamera());
+      if (!camera && c.root->renderMode() == RenderMode::WorldSpace) continue;
+      Vec2 quad[4];
+      bool behind = false;
+      for (std::size_t k = 0; k < 4; ++k) {
+        if (camera) {
+          const Vec3 p = camera->WorldToScreenPoint(c.world[k]);
+          behind |= !(p.z > 0.0f);
+          quad[k] = {p.x, p.y};
+        } else {
+          quad[k] = c.quad[k];  // a camera canvas without camera lies on the screen
+        }
+      }
+      if (behind || !InsideQuad(screen, quad)) continue;
+    }
+    Graphic* graphic = graphics[i];
+    if (!graphic->raycastTarget_) continue;
     if (!CanvasGroup::AllowsRaycasts(graphic->gameObject())) continue;
+    if (!ScrollRect::InsideViewports(graphic->gameObject(), screen)) continue;
 
-    Hit hit{graphic, g.canvas,          g.root, camera ? 0 : 1, g.canvas->EffectiveSortingOrder(),
+    Hit hit{graphic, c.canvas,          c.root, camera ? 0 : 1, c.canvas->EffectiveSortingOrder(),
             0.0f,    Vec3(screen, 0.0f)};
     if (camera) {
       const Vec3 origin = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
       const Vec3 direction = camera->ScreenToWorldPoint({screen.x, screen.y, 1.0f}) - origin;
-      if (IntersectPlane(g.world, origin, direction, hit.world)) {
+      if (IntersectPlane(c.world, origin, direction, hit.world)) {
         hit.distance = camera->WorldToScreenPoint(hit.world).z;
       }
     } else {
-      IntersectPlane(g.world, Vec3(screen, 0.0f), Vec3(0.0f, 0.0f, 1.0f), hit.world);
+      IntersectPlane(c.world, Vec3(screen, 0.0f), Vec3(0.0f, 0.0f, 1.0f), hit.world);
     }
     hits_.push_back(hit);
   }

@@ -8,6 +8,7 @@
 // the UI and needs the laid-out result at once calls UpdateCanvases()
 // (Canvas::ForceUpdateCanvases()).
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,23 @@ class UiLayoutController {
   virtual Transform& LayoutTransform() = 0;
 };
 
+// What the hit test keeps about each graphic, recomputed when the graphic's
+// Transform version (which also moves when its rectangle changes) or the
+// canvases change.
+struct GraphicHitCache {
+  const Transform* transform = nullptr;
+  std::uint64_t version = 0;
+  std::uint64_t epoch = 0;
+  Canvas* canvas = nullptr;
+  Canvas* root = nullptr;
+  bool valid = false;    // in an enabled canvas, with a rect
+  bool overlay = false;  // on an overlay canvas: the corners are screen points
+  Vec2 min{0.0f};        // screen bounds (overlay)
+  Vec2 max{0.0f};
+  std::array<Vec2, 4> quad{};   // screen corners (overlay)
+  std::array<Vec3, 4> world{};  // world corners
+};
+
 class UiSystem final : public RuntimeService {
  public:
   explicit UiSystem(Runtime& runtime);
@@ -54,15 +72,16 @@ class UiSystem final : public RuntimeService {
   // Canvases are taken in sorting order (overlay canvases above camera and
   // world canvases, then higher sorting order first); within a canvas, later
   // siblings are above earlier ones. Graphics under a canvas group that does
-  // not block raycasts are skipped; inactive objects and disabled graphics
-  // are never hit.
+  // not block raycasts, and parts of a scroll view's content outside its
+  // viewport, are skipped; inactive objects and disabled graphics are never
+  // hit.
   void Raycast(Vec2 screen, std::vector<RaycastResult>& out);
   // The topmost hit, or an invalid result.
   RaycastResult RaycastTop(Vec2 screen);
 
   // Registries, kept by the components themselves.
   UiRegistry<RectTransform>& rects() { return rects_; }
-  UiRegistry<Graphic>& graphics() { return graphics_; }
+  UiRegistry<Graphic, GraphicHitCache>& graphics() { return graphics_; }
   UiRegistry<Canvas>& canvases() { return canvases_; }
   UiRegistry<UiLayoutController>& layouts() { return layouts_; }
 
@@ -82,12 +101,13 @@ class UiSystem final : public RuntimeService {
     Vec3 world;
   };
   bool Above(const Hit& a, const Hit& b) const;
+  void Recompute(const Graphic& graphic, GraphicHitCache& cache) const;
   void RunLayouts();
 
   Runtime* runtime_;
   Runtime::HookId hook_ = 0;
   UiRegistry<RectTransform> rects_;
-  UiRegistry<Graphic> graphics_;
+  UiRegistry<Graphic, GraphicHitCache> graphics_;
   UiRegistry<Canvas> canvases_;
   UiRegistry<UiLayoutController> layouts_;
   std::uint64_t canvasEpoch_ = 1;

@@ -12,7 +12,11 @@
 namespace frame {
 
 std::string DebugLog::TypeName(const engine::Component& component) {
-  const char* mangled = typeid(component).name();
+  return TypeName(typeid(component));
+}
+
+std::string DebugLog::TypeName(const std::type_info& type) {
+  const char* mangled = type.name();
   int status = 0;
   const std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/log.h"
 
@@ -32,6 +33,8 @@ class DebugLog {
 
   // The unqualified class name of the component ("InitGame").
   static std::string TypeName(const engine::Component& component);
+  // The same for any type ("UIController" for typeid(frame::UIController)).
+  static std::string TypeName(const std::type_info& type);
 
  private:
   static inline bool enabled_ = false;

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/camera_ui_view.h"
 #include "engine/camera/screen_pick.h"
 #include "engine/core/screen.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/primitive_colliders.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace engine {
@@ -26,10 +29,10 @@ class CameraProjectionTest : public testing::RuntimeFixture {
  protected:
   void SetUp() override {
     RuntimeFixture::SetUp();
-    Screen::SetResolution(1600, 900);
+    Screen::SetSize(1600, 900);
   }
   void TearDown() override {
-    Screen::SetResolution(1920, 1080);
+    Screen::ResetToDefault();
     RuntimeFixture::TearDown();
   }
   Camera& MakeCamera(const Vec3& position, const Quat& rotation, bool orthographic = false) {
@@ -132,12 +135,37 @@ TEST_F(CameraProjectionTest, MainIsTheEnabledTaggedCamera) {
   EXPECT_NE(Camera::Main(), &other);
 }
 
+TEST_F(CameraProjectionTest, PhysicsPicksThroughTheMainCamera) {
+  GameObject& crate = Create("Crate");
+  crate.transform().SetPosition({0, 0, 10});
+  crate.AddComponent<BoxCollider>();
+  MakeCamera({0, 0, 0}, QuatIdentity);
+  PhysicsWorld& world = PhysicsWorld::Of(runtime());
+  Step();
+  RaycastHit hit;
+  ASSERT_TRUE(world.PickFromScreen({800, 450}, hit));
+  EXPECT_EQ(hit.collider, crate.GetComponent<Collider>());
+  EXPECT_NEAR(hit.distance, 9.5f - 0.3f, 1e-3f);  // from the near plane to the crate's face
+  EXPECT_FALSE(world.PickFromScreen({10, 10}, hit));
+}
+
 TEST_F(CameraProjectionTest, AspectFollowsTheScreen) {
   Camera& camera = MakeCamera({0, 0, 0}, QuatIdentity);
   EXPECT_FLOAT_EQ(camera.aspect(), 1600.0f / 900.0f);
-  Screen::SetResolution(1080, 1920);
+  Screen::SetSize(1080, 1920);
   EXPECT_FLOAT_EQ(camera.aspect(), 1080.0f / 1920.0f);
   EXPECT_EQ(camera.pixelWidth(), 1080);
+}
+
+TEST_F(CameraProjectionTest, UiViewProjectsLikeItsCameraUntilTheCameraGoes) {
+  Camera& camera = MakeCamera({0, 1, -5}, Euler(10, 0, 0));
+  std::shared_ptr<UiCamera> view = UiCameraFor(camera);
+  ASSERT_TRUE(view->Available());
+  const Vec3 world{1, 2, 3};
+  ExpectNear(view->WorldToScreenPoint(world), camera.WorldToScreenPoint(world));
+  ExpectNear(view->ScreenToWorldPoint(view->WorldToScreenPoint(world)), world);
+  runtime().DestroyImmediate(camera.gameObject());
+  EXPECT_FALSE(view->Available());
 }
 
 }  // namespace

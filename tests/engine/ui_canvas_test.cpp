@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/camera/camera.h"
+#include "engine/ui/camera_view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform_utility.h"
@@ -111,6 +113,29 @@ TEST_F(CanvasTest, ACameraCanvasFillsTheViewAtItsPlaneDistance) {
   canvas.SetWorldCamera(nullptr);
   EXPECT_TRUE(canvas.IsScreenOverlay());
   EXPECT_EQ(TopAt(At({100, -200})), &button.gameObject());
+}
+
+TEST_F(CanvasTest, ACameraCanvasFollowsTheEngineCameraAndOutlivesIt) {
+  GameObject& eye = Create("MainCamera");
+  Camera& camera = eye.AddComponent<Camera>();
+  eye.transform().SetPosition({0, 0, -10});
+  Canvas& canvas = MakeCanvas();
+  canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+  canvas.SetPlaneDistance(5.0f);
+  canvas.SetWorldCamera(CameraView(camera));
+  Image& button = MakeImage("Button", canvas, {-200, 300}, {100, 100});
+  EXPECT_EQ(TopAt(At({-200, 300})), &button.gameObject());
+  EXPECT_NEAR(canvas.transform().position().z, -5.0f, 1e-3f);
+
+  // The canvas stays in front of a moving camera and keeps its screen layout.
+  eye.transform().SetPosition({3, 1, 0});
+  EXPECT_EQ(TopAt(At({-200, 300})), &button.gameObject());
+  EXPECT_NEAR(canvas.transform().position().x, 3.0f, 1e-3f);
+  EXPECT_NEAR(canvas.transform().position().z, 5.0f, 1e-3f);
+
+  runtime().DestroyImmediate(eye);
+  EXPECT_EQ(canvas.EventCamera(), nullptr);
+  EXPECT_EQ(TopAt(At({-200, 300})), &button.gameObject());  // now an overlay
 }
 
 TEST_F(CanvasTest, AWorldCanvasIsHitThroughItsCamera) {

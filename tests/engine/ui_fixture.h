@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/core/screen.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "tests/support/runtime_fixture.h"

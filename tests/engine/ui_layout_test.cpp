@@ -134,6 +134,9 @@ TEST_F(LayoutTest, AFittedListScrollsInsideItsViewport) {
   EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.0f, 1e-4f);  // at the top
   EXPECT_EQ(TopAt(At({0, 150}))->name(), "Row0");
 
+  // Rows scrolled out of the viewport take no taps.
+  EXPECT_EQ(TopAt(At({0, -250})), nullptr);  // Row4 lies there, below the viewport
+
   scroll.SetVerticalNormalizedPosition(0.0f);  // to the bottom
   EXPECT_NEAR(content.anchoredPosition().y, 600, 1e-3f);
   EXPECT_EQ(TopAt(At({0, -150}))->name(), "Row9");

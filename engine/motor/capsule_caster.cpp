@@ -1,0 +1,190 @@
+#include "engine/motor/capsule_caster.h"
+
+#include <algorithm>
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_ids.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+
+using bullet::ToBt;
+using bullet::ToGlm;
+
+namespace {
+
+int ShapeIndex(const btCollisionWorld::LocalShapeInfo* info) {
+  return info ? info->m_triangleIndex : -1;
+}
+
+struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+  explicit SweepCallback(const CapsuleCaster& caster) : caster(caster) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return caster.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                           bool normalInWorldSpace) override {
+    Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, ShapeIndex(r.m_localShapeInfo));
+    if (!c || !caster.AcceptsCollider(*c)) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    collider = c;
+    normal = normalInWorldSpace
+                 ? r.m_hitNormalLocal
+                 : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    point = r.m_hitPointLocal;
+    return r.m_hitFraction;
+  }
+  const CapsuleCaster& caster;
+  Collider* collider = nullptr;
+  btVector3 normal{0, 0, 0};
+  btVector3 point{0, 0, 0};
+};
+
+struct RayCallback : btCollisionWorld::RayResultCallback {
+  explicit RayCallback(const CapsuleCaster& caster) : caster(caster) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return caster.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, ShapeIndex(r.m_localShapeInfo));
+    if (!c || !caster.AcceptsCollider(*c)) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    collider = c;
+    normal = normalInWorldSpace
+                 ? r.m_hitNormalLocal
+                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    return r.m_hitFraction;
+  }
+  const CapsuleCaster& caster;
+  Collider* collider = nullptr;
+  btVector3 normal{0, 0, 0};
+};
+
+struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
+  PenetrationCallback(const CapsuleCaster& caster, const btCollisionObject* self,
+                      std::vector<CapsulePenetration>& out)
+      : caster(caster), self(self), out(out) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return caster.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
+                           const btCollisionObjectWrapper* w1, int, int i1) override {
+    float depth = -cp.getDistance();
+    if (depth <= 1e-5f) return 0;
+    bool selfFirst = w0->getCollisionObject() == self;
+    const btCollisionObject* other =
+        selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+    Collider* c = PhysicsWorld::ColliderOf(other, selfFirst ? i1 : i0);
+    if (!c || !caster.AcceptsCollider(*c)) return 0;
+    glm::vec3 n = ToGlm(cp.m_normalWorldOnB);
+    if (!selfFirst) n = -n;
+    float len = glm::length(n);
+    if (!(len > 1e-6f)) return 0;
+    n /= len;
+    for (CapsulePenetration& p : out) {
+      if (p.collider != c) continue;
+      if (depth > p.depth) {
+        p.depth = depth;
+        p.direction = n;
+      }
+      return 0;
+    }
+    out.push_back({c, n, depth});
+    return 0;
+  }
+  const CapsuleCaster& caster;
+  const btCollisionObject* self;
+  std::vector<CapsulePenetration>& out;
+};
+
+}  // namespace
+
+CapsuleCaster::CapsuleCaster(PhysicsWorld& world) : world_(&world) {
+  query_ = std::make_unique<btCollisionObject>();
+  SetDimensions(radius_, height_, center_);
+}
+
+CapsuleCaster::~CapsuleCaster() = default;
+
+void CapsuleCaster::SetDimensions(float radius, float height, const glm::vec3& center) {
+  radius_ = std::max(radius, 1e-3f);
+  height_ = std::max(height, 2.0f * radius_);
+  center_ = center;
+  shape_ = std::make_unique<btCapsuleShape>(radius_, height_ - 2.0f * radius_);
+  query_->setCollisionShape(shape_.get());
+}
+
+glm::vec3 CapsuleCaster::BottomSphereCenter(const glm::vec3& position,
+                                            const glm::quat& rotation) const {
+  return position + rotation * (center_ - glm::vec3(0, height_ * 0.5f - radius_, 0));
+}
+
+glm::vec3 CapsuleCaster::TopSphereCenter(const glm::vec3& position,
+                                         const glm::quat& rotation) const {
+  return position + rotation * (center_ + glm::vec3(0, height_ * 0.5f - radius_, 0));
+}
+
+bool CapsuleCaster::Accepts(const btCollisionObject* object) const {
+  const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+  if (!proxy || !(static_cast<LayerMask>(proxy->m_collisionFilterGroup) & mask_)) return false;
+  if (!object->hasContactResponse()) return false;  // triggers never block
+  if (self_) {
+    if (object == self_->object_.get()) return false;
+    if (self_->ownerId_ != 0 && object->getUserIndex2() == self_->ownerId_) return false;
+  }
+  return true;
+}
+
+bool CapsuleCaster::AcceptsCollider(Collider& collider) const {
+  if (&collider == self_) return false;
+  if (!(LayerBit(collider.gameObject().layer()) & mask_)) return false;
+  return !filter_ || filter_->CanCollideWith(collider);
+}
+
+bool CapsuleCaster::Sweep(const glm::vec3& position, const glm::quat& rotation,
+                          const glm::vec3& direction, float distance, CastHit& hit) const {
+  if (!(distance > 0.0f)) return false;
+  glm::vec3 c = position + rotation * center_;
+  SweepCallback cb(*this);
+  btQuaternion q = ToBt(rotation);
+  world_->bulletWorld()->convexSweepTest(shape_.get(), btTransform(q, ToBt(c)),
+                                         btTransform(q, ToBt(c + direction * distance)), cb);
+  if (!cb.collider) return false;
+  hit.collider = cb.collider;
+  hit.point = ToGlm(cb.point);
+  btVector3 n = cb.normal.length2() > 0 ? cb.normal.normalized() : -ToBt(direction);
+  hit.normal = ToGlm(n);
+  hit.distance = cb.m_closestHitFraction * distance;
+  return true;
+}
+
+bool CapsuleCaster::Raycast(const glm::vec3& origin, const glm::vec3& direction, float distance,
+                            CastHit& hit) const {
+  if (!(distance > 0.0f)) return false;
+  RayCallback cb(*this);
+  btVector3 from = ToBt(origin);
+  btVector3 to = ToBt(origin + direction * distance);
+  world_->bulletWorld()->rayTest(from, to, cb);
+  if (!cb.collider) return false;
+  hit.collider = cb.collider;
+  hit.distance = cb.m_closestHitFraction * distance;
+  hit.point = origin + direction * hit.distance;
+  hit.normal = ToGlm(cb.normal.length2() > 0 ? cb.normal.normalized() : cb.normal);
+  return true;
+}
+
+void CapsuleCaster::Penetrations(const glm::vec3& position, const glm::quat& rotation,
+                                 std::vector<CapsulePenetration>& out) const {
+  out.clear();
+  query_->setWorldTransform(ToBt(position + rotation * center_, rotation));
+  PenetrationCallback cb(*this, query_.get(), out);
+  world_->bulletWorld()->contactTest(query_.get(), cb);
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// Sweeps, rays and overlap tests of an upright capsule against the physics
+// world, for the character motor and the simple capsule controller. Only
+// solid colliders on layers that collide with the capsule's layer count,
+// never the capsule itself nor colliders of the same owner, and an optional
+// filter can let the capsule pass through any collider.
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/layers.h"
+
+class btCapsuleShape;
+class btCollisionObject;
+
+namespace engine {
+
+class Collider;
+class PhysicsWorld;
+
+struct CastHit {
+  Collider* collider = nullptr;
+  glm::vec3 point{0.0f};
+  glm::vec3 normal{0.0f};
+  float distance = 0.0f;  // along the cast to the first contact
+};
+
+struct CapsulePenetration {
+  Collider* collider = nullptr;
+  glm::vec3 direction{0.0f};  // the way out, unit length
+  float depth = 0.0f;
+};
+
+class CastFilter {
+ public:
+  virtual ~CastFilter() = default;
+  virtual bool CanCollideWith(Collider& collider) = 0;
+};
+
+class CapsuleCaster {
+ public:
+  explicit CapsuleCaster(PhysicsWorld& world);
+  ~CapsuleCaster();
+  CapsuleCaster(const CapsuleCaster&) = delete;
+  CapsuleCaster& operator=(const CapsuleCaster&) = delete;
+
+  // Radius, full height and centre in the character's frame.
+  void SetDimensions(float radius, float height, const glm::vec3& center);
+  float radius() const { return radius_; }
+  float height() const { return height_; }
+  const glm::vec3& center() const { return center_; }
+  // The capsule collider that stands for this character in the world.
+  void SetSelf(const Collider* self) { self_ = self; }
+  void SetLayerMask(LayerMask mask) { mask_ = mask; }
+  void SetFilter(CastFilter* filter) { filter_ = filter; }
+
+  // The nearest hit of the capsule placed at (position, rotation) moving
+  // distance along the unit direction.
+  bool Sweep(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& direction,
+             float distance, CastHit& hit) const;
+  bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float distance,
+               CastHit& hit) const;
+  // Colliders the capsule overlaps, one entry each with its deepest push.
+  void Penetrations(const glm::vec3& position, const glm::quat& rotation,
+                    std::vector<CapsulePenetration>& out) const;
+
+  // Lowest and highest points of the capsule's axis segment (the centres of
+  // its caps) at a pose.
+  glm::vec3 BottomSphereCenter(const glm::vec3& position, const glm::quat& rotation) const;
+  glm::vec3 TopSphereCenter(const glm::vec3& position, const glm::quat& rotation) const;
+
+  // Used by the cast callbacks.
+  bool Accepts(const btCollisionObject* object) const;
+  bool AcceptsCollider(Collider& collider) const;
+
+ private:
+  PhysicsWorld* world_;
+  float radius_ = 0.5f;
+  float height_ = 2.0f;
+  glm::vec3 center_{0.0f, 1.0f, 0.0f};
+  const Collider* self_ = nullptr;
+  LayerMask mask_ = kAllLayers;
+  CastFilter* filter_ = nullptr;
+  std::unique_ptr<btCapsuleShape> shape_;
+  std::unique_ptr<btCollisionObject> query_;
+};
+
+}  // namespace engine

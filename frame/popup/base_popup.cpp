@@ -1,0 +1,100 @@
+#include "frame/popup/base_popup.h"
+
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/math/math.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
+#include "frame/audio/audio_manager.h"
+
+namespace frame {
+
+using engine::Vec3;
+
+void BasePopup::Show() {
+  isShow = true;
+  gameObject().SetActive(true);
+  if (engine::CanvasGroup* body = main.Get()) {
+    engine::Transform& t = body->transform();
+    // A scale-out in progress stops without its completion, so it never
+    // deactivates the popup that is opening again.
+    engine::tween::Kill(&t);
+    t.SetLocalScale(Vec3(0.0f));
+    engine::tween::Scale(t, Vec3(1.0f), kShowSeconds)
+        .SetEase(engine::Ease::OutBack)
+        .SetLoops(1)
+        .SetUpdate(true);
+  } else {
+    engine::Log::Warning(gameObject().name(), "popup has no body to scale");
+  }
+  PrepareCloseButton();
+  OnShown();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayPopupSound();
+}
+
+void BasePopup::PrepareCloseButton() {
+  engine::Button* button = btnClose.Get();
+  if (!button) return;
+  button->transform().SetLocalScale(Vec3(0.0f));
+  // A show while the button waits starts its wait again.
+  closeDelay_.Kill();
+  engine::Ref<BasePopup> self(this);
+  closeDelay_ = engine::tween::Delay(kCloseButtonDelay).SetTarget(*this).OnComplete([self] {
+    if (self) self->ShowCloseButton();
+  });
+}
+
+void BasePopup::ShowCloseButton() {
+  engine::Button* button = btnClose.Get();
+  if (!isShow || !button) return;
+  engine::tween::Scale(button->transform(), 1.0f, kCloseButtonGrowSeconds).SetUpdate(true);
+}
+
+void BasePopup::Hide() {
+  isShow = false;
+  engine::CanvasGroup* body = main.Get();
+  if (!body) {
+    gameObject().SetActive(false);
+    return;
+  }
+  engine::Transform& t = body->transform();
+  engine::tween::Kill(&t);
+  t.SetLocalScale(Vec3(1.0f));
+  engine::Ref<engine::GameObject> object(&gameObject());
+  engine::tween::Scale(t, Vec3(0.0f), kShowSeconds)
+      .SetEase(engine::Ease::InBack)
+      .SetLoops(1)
+      .SetUpdate(true)
+      .OnComplete([object] {
+        if (object) object->SetActive(false);
+      });
+}
+
+void BasePopup::CompleteHide() {
+  if (engine::CanvasGroup* body = main.Get()) body->SetInteractable(true);
+  gameObject().SetActive(false);
+  OnHidden();
+}
+
+void BasePopup::OnCreate() {
+  engine::Button* button = btnClose.Get();
+  if (!button) return;
+  // The close button calls this popup's own Hide, not the controller's
+  // queued hide.
+  closeClick_ = button->onClick().Connect([this] { Hide(); });
+}
+
+void BasePopup::OnDispose() {
+  closeDelay_.Kill();
+  if (engine::Image* image = bg.Get()) engine::tween::Kill(image);
+  if (engine::CanvasGroup* body = main.Get()) {
+    engine::tween::Kill(body);
+    engine::tween::Kill(&body->transform());
+  }
+  if (engine::Button* button = btnClose.Get()) {
+    engine::tween::Kill(button);
+    engine::tween::Kill(&button->transform());
+  }
+}
+
+}  // namespace frame
