@@ -17,6 +17,7 @@
 #include "frame/constants/game_constants.h"
 #include "frame/save/save_store.h"
 #include "frame/settings/game_settings.h"
+#include "frame/toast/ui_notify.h"
 
 namespace frame {
 namespace {
@@ -281,7 +282,7 @@ void AdsManager::ShowRewarded(int index, AdAction onRewarded, AdAction onFailed,
   const std::string_view name = PlacementName(placement);
   if (!ads_on || !adapter) {
     engine::Log::Info(kContext, "rewarded {}: no ads available", name);
-    ShowToast(GameConstants::GetNoAdsText());
+    if (UINotify* toasts = UINotify::Instance()) toasts->ShowNotify(GameConstants::GetNoAdsText());
     return;
   }
   if (Now() - last_rewarded_time < kRewardedDebounceSeconds) {
@@ -350,7 +351,7 @@ void AdsManager::Update() {
   if (!ads_on) return;
   if (rewarded_fail_toast) {
     rewarded_fail_toast = false;
-    ShowToast(GameConstants::WatchVideoFailedText);
+    GameConstants::ShowWatchVideoFailedToast();
   }
   const float dt = engine::Time::deltaTime();
   if (grace_elapsed < static_cast<float>(grace_seconds)) grace_elapsed += dt;
@@ -416,10 +417,6 @@ void AdsManager::OnAppStateChanged(device::AppState state) {
 void AdsManager::ResumeAppOpen() {
   engine::Log::Info(kContext, "resume app-open sequence");
   if (AdsSeams::showResumeAppOpen) AdsSeams::showResumeAppOpen();
-}
-
-void AdsManager::ShowToast(std::string_view text) const {
-  if (AdsSeams::showToast) AdsSeams::showToast(text);
 }
 
 // ---- Event handlers

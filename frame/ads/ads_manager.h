@@ -124,7 +124,6 @@ class AdsManager
   engine::Routine StartAds();
   void ShowInterstitialNow(where placement, int index, AdAction onShown, AdAction onFailed);
   void HighEngagementFollowUp();
-  void ShowToast(std::string_view text) const;
 
   void OnAppOpenDisplayed();
   void OnMRecShown();

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for what the facade reads from the boot object, the consent
-// gate, the mini-game registry and the rate popup, and for the toasts and
-// the boot overlays, until those exist.
+// gate, the mini-game registry and the rate popup, and for the boot
+// overlays, until those exist.
 
 #include <functional>
 #include <string>
@@ -21,7 +21,6 @@ struct AdsSeams {
   static inline std::string currentLogName;       // MiniGameRegistry::CurrentLogName
   static inline bool adsBreakGame = false;        // MiniGameRegistry::IsAdsBreakGame
   static inline bool afkAdsGame = false;          // MiniGameRegistry::IsAfkAdsGame
-  static inline std::function<void(std::string_view)> showToast;
   static inline std::function<void(AdAction mid, AdAction end)> showAdBreakOverlay;
   static inline std::function<void()> showResumeAppOpen;
 };

@@ -1,5 +1,7 @@
 #include "frame/constants/game_constants.h"
 
+#include "frame/toast/ui_notify.h"
+
 namespace frame {
 namespace {
 
@@ -88,6 +90,10 @@ std::string GameConstants::GetStartDayEvent(std::string_view n) {
 }
 std::string GameConstants::GetStartNightEvent(std::string_view n) {
   return Qualify("start_night_game_", n);
+}
+
+void GameConstants::ShowWatchVideoFailedToast() {
+  if (UINotify* toasts = UINotify::Instance()) toasts->ShowNotify(WatchVideoFailedText);
 }
 
 }  // namespace frame

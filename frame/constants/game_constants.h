@@ -67,8 +67,10 @@ class GameConstants {
 
   static std::string_view GetBuffIndexParam() { return BuffIndex; }
   static std::string_view GetNoAdsText() { return "No ads available!"; }
-  // The toast text that ShowWatchVideoFailedToast shows.
   static constexpr std::string_view WatchVideoFailedText = "Watch video failed! Try again!";
+  // Shows WatchVideoFailedText as a toast when the toast service exists;
+  // games pass it as the failure action of a rewarded request.
+  static void ShowWatchVideoFailedToast();
 };
 
 }  // namespace frame

@@ -18,9 +18,13 @@
 #include "device/attribution/local_attribution_sdk.h"
 #include "device/device_services.h"
 #include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "frame/ads/ads_format_state.h"
 #include "frame/ads/ads_seams.h"
 #include "frame/analytics/analytics_logger.h"
+#include "frame/toast/ui_notify.h"
 #include "tests/frame/frame_fixture.h"
 
 namespace frame::testing {
@@ -41,7 +45,6 @@ class AdsFixture : public FrameFixture {
     AdsSeams::currentLogName = "hub";
     AdsSeams::adsBreakGame = false;
     AdsSeams::afkAdsGame = false;
-    AdsSeams::showToast = [this](std::string_view text) { toasts_.emplace_back(text); };
     AdsSeams::showAdBreakOverlay = nullptr;
     AdsSeams::showResumeAppOpen = nullptr;
     AnalyticsLogger::SetServiceInitialized(true);
@@ -52,7 +55,6 @@ class AdsFixture : public FrameFixture {
   }
 
   void TearDown() override {
-    AdsSeams::showToast = nullptr;
     AdsSeams::showAdBreakOverlay = nullptr;
     AdsSeams::showResumeAppOpen = nullptr;
     AnalyticsLogger::SetServiceInitialized(false);
@@ -133,7 +135,39 @@ class AdsFixture : public FrameFixture {
     }));
   }
 
-  std::vector<std::string> toasts_;
+  // A toast service with a few slots on a canvas.
+  UINotify& MakeToasts() {
+    UINotify* made = nullptr;
+    Build([&] {
+      engine::GameObject& canvas = engine::CreateUiObject("Canvas").gameObject();
+      canvas.AddComponent<engine::Canvas>();
+      engine::GameObject& go = Create("Notify", &canvas.transform());
+      std::vector<engine::Ref<engine::GameObject>> slots;
+      std::vector<engine::Ref<engine::Text>> labels;
+      for (int i = 0; i < 4; ++i) {
+        engine::GameObject& slot =
+            engine::CreateUiObject("Toast" + std::to_string(i), &go.transform()).gameObject();
+        labels.emplace_back(&slot.AddComponent<engine::Text>());
+        slot.SetActive(false);
+        slots.emplace_back(&slot);
+      }
+      made = &go.AddComponentWith<UINotify>([&](UINotify& n) {
+        n.notifies = slots;
+        n.txtNotifies = labels;
+      });
+    });
+    return *made;
+  }
+  // The texts of the toasts shown so far, in slot order.
+  static std::vector<std::string> Toasts() {
+    std::vector<std::string> texts;
+    if (UINotify* n = UINotify::Instance()) {
+      for (const auto& label : n->txtNotifies) {
+        if (!label->text().empty()) texts.push_back(label->text());
+      }
+    }
+    return texts;
+  }
 };
 
 }  // namespace frame::testing

@@ -15,6 +15,10 @@ using where = AdsManager::where;
 
 class RewardedTest : public testing::AdsManagerFixture {
  protected:
+  void SetUp() override {
+    AdsManagerFixture::SetUp();
+    MakeToasts();
+  }
   int rewarded_ = 0;
   int failed_ = 0;
   void Ask(AdsManager& ads, where placement = where::rw_revival) {
@@ -70,7 +74,7 @@ TEST_F(RewardedTest, ASecondRequestWithinOneSecondIsIgnoredSilently) {
   Ask(ads);
   EXPECT_EQ(failed_, 1);
   EXPECT_EQ(CountEvent("ads_rewarded_call_show"), 1);
-  EXPECT_TRUE(toasts_.empty());
+  EXPECT_TRUE(Toasts().empty());
   Seconds(0.75f);  // 1.25 s after the first
   Ask(ads);
   EXPECT_EQ(failed_, 2);
@@ -104,7 +108,7 @@ TEST_F(RewardedTest, ADisplayFailureRunsTheFailureActionThenTheToast) {
   ASSERT_TRUE(StepUntil([&] { return failed_ == 1; }));
   EXPECT_EQ(rewarded_, 0);
   Frames(1);
-  EXPECT_EQ(toasts_, std::vector<std::string>{"Watch video failed! Try again!"});
+  EXPECT_EQ(Toasts(), std::vector<std::string>{"Watch video failed! Try again!"});
   EXPECT_EQ(CountEvent("ads_rewarded_show_fail"), 1);
   EXPECT_EQ(LastAttribution("af_rewarded_show_fail").values.at("errormsg"), "Ad failed to display");
   EXPECT_FALSE(engine::Application::IsPaused());
@@ -117,7 +121,7 @@ TEST_F(RewardedTest, WithAdsOffOrNoNetworkYetNoAdsAreAvailable) {
   AdsManager& ads = CreateAds();
   Seconds(2);
   Ask(ads);
-  EXPECT_EQ(toasts_, std::vector<std::string>{"No ads available!"});
+  EXPECT_EQ(Toasts(), std::vector<std::string>{"No ads available!"});
 
   SaveStore::SetAdsOn(false);
   AdsSeams::initAds = true;
@@ -128,8 +132,7 @@ TEST_F(RewardedTest, WithAdsOffOrNoNetworkYetNoAdsAreAvailable) {
   ads.ShowInterstitial(-1, where::inter_back_home, true);
   ads.ShowAppOpen();
   Frames(3);
-  EXPECT_EQ(toasts_.size(), 2u);
-  EXPECT_EQ(toasts_.back(), "No ads available!");
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{"No ads available!", "No ads available!"}));
   EXPECT_EQ(rewarded_ + failed_, 0);
   EXPECT_EQ(CountEvent("ads_rewarded_call_show") + CountEvent("ads_inters_call_show"), 0);
   EXPECT_EQ(InterShows() + RewardedShows(), 0);
