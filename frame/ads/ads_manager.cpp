@@ -169,33 +169,38 @@ bool AdsManager::CanShowInterstitial() const {
   return grace_elapsed >= static_cast<float>(grace_seconds);
 }
 
-void AdsManager::ShowInterstitial(int index, where placement, bool force, AdAction onShown,
-                                  AdAction onFailed) {
+bool AdsManager::PassInterstitialChecks(std::string_view kind, where placement, bool force) {
   const std::string_view name = PlacementName(placement);
-  if (!CanShowInterstitial()) {
-    engine::Log::Info(kContext, "interstitial {}: not allowed now", name);
-    second_inter_running = false;
-    return;
-  }
   LogWithPlacement(ads_where::ads_inters_call_show, placement);
   SendWithPlacement("af_inters_call_show", placement);
   if (inter_status != ads_status::loaded) {
-    engine::Log::Info(kContext, "interstitial {}: none loaded ({})", name,
-                      StatusName(inter_status));
-    second_inter_running = false;
-    return;
+    engine::Log::Info(kContext, "{} {}: none loaded ({})", kind, name, StatusName(inter_status));
+    return false;
   }
   Send("af_inters_available");
   if (!force && !(Now() - last_inter_time > static_cast<float>(inter_capping_seconds))) {
-    engine::Log::Info(kContext, "interstitial {}: capped ({:.1f} s since the last)", name,
+    engine::Log::Info(kContext, "{} {}: capped ({:.1f} s since the last)", kind, name,
                       Now() - last_inter_time);
-    second_inter_running = false;
-    return;
+    return false;
   }
   Log(second_inter_running ? std::string_view("ads_inters_reload_pass1")
                            : AdEventName(ads_where::ads_inters_passed_capping_time));
   Send("af_inters_passed_capping_time");
-  engine::Log::Info(kContext, "interstitial {}: passed", name);
+  engine::Log::Info(kContext, "{} {}: passed", kind, name);
+  return true;
+}
+
+void AdsManager::ShowInterstitial(int index, where placement, bool force, AdAction onShown,
+                                  AdAction onFailed) {
+  if (!CanShowInterstitial()) {
+    engine::Log::Info(kContext, "interstitial {}: not allowed now", PlacementName(placement));
+    second_inter_running = false;
+    return;
+  }
+  if (!PassInterstitialChecks("interstitial", placement, force)) {
+    second_inter_running = false;
+    return;
+  }
   engine::Ref<AdsManager> self(this);
   auto clearing = [self](AdAction action) -> AdAction {
     return [self, action = std::move(action)] {
@@ -220,28 +225,12 @@ void AdsManager::ShowInterstitialNow(where placement, int index, AdAction onShow
 
 void AdsManager::ShowAdBreakInterstitial(int index, where placement, bool force, AdAction onShown,
                                          AdAction onFailed) {
-  const std::string_view name = PlacementName(placement);
   if (!CanShowInterstitial() || !ads_break_on) {
-    engine::Log::Info(kContext, "ad-break interstitial {}: not allowed now", name);
+    engine::Log::Info(kContext, "ad-break interstitial {}: not allowed now",
+                      PlacementName(placement));
     return;
   }
-  LogWithPlacement(ads_where::ads_inters_call_show, placement);
-  SendWithPlacement("af_inters_call_show", placement);
-  if (inter_status != ads_status::loaded) {
-    engine::Log::Info(kContext, "ad-break interstitial {}: none loaded ({})", name,
-                      StatusName(inter_status));
-    return;
-  }
-  Send("af_inters_available");
-  if (!force && !(Now() - last_inter_time > static_cast<float>(inter_capping_seconds))) {
-    engine::Log::Info(kContext, "ad-break interstitial {}: capped ({:.1f} s since the last)", name,
-                      Now() - last_inter_time);
-    return;
-  }
-  Log(second_inter_running ? std::string_view("ads_inters_reload_pass1")
-                           : AdEventName(ads_where::ads_inters_passed_capping_time));
-  Send("af_inters_passed_capping_time");
-  engine::Log::Info(kContext, "ad-break interstitial {}: passed", name);
+  if (!PassInterstitialChecks("ad-break interstitial", placement, force)) return;
 
   engine::Ref<AdsManager> self(this);
   AdAction show = [self, placement, index, onShown = std::move(onShown),

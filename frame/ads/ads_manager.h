@@ -122,6 +122,10 @@ class AdsManager
 
  private:
   engine::Routine StartAds();
+  // The steps after the gate that both interstitial requests share: the
+  // call is logged, then it must find one loaded and pass the capping
+  // unless forced. True when it may show.
+  bool PassInterstitialChecks(std::string_view kind, where placement, bool force);
   void ShowInterstitialNow(where placement, int index, AdAction onShown, AdAction onFailed);
   void HighEngagementFollowUp();
 
