@@ -14,7 +14,7 @@
 namespace frame {
 namespace {
 
-class AppOpenTest : public testing::AdsFixture {
+class AppOpenAdManagerTest : public testing::AdsFixture {
  protected:
   AppOpenAdManager& MakeManager() {
     auto& manager = Create("Ads").AddComponent<AppOpenAdManager>();
@@ -29,7 +29,7 @@ class AppOpenTest : public testing::AdsFixture {
   }
 };
 
-TEST_F(AppOpenTest, ShowsOnceLoadedReportsItsRevenueAndLoadsAgainAfterClosing) {
+TEST_F(AppOpenAdManagerTest, ShowsOnceLoadedReportsItsRevenueAndLoadsAgainAfterClosing) {
   AppOpenAdManager& manager = MakeManager();
   EXPECT_FALSE(manager.IsAdLoaded());
   Seconds(2);
@@ -67,9 +67,9 @@ struct PaidCase {
   bool reported;
 };
 
-class AppOpenRevenueTest : public AppOpenTest, public ::testing::WithParamInterface<PaidCase> {};
+class AppOpenAdManagerRevenueTest : public AppOpenAdManagerTest, public ::testing::WithParamInterface<PaidCase> {};
 
-TEST_P(AppOpenRevenueTest, PaidValuesAreMicrosInSinglePrecisionInTheirOwnCurrency) {
+TEST_P(AppOpenAdManagerRevenueTest, PaidValuesAreMicrosInSinglePrecisionInTheirOwnCurrency) {
   const PaidCase& c = GetParam();
   AppOpenAdManager::ReportRevenue({c.micros, c.currency}, "Net", "net-1", "Open Ads");
   if (!c.reported) {
@@ -93,17 +93,17 @@ TEST_P(AppOpenRevenueTest, PaidValuesAreMicrosInSinglePrecisionInTheirOwnCurrenc
   EXPECT_EQ(std::stod(report.extra.at("value")), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, AppOpenRevenueTest,
+INSTANTIATE_TEST_SUITE_P(Values, AppOpenAdManagerRevenueTest,
                          ::testing::Values(PaidCase{1234567, "USD", true},
                                            PaidCase{5000, "EUR", true}, PaidCase{0, "JPY", true},
                                            PaidCase{-1, "USD", false}));
 
-TEST_F(AppOpenTest, APaidEventOfOneMillionTwoHundredThousandMicrosIsAboutOnePointTwo) {
+TEST_F(AppOpenAdManagerTest, APaidEventOfOneMillionTwoHundredThousandMicrosIsAboutOnePointTwo) {
   AppOpenAdManager::ReportRevenue({1234567, "USD"}, "Net", "net-1", "Open Ads");
   EXPECT_NEAR(Revenues().at(0).amount, 1.234567, 1e-6);
 }
 
-TEST_F(AppOpenTest, AnAdWithoutAdapterInformationReportsNoRevenue) {
+TEST_F(AppOpenAdManagerTest, AnAdWithoutAdapterInformationReportsNoRevenue) {
   AppOpen().Settings().adSourceName = "";
   AppOpenAdManager& manager = MakeManager();
   Seconds(2);
@@ -113,7 +113,7 @@ TEST_F(AppOpenTest, AnAdWithoutAdapterInformationReportsNoRevenue) {
   EXPECT_TRUE(Revenues().empty());
 }
 
-TEST_F(AppOpenTest, AFailedShowMarksTheFormatFailedDropsTheAdAndLoadsAnother) {
+TEST_F(AppOpenAdManagerTest, AFailedShowMarksTheFormatFailedDropsTheAdAndLoadsAnother) {
   AppOpen().Settings().displayFails = true;
   AppOpenAdManager& manager = MakeManager();
   Seconds(2);
@@ -128,7 +128,7 @@ TEST_F(AppOpenTest, AFailedShowMarksTheFormatFailedDropsTheAdAndLoadsAnother) {
   EXPECT_EQ(AdsFormatState::aoa_status, ads_status::loaded);
 }
 
-TEST_F(AppOpenTest, AFailedFirstLoadIsNotRetried) {
+TEST_F(AppOpenAdManagerTest, AFailedFirstLoadIsNotRetried) {
   AppOpen().Settings().fillRate = 0;
   AppOpenAdManager& manager = MakeManager();
   Seconds(100);
@@ -139,7 +139,7 @@ TEST_F(AppOpenTest, AFailedFirstLoadIsNotRetried) {
   EXPECT_FALSE(AppOpen().IsShowing());
 }
 
-TEST_F(AppOpenTest, AClickOnTheAdSetsTheClickFlag) {
+TEST_F(AppOpenAdManagerTest, AClickOnTheAdSetsTheClickFlag) {
   AppOpenAdManager& manager = MakeManager();
   Seconds(2);
   manager.ShowAppOpen();
@@ -161,7 +161,7 @@ class ThreadedAppOpenSdk final : public device::AppOpenSdk {
   LoadCallback loadDone;
 };
 
-TEST_F(AppOpenTest, CallbacksFromAnSdkThreadAreHandledOnTheMainThread) {
+TEST_F(AppOpenAdManagerTest, CallbacksFromAnSdkThreadAreHandledOnTheMainThread) {
   auto owned = std::make_unique<ThreadedAppOpenSdk>();
   ThreadedAppOpenSdk* sdk = owned.get();
   device::DeviceServices::Replace(std::unique_ptr<device::AppOpenSdk>(std::move(owned)));
