@@ -198,8 +198,14 @@ void InputSystem::PointerReleased(int id, Vec2 p, bool canceled) {
   if (w) w->OnPointerUp(id, at, canceled);
   if (IsUiPointer(id)) {
     std::erase(uiPointers_, id);
-    // The UI has no cancel: a finger taken away is released where it was.
-    if (auto* ui = runtime_.FindService<EventSystem>()) ui->PointerUp(at, id);
+    // A finger taken away by the system is released without a click.
+    if (auto* ui = runtime_.FindService<EventSystem>()) {
+      if (canceled) {
+        ui->PointerCancel(id);
+      } else {
+        ui->PointerUp(at, id);
+      }
+    }
   }
 }
 

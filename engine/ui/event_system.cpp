@@ -27,6 +27,14 @@ EventSystem::EventSystem(Runtime& runtime) : ui_(&runtime.Service<UiSystem>()) {
 
 EventSystem::~EventSystem() = default;
 
+void EventSystem::PointerCancel(int pointerId) {
+  Pointer& pointer = PointerFor(pointerId);
+  if (!pointer.pressed) return;
+  pointer.data.eligibleForClick = false;
+  pointer.data.delta = Vec2(0.0f);
+  Release(pointer);
+}
+
 EventSystem* EventSystem::Current() {
   Runtime* runtime = Runtime::Current();
   return runtime ? &runtime->Service<EventSystem>() : nullptr;

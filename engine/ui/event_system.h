@@ -1,8 +1,9 @@
 #pragma once
-// Routes pointers to the UI. The input layer (or a test, or UiDriver)
-// reports each pointer's down, move and up in screen pixels; the event
-// system hit-tests the point through the canvases (UiSystem::Raycast) and
-// sends, to the topmost object hit or the nearest parent handling it:
+// Routes pointers to the UI. The input system reports the fingers that land
+// on the UI (those no screen widget takes); tests and UiDriver may report a
+// pointer's down, move and up in screen pixels directly. The event system
+// hit-tests the point through the canvases
+// (UiSystem::Raycast) and sends, to the topmost object hit or the nearest parent handling it:
 //   enter / exit      as the pointer comes over an object and leaves it
 //                     (a finger enters at its press and exits at its release;
 //                     the mouse, pointer id -1, hovers without a press)
@@ -43,6 +44,8 @@ class EventSystem final : public RuntimeService {
   void PointerDown(Vec2 screen, int pointerId = 0);
   void PointerMove(Vec2 screen, int pointerId = 0);
   void PointerUp(Vec2 screen, int pointerId = 0);
+  // A pointer taken away by the system: released without a click.
+  void PointerCancel(int pointerId);
 
   // Every UI graphic under the point, topmost first.
   void RaycastAll(Vec2 screen, std::vector<RaycastResult>& out);

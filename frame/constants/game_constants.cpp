@@ -93,7 +93,7 @@ std::string GameConstants::GetStartNightEvent(std::string_view n) {
 }
 
 void GameConstants::ShowWatchVideoFailedToast() {
-  if (UINotify* toasts = UINotify::Instance()) toasts->ShowNotify(WatchVideoFailedText);
+  if (UINotify* toast = UINotify::Instance()) toast->ShowNotify(WatchVideoFailedText);
 }
 
 }  // namespace frame

@@ -67,9 +67,10 @@ class GameConstants {
 
   static std::string_view GetBuffIndexParam() { return BuffIndex; }
   static std::string_view GetNoAdsText() { return "No ads available!"; }
+  // The toast text that ShowWatchVideoFailedToast shows.
   static constexpr std::string_view WatchVideoFailedText = "Watch video failed! Try again!";
-  // Shows WatchVideoFailedText as a toast when the toast service exists;
-  // games pass it as the failure action of a rewarded request.
+  // Shows WatchVideoFailedText when the scene has the toast service; else
+  // nothing. Games pass it as the failure action of rewarded requests.
   static void ShowWatchVideoFailedToast();
 };
 

@@ -1,6 +1,7 @@
 #include "frame/settings/skin_controller.h"
 
 #include "engine/core/log.h"
+#include "frame/effects/particle_manager.h"
 #include "frame/save/minigame_save_store.h"
 
 namespace frame {
@@ -32,13 +33,22 @@ const ShopItem* ItemAt(const List* list, int index) {
 
 }  // namespace
 
+namespace {
+void PlayUnlockConfetti() {
+  if (ParticleManager* particles = ParticleManager::Instance()) particles->PlayConfetti();
+}
+}  // namespace
+
+// Ownership is saved first, then the celebration, then the event.
 void SkinUnlockRegistry::OnItemUnlocked(int id) {
   controller_.UnlockSkin(id);
+  PlayUnlockConfetti();
   UnlockRegistry::OnItemUnlocked(id);
 }
 
 void WingUnlockRegistry::OnItemUnlocked(int id) {
   controller_.UnlockWing(id);
+  PlayUnlockConfetti();
   UnlockRegistry::OnItemUnlocked(id);
 }
 

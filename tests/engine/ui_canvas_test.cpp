@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/camera/camera.h"
-#include "engine/ui/camera_view.h"
+#include "engine/camera/camera_ui_view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform_utility.h"
@@ -122,7 +122,7 @@ TEST_F(CanvasTest, ACameraCanvasFollowsTheEngineCameraAndOutlivesIt) {
   Canvas& canvas = MakeCanvas();
   canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
   canvas.SetPlaneDistance(5.0f);
-  canvas.SetWorldCamera(CameraView(camera));
+  canvas.SetWorldCamera(UiCameraFor(camera));
   Image& button = MakeImage("Button", canvas, {-200, 300}, {100, 100});
   EXPECT_EQ(TopAt(At({-200, 300})), &button.gameObject());
   EXPECT_NEAR(canvas.transform().position().z, -5.0f, 1e-3f);

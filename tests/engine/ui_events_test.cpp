@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input_system.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
@@ -354,6 +355,29 @@ TEST_F(UiEventsTest, AClickThatClosesItsPopupLeavesThePointerClean) {
   EXPECT_FALSE(events().IsPointerOverGameObject());
   Tap(At({150, 150}));  // now reaches what was behind
   EXPECT_EQ(log, (Log{"Back:enter", "Back:down", "Back:up", "Back:click", "Back:exit"}));
+}
+
+TEST_F(UiEventsTest, FingersFromTheInputSystemTapAndCancel) {
+  Button& button = MakeButton("Play", canvas(), {0, 0}, {200, 100});
+  int clicks = 0;
+  button.onClick().Subscribe([&] { ++clicks; });
+  InputSystem& input = runtime().Service<InputSystem>();
+
+  // A press and lift within one frame is a tap.
+  input.PostPointerDown(1, At({0, 0}));
+  input.PostPointerUp(1, At({0, 0}));
+  Step();
+  EXPECT_EQ(clicks, 1);
+
+  // A finger the system takes away (a call coming in) does not click.
+  input.PostPointerDown(2, At({0, 0}));
+  Step();
+  EXPECT_TRUE(button.isPointerDown());
+  input.PostPointerCancel(2);
+  Step();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(button.isPointerDown());
+  EXPECT_FALSE(events().IsPointerDown(2));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/prefs/prefs.h"
+#include "engine/render/particle_system.h"
+#include "frame/effects/particle_manager.h"
 #include "frame/save/minigame_save_store.h"
 #include "frame/save/save_store.h"
 #include "frame/settings/game_settings.h"
@@ -171,6 +173,24 @@ TEST_F(GameSettingsTest, AnUnlockThroughTheProfileRegistrySavesOwnership) {
   shopButton.Try();
   EXPECT_TRUE(skins().IsSkinOwned(2));
   EXPECT_EQ(MinigameSaveStore::GetSkinOwnedFlags(-1).substr(0, 3), "101");
+}
+
+TEST_F(GameSettingsTest, AnUnlockPlaysTheConfettiWhenTheSceneHasIt) {
+  CreateProfile();
+  testing::FakeUnlockView first(1);
+  skins().RegisterSkinUnlockView(first, /*paid=*/true);
+  first.Try();  // no particle manager in the scene: the unlock still saves
+  EXPECT_TRUE(skins().IsSkinOwned(1));
+
+  auto& confetti = Create("Confetti").AddComponentWith<engine::ParticleSystem>(
+      [](engine::ParticleSystem& p) { p.SetPlayOnAwake(false); });
+  Create("Particles").AddComponentWith<ParticleManager>(
+      [&](ParticleManager& m) { m.m_confetti = &confetti; });
+  testing::FakeUnlockView second(2);
+  skins().RegisterSkinUnlockView(second, /*paid=*/true);
+  second.Try();
+  EXPECT_TRUE(skins().IsSkinOwned(2));
+  EXPECT_TRUE(confetti.isPlaying());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "frame/constants/game_constants.h"
 #include "frame/toast/ui_notify.h"
 #include "tests/frame/popup_test_support.h"
 
@@ -73,6 +74,14 @@ TEST_F(ToastTest, SlotsAreUsedInTurnAndABusySlotDropsTheToast) {
   StepSeconds(0.3f);
   EXPECT_FALSE(Showing(toasts, 1));
   EXPECT_FALSE(Showing(toasts, 2));
+}
+
+TEST_F(ToastTest, TheVideoFailedToastNeedsTheToastService) {
+  GameConstants::ShowWatchVideoFailedToast();  // no toast service: nothing happens
+  UINotify& toasts = MakeToasts(2);
+  GameConstants::ShowWatchVideoFailedToast();
+  EXPECT_TRUE(Showing(toasts, 0));
+  EXPECT_EQ(Label(toasts, 0), "Watch video failed! Try again!");
 }
 
 TEST_F(ToastTest, TheSameTextTwiceShowsInTwoSlots) {

@@ -1,0 +1,16 @@
+#include "frame/effects/particle_manager.h"
+
+#include "frame/audio/audio_manager.h"
+
+namespace frame {
+
+void ParticleManager::PlayConfetti() {
+  PlayParticle(m_confetti.Get());
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayCongratsSound();
+}
+
+void ParticleManager::PlayParticle(engine::ParticleSystem* effect) {
+  if (effect) effect->Play();
+}
+
+}  // namespace frame
