@@ -1,17 +1,41 @@
-// The game. Runs headless: the boot scene is loaded and frames are stepped
-// in real time at the target frame rate until the game quits, the process
-// is interrupted, or --frames N frames have run.
+// The game. With a display it opens a window and runs in real time; with
+// --headless, or with no display, it runs the same frames without drawing.
+// Frames are 1/60 s of the run's own clock: without a window and with a
+// length (--seconds, --frames) they run as fast as the machine allows
+// (--realtime paces them), otherwise in real time, until the length is
+// reached, the window closes, the game quits or the process is
+// interrupted. --screenshot FILE --at S steps the game in an off-screen
+// window, writes the frame at S seconds of game time as a PNG and stops.
+// --scene NAME starts in a registered scene instead of the boot scene (the
+// template's test course: --scene TemplateTestCourse). See --help.
+#include <chrono>
+#include <cmath>
 #include <csignal>
-#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 
+#include "app/hub_options.h"
+#include "device/config/device_config_loader.h"
 #include "device/device_services.h"
 #include "engine/core/application.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/data/data_assets.h"
+#include "engine/ui/ui_dump.h"
+#include "engine/window/game_view.h"
+#include "frame/hub/frame_scenes.h"
+#include "frame/session/session_script.h"
+#include "frame/session/session_trace.h"
+#include "frame/session/trace_watcher.h"
+#include "template/course/test_course_scene.h"
 
 namespace {
 
@@ -19,62 +43,142 @@ volatile std::sig_atomic_t g_interrupted = 0;
 
 void OnSignal(int) { g_interrupted = 1; }
 
-struct Options {
-  long frames = -1;  // -1: until quit
-  bool headless = true;
-};
+constexpr double kFrameSeconds = 1.0 / 60.0;
 
-bool Parse(int argc, char** argv, Options& out) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "--headless") {
-      out.headless = true;
-    } else if (arg == "--frames" && i + 1 < argc) {
-      char* end = nullptr;
-      out.frames = std::strtol(argv[++i], &end, 10);
-      if (!end || *end != '\0' || out.frames < 0) {
-        engine::Log::Error("hub", "--frames needs a whole number, got {}", argv[i]);
-        return false;
-      }
-    } else if (arg == "--help") {
-      std::printf("usage: hub [--headless] [--frames N]\n");
-      std::exit(0);
+// Keeps a real-time loop at one frame per kFrameSeconds; a loop that fell
+// behind does not try to catch up.
+class FramePacer {
+ public:
+  void Wait() {
+    next_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(kFrameSeconds));
+    const auto now = std::chrono::steady_clock::now();
+    if (next_ < now) {
+      next_ = now;
     } else {
-      engine::Log::Error("hub", "unknown argument {}", arg);
-      return false;
+      std::this_thread::sleep_until(next_);
     }
   }
-  return true;
+
+ private:
+  std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
+};
+
+std::unique_ptr<engine::GameView> OpenView(const HubOptions& options) {
+  if (!options.screenshot.empty()) {
+    engine::WindowOptions window;
+    window.offscreen = true;
+    return engine::GameView::Open(window);
+  }
+  if (options.headless) return nullptr;
+  if (!engine::GlWindow::DisplayAvailable()) {
+    engine::Log::Info("hub", "no display; running headless");
+    return nullptr;
+  }
+  std::unique_ptr<engine::GameView> view = engine::GameView::Open({});
+  if (!view) engine::Log::Warning("hub", "no window could be opened; running headless");
+  return view;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!Parse(argc, argv, options)) return 2;
+  HubOptions options;
+  if (std::optional<std::string> error = ParseHubOptions(argc, argv, options)) {
+    std::fprintf(stderr, "hub: %s\n(hub --help lists the options)\n", error->c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(HubUsage(), stdout);
+    return 0;
+  }
+  std::optional<frame::SessionScript> script;
+  if (!options.script.empty()) {
+    std::string error;
+    script = frame::SessionScript::Load(options.script, error);
+    if (!script) {
+      std::fprintf(stderr, "hub: %s\n", error.c_str());
+      return 2;
+    }
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
-  engine::Runtime runtime;
-  // The phone's services answer on real time, also while the game is paused.
-  device::DeviceServices::InstallFromFile();
-  runtime.AddHook(engine::FramePhase::PreFrame, [] {
-    device::DeviceServices::Tick(engine::Time::realtimeSinceStartupAsDouble());
-  });
-  engine::Application::SetTargetFrameRate(60);
-  if (!engine::SceneRegistry::Find(0)) {
-    engine::Log::Warning("hub", "no boot scene is registered; running an empty scene");
+  if (!options.profile.empty()) engine::Application::SetPersistentDataPath(options.profile);
+  if (!options.data.empty()) engine::DataAssets::SetRoot(options.data);
+  if (options.seed) engine::Random::InitState(*options.seed);
+
+  // Every run steps its own clock by whole frames, so runs repeat exactly.
+  engine::ManualClock clock;
+  engine::RuntimeOptions runtimeOptions;
+  runtimeOptions.clock = &clock;
+  engine::Runtime runtime(runtimeOptions);
+
+  const bool screenshotRun = !options.screenshot.empty();
+  std::unique_ptr<engine::GameView> view = OpenView(options);
+  if (screenshotRun && !view) {
+    engine::Log::Error("hub", "cannot draw the screenshot: no OpenGL context");
+    return 1;
+  }
+
+  // The phone's services answer on the run's clock, also while the game is paused.
+  device::DeviceConfig config = device::LoadDeviceConfig(
+      options.device.empty() ? device::DefaultDeviceConfigPath()
+                             : std::filesystem::path(options.device));
+  if (options.seed) config.randomSeed = *options.seed;
+  device::DeviceServices::Install(config);
+  runtime.AddHook(engine::FramePhase::PreFrame,
+                  [&clock] { device::DeviceServices::Tick(clock.NowSeconds()); });
+
+  if (options.trace) frame::SessionTrace::Open(stdout);
+  frame::TraceWatcher watcher(runtime);
+  frame::FrameScenes::Register();
+  tmpl::RegisterTestCourseScene();
+  if (!options.scene.empty()) {
+    if (!runtime.sceneManager().LoadScene(options.scene)) return 2;
   } else {
     runtime.sceneManager().LoadScene(0);
   }
+  watcher.Poll();
 
-  for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-    if (g_interrupted || engine::Application::QuitRequested()) break;
-    runtime.Tick();
-    int fps = engine::Application::TargetFrameRate();
-    if (fps > 0) std::this_thread::sleep_for(std::chrono::microseconds(1000000 / fps));
+  std::optional<long> limit = options.frames;
+  if (options.seconds) limit = static_cast<long>(std::llround(*options.seconds / kFrameSeconds));
+  // A game that stops its clock must not hold a screenshot run forever.
+  if (screenshotRun) {
+    limit = static_cast<long>(std::ceil(options.at / kFrameSeconds)) * 10 + 600;
   }
+  const bool paced = !screenshotRun && (options.realtime || view || !limit);
+  int exitCode = 0;
+  bool shot = false;
+  FramePacer pacer;
+  for (long frame = 0; !limit || frame < *limit; ++frame) {
+    if (g_interrupted || engine::Application::QuitRequested()) break;
+    if (view) view->PumpEvents(runtime);
+    clock.Advance(kFrameSeconds);
+    if (script) script->RunDue(clock.NowSeconds());
+    runtime.Tick();
+    watcher.Poll();
+    if (view) {
+      view->Draw(runtime);
+      if (screenshotRun && engine::Time::timeAsDouble() + 1e-9 >= options.at) {
+        shot = true;
+        if (!view->SaveScreenshot(options.screenshot)) exitCode = 1;
+        break;
+      }
+      view->Present();
+    }
+    if (paced) pacer.Wait();
+  }
+  if (screenshotRun && !shot) {
+    engine::Log::Error("hub", "the game stopped at {:.2f} s, before the screenshot at {:.2f} s",
+                       engine::Time::timeAsDouble(), options.at);
+    exitCode = 1;
+  }
+  if (options.dumpUi) std::fputs(engine::UiDump::VisibleTree().c_str(), stdout);
   runtime.Shutdown();
+  watcher.Poll();
+  frame::SessionTrace::Open(nullptr);
+  view.reset();
   engine::Log::Info("hub", "stopped after {} frames", engine::Time::frameCount());
-  return 0;
+  return exitCode;
 }

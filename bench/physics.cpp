@@ -6,9 +6,9 @@
 //   BM_DynamicStep         (200 dynamic bodies, 100 triggers): reported
 #include <benchmark/benchmark.h>
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <BulletDynamics/Character/btKinematicCharacterController.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <memory>
 #include <random>
@@ -50,7 +50,9 @@ std::vector<Box> Course() {
   return boxes;
 }
 
-glm::vec3 Spawn(int i) { return {-90.0f + (i % 10) * 18.0f, 0.0f, -90.0f + (i / 10) * 18.0f}; }
+glm::vec3 Spawn(int i) {
+  return {-90.0f + (i % 10) * 18.0f, 0.0f, -90.0f + (i / 10) * 18.0f};
+}
 
 // Walking direction of character i at step n: a new heading every two seconds.
 glm::vec3 Heading(int i, int step) {
@@ -161,8 +163,8 @@ struct BulletWorld {
     auto shape = std::make_unique<btBoxShape>(btVector3(box.size.x, box.size.y, box.size.z) * 0.5f);
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(shape.get());
-    object->setWorldTransform(
-        btTransform(btQuaternion::getIdentity(), btVector3(box.center.x, box.center.y, box.center.z)));
+    object->setWorldTransform(btTransform(btQuaternion::getIdentity(),
+                                          btVector3(box.center.x, box.center.y, box.center.z)));
     world->addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     shapes.push_back(std::move(shape));

@@ -13,6 +13,7 @@
 #include "device/review/local_review_service.h"
 #include "device/system/local_device_info.h"
 #include "engine/core/application.h"
+#include "engine/core/clock.h"
 
 namespace device {
 namespace {
@@ -31,7 +32,9 @@ struct Registry {
         std::make_unique<LocalMediationSdk>(scheduler, cover, c.mediation, c.randomSeed, online);
     appOpen =
         std::make_unique<LocalAppOpenSdk>(scheduler, cover, c.appOpen, c.randomSeed + 1, online);
-    notifications = std::make_unique<LocalNotificationService>(scheduler, c.notifications);
+    // Fire times are set from the game's wall clock, so delivery reads the same clock.
+    notifications = std::make_unique<LocalNotificationService>(
+        scheduler, c.notifications, [] { return engine::WallClock::Current().Now(); });
     review = std::make_unique<LocalReviewService>(scheduler, c.review);
   }
 

@@ -471,6 +471,7 @@ void Runtime::ReplaceActiveScene(const SceneInfo& info) {
   TearDownScene(*activeScene_);
   activeScene_ = std::make_unique<Scene>(*this, info.name, info.buildIndex);
   Build([&] { info.builder(*activeScene_); });
+  sceneManager_.onSceneActivated().Raise(*activeScene_);
 }
 
 void Runtime::MoveToPersistent(GameObject& go) {

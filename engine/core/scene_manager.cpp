@@ -40,17 +40,26 @@ const SceneInfo* SceneRegistry::Find(int buildIndex) {
   return nullptr;
 }
 
-std::vector<SceneInfo> SceneRegistry::All() { return {Entries().begin(), Entries().end()}; }
-void SceneRegistry::Clear() { Entries().clear(); }
+std::vector<SceneInfo> SceneRegistry::All() {
+  return {Entries().begin(), Entries().end()};
+}
+void SceneRegistry::Clear() {
+  Entries().clear();
+}
 
-Scene& SceneManager::activeScene() const { return runtime_.activeScene(); }
-Scene& SceneManager::persistentScene() const { return runtime_.persistentScene(); }
+Scene& SceneManager::activeScene() const {
+  return runtime_.activeScene();
+}
+Scene& SceneManager::persistentScene() const {
+  return runtime_.persistentScene();
+}
 
 bool SceneManager::Sync(const SceneInfo* info, std::string_view what) {
   if (!info) {
     Log::Error("SceneManager", "cannot load scene {}: no such scene is registered", what);
     return false;
   }
+  loadStarted_.Raise(info->name);
   if (runtime_.IsInFrame()) {
     pendingSync_ = *info;
   } else {
@@ -77,6 +86,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::StartAsync(const SceneInfo* in
   op->sceneName_ = info->name;
   op->info_ = *info;
   loading_.push_back(op);
+  loadStarted_.Raise(info->name);
   return op;
 }
 

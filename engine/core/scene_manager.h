@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/async_operation.h"
+#include "engine/core/event.h"
 
 namespace engine {
 
@@ -67,6 +68,12 @@ class SceneManager {
   Scene& activeScene() const;
   Scene& persistentScene() const;
 
+  // Raised with the scene's name when a load of a registered scene is asked
+  // for (synchronous or asynchronous), and with the scene once it has been
+  // built and has become the active scene (its objects awake).
+  Event<const std::string&>& onLoadStarted() { return loadStarted_; }
+  Event<Scene&>& onSceneActivated() { return sceneActivated_; }
+
   // Main loop entry points.
   void AdvanceAsyncLoads();
   void ApplyPendingLoad();
@@ -78,6 +85,8 @@ class SceneManager {
   Runtime& runtime_;
   std::vector<std::shared_ptr<SceneLoadOperation>> loading_;
   std::optional<SceneInfo> pendingSync_;
+  Event<const std::string&> loadStarted_;
+  Event<Scene&> sceneActivated_;
 };
 
 }  // namespace engine

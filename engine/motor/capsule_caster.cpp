@@ -117,6 +117,7 @@ void CapsuleCaster::SetDimensions(float radius, float height, const glm::vec3& c
   height_ = std::max(height, 2.0f * radius_);
   center_ = center;
   shape_ = std::make_unique<btCapsuleShape>(radius_, height_ - 2.0f * radius_);
+  cap_ = std::make_unique<btSphereShape>(radius_);
   query_->setCollisionShape(shape_.get());
 }
 
@@ -149,12 +150,25 @@ bool CapsuleCaster::AcceptsCollider(Collider& collider) const {
 
 bool CapsuleCaster::Sweep(const glm::vec3& position, const glm::quat& rotation,
                           const glm::vec3& direction, float distance, CastHit& hit) const {
+  return Cast(*shape_, position + rotation * center_, rotation, direction, distance, hit);
+}
+
+bool CapsuleCaster::SweepAlongAxis(const glm::vec3& position, const glm::quat& rotation, bool down,
+                                   float distance, CastHit& hit) const {
+  glm::vec3 from =
+      down ? BottomSphereCenter(position, rotation) : TopSphereCenter(position, rotation);
+  glm::vec3 direction = rotation * glm::vec3(0, down ? -1.0f : 1.0f, 0);
+  return Cast(*cap_, from, rotation, direction, distance, hit);
+}
+
+bool CapsuleCaster::Cast(const btConvexShape& shape, const glm::vec3& from,
+                         const glm::quat& rotation, const glm::vec3& direction, float distance,
+                         CastHit& hit) const {
   if (!(distance > 0.0f)) return false;
-  glm::vec3 c = position + rotation * center_;
   SweepCallback cb(*this);
   btQuaternion q = ToBt(rotation);
-  world_->bulletWorld()->convexSweepTest(shape_.get(), btTransform(q, ToBt(c)),
-                                         btTransform(q, ToBt(c + direction * distance)), cb);
+  world_->bulletWorld()->convexSweepTest(&shape, btTransform(q, ToBt(from)),
+                                         btTransform(q, ToBt(from + direction * distance)), cb);
   if (!cb.collider) return false;
   hit.collider = cb.collider;
   hit.point = ToGlm(cb.point);

@@ -14,6 +14,8 @@
 #include "engine/physics/layers.h"
 
 class btCapsuleShape;
+class btConvexShape;
+class btSphereShape;
 class btCollisionObject;
 
 namespace engine {
@@ -61,6 +63,11 @@ class CapsuleCaster {
   // distance along the unit direction.
   bool Sweep(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& direction,
              float distance, CastHit& hit) const;
+  // The capsule moving along its own axis (down or up). Only its leading cap
+  // can meet anything first, so the cap's sphere is swept: the same answer
+  // as Sweep for a fraction of the cost.
+  bool SweepAlongAxis(const glm::vec3& position, const glm::quat& rotation, bool down,
+                      float distance, CastHit& hit) const;
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float distance,
                CastHit& hit) const;
   // Colliders the capsule overlaps, one entry each with its deepest push.
@@ -84,7 +91,11 @@ class CapsuleCaster {
   const Collider* self_ = nullptr;
   LayerMask mask_ = kAllLayers;
   CastFilter* filter_ = nullptr;
+  bool Cast(const btConvexShape& shape, const glm::vec3& from, const glm::quat& rotation,
+            const glm::vec3& direction, float distance, CastHit& hit) const;
+
   std::unique_ptr<btCapsuleShape> shape_;
+  std::unique_ptr<btSphereShape> cap_;
   std::unique_ptr<btCollisionObject> query_;
 };
 

@@ -7,6 +7,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/object.h"
+
 namespace engine {
 
 class Collider;
@@ -23,7 +25,7 @@ struct HitStabilityReport {
   glm::vec3 outerNormal{0.0f};
   // The hit was the face of a step the motor climbed.
   bool validStepDetected = false;
-  Collider* steppedCollider = nullptr;
+  Ref<Collider> steppedCollider;
   // The character stands on an edge with nothing under its outer side.
   bool ledgeDetected = false;
   // Horizontal distance from the capsule's axis to the edge.
@@ -38,7 +40,7 @@ struct CharacterGroundingReport {
   glm::vec3 groundNormal{0.0f, 1.0f, 0.0f};
   glm::vec3 innerGroundNormal{0.0f, 1.0f, 0.0f};
   glm::vec3 outerGroundNormal{0.0f, 1.0f, 0.0f};
-  Collider* groundCollider = nullptr;  // valid during the step that found it
+  Ref<Collider> groundCollider;  // absent once that collider is destroyed
   glm::vec3 groundPoint{0.0f};
   bool ledgeDetected = false;
   float distanceFromLedge = 0.0f;

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/math/math.h"
 #include "engine/motor/kinematic_mover.h"
 #include "engine/motor/motor_system.h"
 #include "engine/physics/physics_world.h"
@@ -22,10 +23,6 @@ constexpr float kMinSnapDistance = 0.1f;
 constexpr float kSnapPreventSpeed = 0.1f;
 constexpr int kMaxOverlapIterations = 4;
 constexpr int kMaxPlanes = 8;
-
-glm::vec3 ProjectOnPlane(const glm::vec3& v, const glm::vec3& n) {
-  return v - n * glm::dot(v, n);
-}
 
 bool Finite(const glm::vec3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -73,7 +70,9 @@ void CharacterMotor::SetController(ICharacterController* controller) {
   controller_.Set(controller);
 }
 
-ICharacterController* CharacterMotor::controller() const { return controller_.Get(); }
+ICharacterController* CharacterMotor::controller() const {
+  return controller_.Get();
+}
 
 void CharacterMotor::SetCapsuleDimensions(float radius, float height, float yOffset) {
   if (!(radius > 0.0f) || !(height > 0.0f) || !std::isfinite(radius) || !std::isfinite(height) ||
@@ -369,7 +368,7 @@ void CharacterMotor::ProbeGround(ICharacterController* ctl) {
     probe = std::max(probe, kSkinWidth + (stepHandling_ ? maxStepHeight_ : kMinSnapDistance));
 
   CastHit hit;
-  if (!Sweep(transientPosition_, -up, probe, hit)) return;
+  if (!caster_->SweepAlongAxis(transientPosition_, transientRotation_, true, probe, hit)) return;
   HitStabilityReport report;
   EvaluateHitStability(*hit.collider, hit.normal, hit.point, true, ctl, report);
   if (!report.isStable) {
@@ -403,7 +402,7 @@ void CharacterMotor::ProbeGround(ICharacterController* ctl) {
 void CharacterMotor::UpdateAttachment() {
   KinematicMover* now = nullptr;
   if (grounding_.isStableOnGround && grounding_.groundCollider) {
-    if (Rigidbody* rb = grounding_.groundCollider->attachedRigidbody()) now = rb->mover();
+    if (Rigidbody* rb = grounding_.groundCollider.Get()->attachedRigidbody()) now = rb->mover();
   }
   KinematicMover* before = attachedMover_.Get();
   if (now != before) {
@@ -505,7 +504,9 @@ bool CharacterMotor::TryStepUp(const CastHit& hit, glm::vec3& remaining) {
 
   CastHit h;
   float lift = maxStepHeight_;
-  if (Sweep(start, up, lift + kSkinWidth, h)) lift = std::max(0.0f, h.distance - kSkinWidth);
+  if (caster_->SweepAlongAxis(start, transientRotation_, false, lift + kSkinWidth, h)) {
+    lift = std::max(0.0f, h.distance - kSkinWidth);
+  }
   if (lift < hitHeight) return false;
   glm::vec3 raised = start + up * lift;
   float moved = forward;
@@ -514,7 +515,10 @@ bool CharacterMotor::TryStepUp(const CastHit& hit, glm::vec3& remaining) {
     if (moved + 1e-3f < need) return false;  // a wall, not a step
   }
   glm::vec3 over = raised + dir * moved;
-  if (!Sweep(over, -up, lift + kSkinWidth, h) || !IsStableOnNormal(h.normal)) return false;
+  if (!caster_->SweepAlongAxis(over, transientRotation_, true, lift + kSkinWidth, h) ||
+      !IsStableOnNormal(h.normal)) {
+    return false;
+  }
   glm::vec3 landing = over - up * std::max(0.0f, h.distance - kSkinWidth);
   float gain = glm::dot(landing - start, up);
   if (gain <= 1e-3f || gain > maxStepHeight_ + kSkinWidth) return false;

@@ -14,11 +14,12 @@
 //      collider still overlapping the capsule, which is pushed out
 //   8. AfterMotorUpdate(dt)
 //
-// CanCollideWith and ProcessHitStability are asked wherever the motor meets
-// a collider: in steps 2, 6 and 7 (and in the silent push-out before step 2).
-// Every component's FixedUpdate of the same physics step has run before
-// step 1. Before step 1 the motor is carried by the mover it stood on and
-// pushed out of anything that moved into it.
+// CanCollideWith is asked for every collider the motor meets (steps 2, 6, 7
+// and the push-out below); ProcessHitStability for every ground and
+// movement hit (steps 2 and 6). Every component's FixedUpdate of the same
+// physics step has run before step 1. Before step 1 the motor is carried by
+// the mover it stood on; between steps 1 and 2 it is pushed, without
+// callbacks, out of anything that moved into it.
 //
 // The motor uses (or adds) a CapsuleCollider on its object as its capsule;
 // that collider raises trigger events like any other and resolves back to

@@ -9,9 +9,13 @@
 
 namespace engine {
 
-void KinematicMover::SetController(IMoverController* controller) { controller_.Set(controller); }
+void KinematicMover::SetController(IMoverController* controller) {
+  controller_.Set(controller);
+}
 
-IMoverController* KinematicMover::controller() const { return controller_.Get(); }
+IMoverController* KinematicMover::controller() const {
+  return controller_.Get();
+}
 
 void KinematicMover::Awake() {
   Rigidbody* body = gameObject().GetComponent<Rigidbody>();

@@ -15,7 +15,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/component.h"
-#include "engine/physics/bounds.h"
 #include "engine/physics/physics_types.h"
 
 class btCollisionObject;

@@ -5,9 +5,8 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <glm/gtx/quaternion.hpp>
-
 #include "engine/core/game_object.h"
+#include "engine/math/math.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_ids.h"
@@ -166,8 +165,7 @@ void CapsulePose(const glm::vec3& p1, const glm::vec3& p2, glm::vec3& center, gl
   center = (p1 + p2) * 0.5f;
   glm::vec3 axis = p2 - p1;
   length = glm::length(axis);
-  rotation =
-      length > 1e-6f ? glm::rotation(glm::vec3(0, 1, 0), axis / length) : glm::quat(1, 0, 0, 0);
+  rotation = length > 1e-6f ? FromToRotation(Vec3Up, axis) : QuatIdentity;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Value types of the physics queries: hits and the trigger choice (rays are
-// engine/math/geometry.h).
+// Value types of the physics queries: hits and the trigger choice (rays and
+// bounds are the math library's).
 
 #include <glm/glm.hpp>
 

@@ -124,7 +124,8 @@ class PhysicsWorld : public RuntimeService {
       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
 
   // Screen-point picking. The camera system installs the function that turns
-  // a screen point (pixels) into a world ray; without one, nothing is picked.
+  // a screen point (pixels) into a ray from the main camera; without one, or
+  // without a main camera, nothing is picked.
   using ScreenRayProvider = std::function<bool(const glm::vec2& screenPoint, Ray& ray)>;
   void SetScreenRayProvider(ScreenRayProvider provider) { screenRay_ = std::move(provider); }
   bool PickFromScreen(const glm::vec2& screenPoint, RaycastHit& hit, float maxDistance = kInfinity,

@@ -402,9 +402,9 @@ void GlRenderer::FillRect(const PixelRect& rect, const Color& color, const FillS
   AppendRect(rect, Mat4(1.0f), color, fill);
 }
 
-void GlRenderer::DrawWorldRect(const PixelRect& rect, const Mat4& model, const Color& color,
-                               const FillSpec& fill) {
-  AppendRect(rect, model, color, fill);
+void GlRenderer::FillRect(const PixelRect& rect, const Mat4& transform, const Color& color,
+                          const FillSpec& fill) {
+  AppendRect(rect, transform, color, fill);
 }
 
 std::optional<UvRect> GlRenderer::GlyphArea(char32_t codepoint, int pixelSize) {
@@ -479,8 +479,8 @@ void GlRenderer::DrawText(const TextLayout& layout, Vec2 origin, float alpha) {
   AppendText(layout, glm::translate(Mat4(1.0f), Vec3(origin, 0.0f)), alpha, true);
 }
 
-void GlRenderer::DrawWorldText(const TextLayout& layout, const Mat4& model, float alpha) {
-  AppendText(layout, model, alpha, false);
+void GlRenderer::DrawText(const TextLayout& layout, const Mat4& transform, float alpha) {
+  AppendText(layout, transform, alpha, false);
 }
 
 RgbaImage GlRenderer::ReadPixels() {

@@ -76,13 +76,14 @@ class GlRenderer {
   void DrawPlaceholder(PlaceholderKind kind, const Mat4& model, const Color& color);
   void DrawRibbon(std::span<const StripPoint> points);
   void DrawBillboards(std::span<const Billboard> billboards);
-  // Text laid out in pixels, placed by `model` (its box's lower-left corner
-  // at the model's origin, one pixel one unit, y up).
-  void DrawWorldText(const TextLayout& layout, const Mat4& model, float alpha = 1.0f);
-  // A filled rectangle in the plane of `model` (x right, y up), e.g. a UI
-  // image on a world-space canvas. rect is in the model's units.
-  void DrawWorldRect(const PixelRect& rect, const Mat4& model, const Color& color,
-                     const FillSpec& fill = {});
+  // Text and rectangles placed by a transform (into the world after SetView,
+  // onto the screen after UseScreen): the layout's box and the rectangle
+  // lie in the transform's x-y plane, one layout pixel one unit, y up. A
+  // label in the world, a UI image on a world-space canvas, a rotated
+  // widget on the screen.
+  void DrawText(const TextLayout& layout, const Mat4& transform, float alpha = 1.0f);
+  void FillRect(const PixelRect& rect, const Mat4& transform, const Color& color,
+                const FillSpec& fill = {});
 
   // ---- Screen --------------------------------------------------------------
   // From here on until the next SetView, drawing is in screen pixels with no

@@ -30,6 +30,8 @@ class GameConstants {
   static constexpr std::string_view PlacementParam = "placement";
   static constexpr std::string_view ErrorMessageParam = "errormsg";
   static constexpr std::string_view TimeParam = "time";
+  // The tag of the player's character (walk-in zones react to it only).
+  static constexpr std::string_view PlayerTag = "Player";
 
   static constexpr std::array<std::string_view, 30> BotNames = {
       "ALEX",  "BLAKE", "CHRIS",  "DANNY", "ELLA",  "FINN",   "GRACE",  "HUNTER",

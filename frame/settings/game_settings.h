@@ -7,6 +7,7 @@
 // itself) and every setter writes through at once.
 
 #include "engine/core/singleton.h"
+#include "frame/minigames/minigame_data.h"
 #include "frame/settings/shop_data.h"
 #include "frame/settings/skin_controller.h"
 
@@ -35,6 +36,8 @@ class GameSettings : public engine::SingletonComponent<GameSettings> {
   // The skin and wing lists given to the global controller.
   const SO_ShopData* m_skinData = nullptr;
   const SO_WingShopData* m_wingData = nullptr;
+  // The mini-game list the home screen shows.
+  const SO_MiniGameData* m_minigames = nullptr;
 
   static void SetMusicOn(bool on);
   static void SetSoundOn(bool on);

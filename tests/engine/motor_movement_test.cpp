@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/mesh_collider.h"
 #include "tests/engine/motor_fixture.h"
 
 namespace engine::testing {
@@ -67,7 +68,7 @@ TEST_F(MotorMovementTest, ClimbsSlopesUpToTheStableAngleOnly) {
     if (k.climbs) {
       EXPECT_GT(y, 2.0f) << k.degrees;
       EXPECT_TRUE(c.motor->groundingStatus().isStableOnGround) << k.degrees;
-      EXPECT_EQ(c.motor->groundingStatus().groundCollider, &ramp) << k.degrees;
+      EXPECT_EQ(c.motor->groundingStatus().groundCollider.Get(), &ramp) << k.degrees;
     } else {
       EXPECT_LT(y, 0.3f) << k.degrees;
       EXPECT_LT(c.motor->transientPosition().x, 2.5f) << k.degrees;
@@ -105,6 +106,10 @@ TEST_F(MotorMovementTest, StepsUpLedgesUpToTheStepHeight) {
       EXPECT_NEAR(p.y, k.height + CharacterMotor::kSkinWidth, 0.02f) << k.height;
       EXPECT_GT(p.x, 3.5f) << k.height;
       EXPECT_TRUE(c.motor->groundingStatus().isStableOnGround) << k.height;
+      // Low edges are ridden over; higher ones need the step-up.
+      if (k.height > 0.3f) {
+        EXPECT_GT(c.state->steps, 0) << k.height;
+      }
     } else {
       EXPECT_LT(p.y, 0.05f) << k.height;
       EXPECT_LT(p.x, 2.6f) << k.height;
@@ -182,6 +187,37 @@ TEST_F(MotorMovementTest, CanCollideWithFalseLetsItPassThrough) {
   EXPECT_GT(c.motor->transientPosition().x, 3.5f);
   EXPECT_TRUE(c.state->movementHits.empty());
   EXPECT_TRUE(c.state->discrete.empty());
+}
+
+TEST_F(MotorMovementTest, LayersTheMatrixSeparatesDoNotBlock) {
+  BoxCollider& wall = StaticBox("Wall", {3, 1, 0}, {1, 2, 6});
+  wall.gameObject().SetLayer(5);
+  Character c = SpawnCharacter({0, 0, 0});
+  c.go->SetLayer(4);
+  world().layers().IgnoreCollision(4, 5);
+  c.state->move = {4, 0, 0};
+  Steps(50);
+  EXPECT_GT(c.motor->transientPosition().x, 3.5f);
+  world().layers().IgnoreCollision(4, 5, false);
+  c.motor->SetPosition({0, 0, 0});
+  Steps(50);
+  EXPECT_LT(c.motor->transientPosition().x, 2.5f);
+}
+
+TEST_F(MotorMovementTest, WalksOnATriangleMesh) {
+  auto mesh = std::make_shared<MeshData>();
+  // A 20 x 20 plate at y = 1, two triangles facing up.
+  mesh->vertices = {{-10, 1, -10}, {10, 1, -10}, {10, 1, 10}, {-10, 1, 10}};
+  mesh->indices = {0, 2, 1, 0, 3, 2};
+  Create("Plate").AddComponentWith<MeshCollider>([&](MeshCollider& m) { m.SetMesh(mesh); });
+  Character c = SpawnCharacter({0, 1.2f, 0});
+  Steps(20);
+  EXPECT_TRUE(c.motor->groundingStatus().isStableOnGround);
+  EXPECT_NEAR(c.motor->transientPosition().y, 1.0f + CharacterMotor::kSkinWidth, 0.01f);
+  c.state->move = {0, 0, 4};
+  Steps(50);
+  EXPECT_NEAR(c.motor->transientPosition().z, 4.0f, 0.15f);
+  EXPECT_NEAR(c.motor->transientPosition().y, 1.0f + CharacterMotor::kSkinWidth, 0.01f);
 }
 
 TEST_F(MotorMovementTest, GroundSolvingOffLeavesTheCharacterAirborne) {

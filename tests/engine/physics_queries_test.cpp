@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/camera/camera.h"
+#include "engine/core/screen.h"
 #include "engine/physics/mesh_collider.h"
 #include "tests/engine/physics_fixture.h"
 
@@ -197,15 +199,18 @@ TEST_F(QueryTest, MeshColliderIsHitOnItsTrianglesAndRefusesBadMeshes) {
   EXPECT_FALSE(world().Raycast({1, 0, 1}, {0, -1, 0}, hit));
 }
 
-TEST_F(QueryTest, ScreenPickUsesTheInstalledCameraRay) {
+TEST_F(QueryTest, ScreenPickCastsFromTheMainCamera) {
+  glm::vec2 middle(Screen::width() * 0.5f, Screen::height() * 0.5f);
   RaycastHit hit;
-  EXPECT_FALSE(world().PickFromScreen({10, 10}, hit));
-  world().SetScreenRayProvider([](const glm::vec2&, Ray& ray) {
-    ray = Ray{{0, 0, 0}, {1, 0, 0}};
-    return true;
-  });
-  ASSERT_TRUE(world().PickFromScreen({10, 10}, hit));
+  EXPECT_FALSE(world().PickFromScreen(middle, hit));  // no camera yet
+  GameObject& eye = Create("Main Camera");
+  eye.SetTag(std::string(kMainCameraTag));
+  eye.transform().SetPositionAndRotation({-3, 0, 0}, LookRotation({1, 0, 0}));
+  eye.AddComponent<Camera>();
+  ASSERT_TRUE(world().PickFromScreen(middle, hit));
   EXPECT_EQ(hit.collider, trigger_);
+  ASSERT_TRUE(world().PickFromScreen(middle, hit, 100.0f, world().layers().GetMask({"Walls"})));
+  EXPECT_EQ(hit.collider, wall_);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "tests/engine/window/window_test_support.h"
+
 namespace engine {
 namespace {
 
@@ -17,21 +19,6 @@ float Area(const std::vector<Vec2>& t) {
     area += std::abs(a.x * b.y - a.y * b.x) * 0.5f;
   }
   return area;
-}
-
-bool Covers(const std::vector<Vec2>& t, Vec2 p) {
-  auto side = [](Vec2 a, Vec2 b, Vec2 q) {
-    return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
-  };
-  for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
-    float d1 = side(t[i], t[i + 1], p);
-    float d2 = side(t[i + 1], t[i + 2], p);
-    float d3 = side(t[i + 2], t[i], p);
-    bool negative = d1 < 0 || d2 < 0 || d3 < 0;
-    bool positive = d1 > 0 || d2 > 0 || d3 > 0;
-    if (!(negative && positive)) return true;
-  }
-  return false;
 }
 
 std::vector<Vec2> Fill(FillKind kind, float amount, int origin = 0, bool clockwise = true) {
@@ -84,8 +71,10 @@ TEST(FillGeometryTest, FillsGrowFromTheirOrigin) {
   };
   for (const Case& c : cases) {
     std::vector<Vec2> t = Fill(c.kind, c.amount, c.origin, c.clockwise);
-    EXPECT_TRUE(Covers(t, c.inside)) << static_cast<int>(c.kind) << " origin " << c.origin;
-    EXPECT_FALSE(Covers(t, c.outside)) << static_cast<int>(c.kind) << " origin " << c.origin;
+    EXPECT_TRUE(testing::TrianglesCover(t, c.inside))
+        << static_cast<int>(c.kind) << " origin " << c.origin;
+    EXPECT_FALSE(testing::TrianglesCover(t, c.outside))
+        << static_cast<int>(c.kind) << " origin " << c.origin;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/window/gl_renderer.h"
 #include "engine/window/gl_window.h"
 #include "engine/window/rgba_image.h"
+#include "tests/engine/window/window_test_support.h"
 #include "tests/support/temp_dir.h"
 
 namespace engine {
@@ -21,28 +22,17 @@ namespace {
 constexpr Color kClear{0.1f, 0.1f, 0.3f, 1.0f};
 constexpr Color kRed{0.9f, 0.1f, 0.1f, 1.0f};
 
-// Screen pixel (x right, y up) in an image whose rows run from the top.
-Color Pixel(const RgbaImage& image, int x, int y) {
-  return image.At(x, image.height - 1 - y);
-}
-
-bool Near(const Color& a, const Color& b, float tolerance = 0.04f) {
-  return Approximately(Color{a.r, a.g, a.b, 1.0f}, Color{b.r, b.g, b.b, 1.0f}, tolerance);
-}
-
 ::testing::AssertionResult PixelIs(const RgbaImage& image, int x, int y, const Color& want) {
-  Color got = Pixel(image, x, y);
-  if (Near(got, want)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "pixel (" << x << ", " << y << ") is (" << got.r << ", " << got.g << ", " << got.b
-         << "), want (" << want.r << ", " << want.g << ", " << want.b << ")";
+  return testing::SameRgb(testing::ScreenPixel(image, x, y), want, 0.04f)
+         << " at (" << x << ", " << y << ")";
 }
 
 // Pixels in a screen rectangle that differ from the colour.
 int CountDifferent(const RgbaImage& image, int x0, int y0, int x1, int y1, const Color& c) {
   int n = 0;
   for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) n += Near(Pixel(image, x, y), c, 0.1f) ? 0 : 1;
+    for (int x = x0; x < x1; ++x)
+      n += testing::SameRgb(testing::ScreenPixel(image, x, y), c, 0.1f) ? 0 : 1;
   }
   return n;
 }
@@ -97,7 +87,7 @@ void CheckKnownFrame(const RgbaImage& image, int width, int height) {
   EXPECT_TRUE(PixelIs(image, 315, 20, kClear));
   EXPECT_TRUE(PixelIs(image, 345, 20, kClear));
   // The box faces the light: its centre is green, well lit.
-  Color centre = Pixel(image, width / 2, height / 2);
+  Color centre = testing::ScreenPixel(image, width / 2, height / 2);
   EXPECT_GT(centre.g, 0.6f);
   EXPECT_LT(centre.r, 0.15f);
   EXPECT_LT(centre.b, 0.15f);

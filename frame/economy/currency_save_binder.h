@@ -1,0 +1,36 @@
+#pragma once
+// Loads the wallets of a mini-game (coins, gems, cups) from the per-mini-game
+// save store before the first frame and writes each back on every change.
+// Each wallet is optional; the coin wallet's m_defaultValue is what a new
+// player starts with. A saved amount that is not a finite number is logged
+// and read as 0 (the wallet's default for coins).
+//
+// Keys follow SaveStore::CurrentMinigame at the moment of each load and save.
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "frame/economy/money_controller.h"
+
+namespace frame {
+
+class CurrencySaveBinder : public engine::Component {
+ public:
+  CurrencySaveBinder() = default;
+  CurrencySaveBinder(const CurrencySaveBinder& other);
+
+  // Scene data, set before the component awakes.
+  engine::Ref<MoneyController> m_coinMoney;
+  engine::Ref<MoneyController> m_gemMoney;
+  engine::Ref<MoneyController> m_cupMoney;
+
+  void Awake() override;  // subscribes to the wallets' save events
+  void Start() override;  // loads cups, coins, gems
+
+ private:
+  engine::ScopedConnection coinSaved_;
+  engine::ScopedConnection gemSaved_;
+  engine::ScopedConnection cupSaved_;
+};
+
+}  // namespace frame

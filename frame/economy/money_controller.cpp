@@ -1,0 +1,65 @@
+#include "frame/economy/money_controller.h"
+
+namespace frame {
+
+MoneyController::MoneyController(const MoneyController& other)
+    : engine::Component(other),
+      IMultiplierTarget(other),
+      m_view(other.m_view),
+      m_moneyMultiplier(other.m_moneyMultiplier),
+      m_defaultValue(other.m_defaultValue) {}
+
+void MoneyController::AddMultiplier(double value) {
+  m_moneyMultiplier += value;
+}
+
+double MoneyController::ComputeBasePotential() {
+  return 0.0;
+}
+
+void MoneyController::Add(double amount, bool refreshText) {
+  m_totalMoney += amount;
+  UpdateSaveMoney.Raise(*this);
+  if (refreshText) ShowTotal(m_totalMoney);
+}
+
+bool MoneyController::TrySpend(double price) {
+  if (price > m_totalMoney) {
+    OnPurchaseFailure.Raise();
+    return false;
+  }
+  Add(-price, true);
+  return true;
+}
+
+void MoneyController::ResetTotal() {
+  m_totalMoney = 0.0;
+  UpdateSaveMoney.Raise(*this);
+  ShowTotal(m_totalMoney);
+}
+
+void MoneyController::ShowTotal(double value) {
+  MoneyView* view = m_view.Get();
+  if (!view) return;
+  if (engine::Text* text = view->m_totalCoinTxt.Get()) MoneyView::FormatMoney(value, *text, true);
+}
+
+void MoneyController::RefreshPotential() {
+  const double potential = m_moneyMultiplier * ComputeBasePotential();
+  if (potential != m_currentPotentialMoney) SetPotential(potential);
+}
+
+void MoneyController::SetPotential(double value) {
+  m_currentPotentialMoney = value;
+  if (MoneyView* view = m_view.Get()) view->ShowPotential(value);
+}
+
+void MoneyController::BankPotential(bool refreshText) {
+  Add(m_currentPotentialMoney, refreshText);
+}
+
+void MoneyController::ResetPotential() {
+  SetPotential(0.0);
+}
+
+}  // namespace frame

@@ -1,0 +1,109 @@
+#include "frame/hub/ui_home.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/hub/home_ui_controller.h"
+#include "frame/hub/scene_navigator.h"
+#include "frame/settings/game_settings.h"
+
+namespace frame {
+
+namespace {
+const SO_MiniGameData* ProfileList() {
+  GameSettings* profile = GameSettings::Instance();
+  return profile ? profile->m_minigames : nullptr;
+}
+}  // namespace
+
+void MiniGameButton::Awake() {
+  if (buttonMiniGame) buttonMiniGame->onClick().Subscribe([this] { OnClick(); });
+}
+
+void MiniGameButton::Setup(int index) {
+  index_ = index;
+  const SO_MiniGameData* list = ProfileList();
+  if (!list || index < 0 || index >= static_cast<int>(list->miniGameList.size())) {
+    engine::Log::Error(gameObject().name(), "no mini-game {} in the list; tile left empty", index);
+    locked_ = true;
+    return;
+  }
+  const MiniGameData& entry = list->miniGameList[static_cast<std::size_t>(index)];
+  if (gameNameText) gameNameText->SetText(entry.name);
+  if (gameIconImage) gameIconImage->SetSprite(entry.gameIcon);
+  sceneName_ = entry.sceneName;
+  locked_ = entry.isLocked;
+  if (locked_) {
+    // The badge frame is two levels above the most-played badge.
+    if (engine::GameObject* badge = mostPlayer.Get()) {
+      engine::Transform* up = badge->transform().parent();
+      if (up) up = up->parent();
+      if (up) up->gameObject().SetActive(false);
+    }
+    if (comingSoon) comingSoon->SetActive(true);
+    return;
+  }
+  if (mostPlayer) mostPlayer->SetActive(index < 3);
+  if (newGame && (index == 3 || index == 4)) newGame->SetActive(true);
+  ShowOnlineCount();
+}
+
+void MiniGameButton::ShowOnlineCount() {
+  int count = index_ < 5 ? engine::Random::Range(3000, 5000) : engine::Random::Range(500, 2500);
+  const int hour = engine::WallClock::Current().Local().hour;
+  if (hour == 11 || hour == 12 || hour == 21) count *= 2;
+  if (countOnlineText) countOnlineText->SetNumber(count);
+}
+
+void MiniGameButton::OnClick() {
+  HomeUIController* hub = HomeUIController::Instance();
+  if (!hub) return;
+  if (locked_) {
+    hub->ShowToast(kComingSoonText);
+    return;
+  }
+  engine::Ref<MiniGameButton> self(this);
+  hub->ShowLoading(
+      index_,
+      [self] {
+        if (MiniGameButton* tile = self.Get()) tile->Launch();
+      },
+      /*autoHide=*/false, /*showHomeButton=*/true);
+}
+
+void MiniGameButton::Launch() {
+  HomeUIController* hub = HomeUIController::Instance();
+  if (hub && hub->uiHome) hub->uiHome->Hide();
+  if (SceneNavigator* navigator = SceneNavigator::Instance()) {
+    navigator->LoadMiniGame(sceneName_, index_);
+  }
+}
+
+void UIHome::Awake() {
+  if (buttonSetting) {
+    buttonSetting->onClick().Subscribe([] {
+      if (HomeUIController* hub = HomeUIController::Instance()) hub->OpenSettings(0);
+    });
+  }
+}
+
+void UIHome::Start() {
+  const SO_MiniGameData* list = ProfileList();
+  engine::GameObject* parent = miniGameParent.Get();
+  if (list && parent && miniGameButton) {
+    for (const MiniGameData& entry : list->miniGameList) {
+      engine::GameObject& go = gameObject().runtime().Instantiate(
+          miniGameButton, &parent->transform(), "Tile" + std::to_string(entry.id));
+      MiniGameButton* tile = go.GetComponentInChildren<MiniGameButton>(true);
+      if (!tile) continue;
+      tile->Setup(entry.id);
+      tiles_.emplace_back(tile);
+    }
+  } else {
+    engine::Log::Error(gameObject().name(), "home panel without a mini-game list, parent or tile");
+  }
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusicTrack(0);
+}
+
+}  // namespace frame

@@ -1,0 +1,65 @@
+#pragma once
+// The home screen: one tile per entry of the mini-game list, built when the
+// panel starts, and the settings button. Tiles show the game's name and
+// icon, badges for the most played (the first three) and the new games
+// (the fourth and fifth), a made-up count of players online, or, for a
+// locked game, only a coming-soon mark; a locked tile's tap only toasts.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frame/popup/base_ui.h"
+
+namespace frame {
+
+class MiniGameButton : public engine::Component {
+ public:
+  static constexpr std::string_view kComingSoonText = "Coming soon!";
+
+  engine::Ref<engine::Button> buttonMiniGame;
+  engine::Ref<engine::GameObject> mostPlayer;
+  engine::Ref<engine::GameObject> newGame;
+  engine::Ref<engine::GameObject> comingSoon;
+  engine::Ref<engine::Text> gameNameText;
+  engine::Ref<engine::Text> countOnlineText;
+  engine::Ref<engine::Image> gameIconImage;
+
+  void Awake() override;
+  // Fills the tile from the entry at index of the profile's list.
+  void Setup(int index);
+  void ShowOnlineCount();
+  void OnClick();
+  // The loading screen's done action: hides the home panel, loads the game.
+  void Launch();
+
+  int index() const { return index_; }
+  const std::string& sceneName() const { return sceneName_; }
+  bool locked() const { return locked_; }
+
+ private:
+  int index_ = -1;
+  std::string sceneName_;
+  bool locked_ = false;
+};
+
+class UIHome : public BasePanel {
+ public:
+  engine::Ref<engine::Button> buttonSetting;
+  // Builds one tile (an object with a MiniGameButton).
+  engine::Prefab miniGameButton;
+  engine::Ref<engine::GameObject> miniGameParent;
+
+  void Awake() override;
+  void Start() override;
+
+  const std::vector<engine::Ref<MiniGameButton>>& tiles() const { return tiles_; }
+
+ private:
+  std::vector<engine::Ref<MiniGameButton>> tiles_;
+};
+
+}  // namespace frame

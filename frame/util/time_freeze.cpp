@@ -1,0 +1,18 @@
+#include "frame/util/time_freeze.h"
+
+#include "engine/core/time.h"
+
+namespace frame {
+
+void TimeFreeze::Freeze(FreezeReason reason) {
+  held_ |= Bit(reason);
+  engine::Time::SetTimeScale(0.0f);
+}
+
+void TimeFreeze::Release(FreezeReason reason) {
+  if (!IsHeld(reason)) return;
+  held_ &= ~Bit(reason);
+  if (held_ == 0) engine::Time::SetTimeScale(1.0f);
+}
+
+}  // namespace frame

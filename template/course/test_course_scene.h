@@ -1,0 +1,16 @@
+#pragma once
+// The template's test course as a scene: the course, a player on the
+// keyboard (arrows or WASD, space jumps, C crouches, J holds the jetpack)
+// and the on-screen joystick, a follow camera turned by dragging the right
+// half of the screen, and a shield. A dead player returns to the start.
+
+#include <string_view>
+
+namespace tmpl {
+
+inline constexpr std::string_view kTestCourseSceneName = "TemplateTestCourse";
+inline constexpr int kTestCourseBuildIndex = 100;
+
+void RegisterTestCourseScene();
+
+}  // namespace tmpl

@@ -1,0 +1,18 @@
+#include "template/shield/shield_component.h"
+
+namespace tmpl {
+
+void ShieldComponent::SetShield(bool on) {
+  isShield = on;
+  if (engine::GameObject* effect = shieldEffect.Get()) effect->SetActive(on);
+}
+
+void ShieldComponent::OnSingletonAwake() {
+  if (engine::GameObject* effect = shieldEffect.Get()) effect->SetActive(isShield);
+}
+
+void ShieldComponent::OnSingletonDestroy() {
+  isShield = false;
+}
+
+}  // namespace tmpl

@@ -1,0 +1,184 @@
+// The hub executable end to end: a fresh profile, the trace of a run, the UI
+// dump, scripts and the option errors.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string out;  // standard output (with standard error when asked)
+};
+
+RunResult RunHub(const std::string& arguments, bool withStderr = false) {
+  const std::string command =
+      std::string(HUB_BINARY) + " " + arguments + (withStderr ? " 2>&1" : " 2>/dev/null");
+  RunResult result;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
+  const int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The seconds of the trace lines ending with suffix, in order.
+std::vector<double> TimesOf(const std::string& trace, const std::string& suffix) {
+  std::vector<double> times;
+  for (const std::string& line : Lines(trace)) {
+    if (line.size() >= suffix.size() &&
+        line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      times.push_back(std::stod(line.substr(0, line.find(' '))));
+    }
+  }
+  return times;
+}
+
+// The seconds of the first such line; -1 when there is none.
+double TimeOf(const std::string& trace, const std::string& suffix) {
+  const std::vector<double> times = TimesOf(trace, suffix);
+  return times.empty() ? -1.0 : times.front();
+}
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class HubTest : public ::testing::Test {
+ protected:
+  std::string Script(const std::string& text) {
+    const std::string path = dir_.File("script.txt");
+    std::ofstream(path) << text;
+    return path;
+  }
+  std::string Profile() const { return " --profile " + dir_.File("profile"); }
+
+  engine::testing::TempDir dir_;
+};
+
+TEST_F(HubTest, FreshProfileBootsToTheHomeScreenWithItsTiles) {
+  const RunResult run = RunHub("--seconds 15 --trace --dump-ui" + Profile());
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(TimeOf(run.out, " scene Boot active"), 0.0) << run.out;
+  // 9 s of loading bar and 2 s of finish.
+  const double home = TimeOf(run.out, " scene Home active");
+  EXPECT_GT(home, 10.9) << run.out;
+  EXPECT_LT(home, 11.2) << run.out;
+  // Every entry of the released list has its tile on the home screen.
+  std::ifstream listFile(std::string(HUB_SOURCE_DIR) + "/data/minigames/minigame_list.json");
+  const nlohmann::json list = nlohmann::json::parse(listFile);
+  ASSERT_EQ(list["miniGameList"].size(), 15u);
+  int i = 0;
+  for (const auto& entry : list["miniGameList"]) {
+    EXPECT_TRUE(Has(run.out, "Hub/HubCanvas/HomePanel/Tiles/Tile" + std::to_string(i++) +
+                                 "/Name text \"" + entry["name"].get<std::string>() + "\"\n"))
+        << entry["name"];
+  }
+  EXPECT_TRUE(Has(run.out, "Hub/HubCanvas/HomePanel/SettingsButton button\n"));
+  EXPECT_FALSE(Has(run.out, "BootCanvas/LoadingCanvas"));  // the loading screen is gone
+  // Leaving the game schedules the re-engagement notifications.
+  EXPECT_TRUE(Has(run.out, " notification scheduled 13 \"Minigame Hub\"\n")) << run.out;
+}
+
+TEST_F(HubTest, ScriptTappingTheSettingsButtonShowsTheSettingsPopup) {
+  const std::string script = Script(
+      "at 12 tap Hub/HubCanvas/HomePanel/SettingsButton\n"
+      "at 13 tap Hub/PopupCanvas/SettingPopup/Main/CloseButton\n"
+      "at 14 tap Settings\n");
+  const RunResult run = RunHub("--seconds 15 --trace --script " + script + Profile());
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NEAR(TimeOf(run.out, " popup SettingPopup shown"), 12.0, 0.05) << run.out;
+  EXPECT_NEAR(TimeOf(run.out, " popup SettingPopup hidden"), 13.0, 0.05) << run.out;
+  const auto lines = Lines(run.out);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return Has(l, "popup SettingPopup shown"); }),
+            2);
+}
+
+TEST_F(HubTest, PlaceholderGameIsEnteredAndLeftWithItsAnalytics) {
+  const std::string script = Script(
+      "at 12 tap Hub/HubCanvas/HomePanel/Tiles/Tile0\n"
+      "at 17 tap PlaceholderCanvas/SettingsButton\n"
+      "at 18 tap Home\n"
+      "at 22.5 tap Hub/HubCanvas/HomePanel/Tiles/Tile1\n"
+      "at 23 tap Hub/HubCanvas/HomePanel/Tiles/Tile0\n");
+  const RunResult run = RunHub("--seconds 29 --trace --data " + std::string(HUB_TEST_DATA) +
+                               " --script " + script + Profile());
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NEAR(TimeOf(run.out, " analytics start_game {\"minigame_index\":\"placeholder\"}"), 15.0,
+              0.1)
+      << run.out;
+  EXPECT_GT(TimeOf(run.out, " scene Placeholder active"), 15.0) << run.out;
+  // The return: the bar fills for 3 s after the home button, then the home scene loads.
+  const std::vector<double> homeLoads = TimesOf(run.out, " scene Home loading");
+  ASSERT_EQ(homeLoads.size(), 2u) << run.out;
+  EXPECT_NEAR(homeLoads[1], 21.0, 0.1);
+  EXPECT_GT(TimeOf(run.out, " analytics replay_game {\"minigame_index\":\"placeholder\"}"), 25.0)
+      << run.out;
+  EXPECT_TRUE(Has(run.out, " toast \"Coming soon!\"\n")) << run.out;
+}
+
+TEST_F(HubTest, LeavingForTheBackgroundReschedulesTheNotifications) {
+  const std::string script = Script(
+      "at 12 background\n"
+      "at 13 foreground\n"
+      "at 14 background\n"
+      "at 15 foreground\n"
+      "at 16 quit\n");
+  const RunResult run = RunHub("--seconds 30 --trace --script " + script + Profile());
+  ASSERT_EQ(run.status, 0);
+  const auto lines = Lines(run.out);
+  auto count = [&](const std::string& part) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return Has(l, part); });
+  };
+  // 13 at each departure and at quit; the earlier ones cancelled each time.
+  EXPECT_EQ(count(" notification scheduled "), 39) << run.out;
+  EXPECT_EQ(count(" notification cancelled "), 26) << run.out;
+  EXPECT_NEAR(TimeOf(run.out, " notification scheduled 1 \"Minigame Hub\""), 12.0, 0.05);
+}
+
+TEST_F(HubTest, BadOptionsAndFilesExitWithStatusTwo) {
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  const std::string bad = Script("at 1 tap Settings\nat two quit\n");
+  for (const Case& c :
+       {Case{"--bogus", "unknown option \"--bogus\""},
+        Case{"--seconds", "--seconds needs a number"}, Case{"--seconds -3", "of at least 0"},
+        Case{"--seed x", "--seed needs a whole number"},
+        Case{"--device /no/such/file.json", "--device: no such file"},
+        Case{"--data /no/such/folder", "--data: no such folder"},
+        Case{"--script /no/such/script.txt", "--script: no such file"},
+        Case{"--script " + bad, "script.txt:2: \"two\" is not a time"}}) {
+    const RunResult run = RunHub(c.arguments + Profile(), /*withStderr=*/true);
+    EXPECT_EQ(run.status, 2) << c.arguments;
+    EXPECT_TRUE(Has(run.out, c.message)) << c.arguments << ": " << run.out;
+  }
+  const RunResult help = RunHub("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(Has(help.out, "--dump-ui"));
+  EXPECT_TRUE(Has(help.out, "--script FILE"));
+}
+
+}  // namespace
