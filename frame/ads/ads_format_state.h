@@ -5,9 +5,14 @@
 // also writes them in its event handlers. AdsManager exposes them as its
 // statics (AdsManager::inter_status). Main thread only.
 
-#include "frame/ads/ad_placements.h"
+#include <string_view>
 
 namespace frame {
+
+// The state of one format, values from 0.
+enum class ads_status { loading, loaded, load_failed, showing, show_fail, hide, not_ready };
+
+std::string_view StatusName(ads_status status);
 
 struct AdsFormatState {
   static inline ads_status aoa_status = ads_status::loading;

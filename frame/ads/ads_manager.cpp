@@ -1,5 +1,8 @@
 #include "frame/ads/ads_manager.h"
 
+#include <fmt/format.h>
+
+#include <string>
 #include <utility>
 
 #include "device/device_services.h"
@@ -9,12 +12,16 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "frame/ads/ad_mediation_adapter.h"
-#include "frame/ads/ads_seams.h"
+#include "frame/ads/ad_trace.h"
 #include "frame/ads/app_open_ad_manager.h"
 #include "frame/ads/main_thread_callback.h"
 #include "frame/ads/mediation_sdk_adapter.h"
 #include "frame/analytics/analytics_logger.h"
+#include "frame/boot/consent_gate.h"
+#include "frame/boot/init_game.h"
 #include "frame/constants/game_constants.h"
+#include "frame/minigames/minigame_registry.h"
+#include "frame/rate/rate_manager.h"
 #include "frame/save/save_store.h"
 #include "frame/settings/game_settings.h"
 #include "frame/toast/ui_notify.h"
@@ -23,6 +30,9 @@ namespace frame {
 namespace {
 
 constexpr const char* kContext = "Ads";
+constexpr std::string_view kInter = "interstitial";
+constexpr std::string_view kRewarded = "rewarded";
+constexpr std::string_view kAppOpen = "app_open";
 
 float Now() {
   return engine::Time::time();
@@ -40,13 +50,13 @@ void Log(AdEvent event) {
 }
 
 void LogWithPlacement(AdEvent event, AdPlacement placement) {
-  AnalyticsLogger::LogEvent(
-      AdEventName(event), {{Text(GameConstants::PlacementParam), Text(PlacementName(placement))}});
+  AnalyticsLogger::LogEvent(AdEventName(event),
+                            {{Text(GameConstants::PlacementParam), Text(ToString(placement))}});
 }
 
 void LogWithGame(std::string_view event) {
-  AnalyticsLogger::LogEvent(event,
-                            {{Text(GameConstants::MinigameIndexParam), AdsSeams::currentLogName}});
+  AnalyticsLogger::LogEvent(
+      event, {{Text(GameConstants::MinigameIndexParam), MiniGameRegistry::CurrentLogName()}});
 }
 
 void Send(std::string_view event) {
@@ -55,7 +65,7 @@ void Send(std::string_view event) {
 
 void SendWithPlacement(std::string_view event, AdPlacement placement) {
   AnalyticsLogger::SendAttributionEvent(
-      event, {{Text(GameConstants::PlacementParam), Text(PlacementName(placement))}});
+      event, {{Text(GameConstants::PlacementParam), Text(ToString(placement))}});
 }
 
 void SendWithError(std::string_view event, std::string message) {
@@ -74,6 +84,11 @@ void Run(const AdAction& action) {
 void AdsManager::OnSingletonAwake() {
   if (!appOpenAdManager) appOpenAdManager = gameObject().GetComponent<AppOpenAdManager>();
   ReadSettings();
+  AdsFacade::Install(this);
+}
+
+void AdsManager::OnSingletonDestroy() {
+  if (AdsFacade::IsInstalled() && &AdsFacade::Current() == this) AdsFacade::Install(nullptr);
 }
 
 void AdsManager::Start() {
@@ -81,7 +96,7 @@ void AdsManager::Start() {
 }
 
 engine::Routine AdsManager::StartAds() {
-  co_await engine::WaitUntil{[] { return AdsSeams::consentInitialized && AdsSeams::initAds; }};
+  co_await engine::WaitUntil{[] { return ConsentGate::Initialized && InitGame::InitAds; }};
   ReadSettings();
   while (!device::DeviceServices::System().IsInternetReachable()) {
     co_await engine::WaitForSeconds{1.0f};
@@ -164,40 +179,50 @@ void AdsManager::InitNetworks() {
 // ---- The interstitial gate and requests
 
 bool AdsManager::CanShowInterstitial() const {
-  if (AdsSeams::rateOn && (!GameSettings::RateDone || AdsSeams::ratePopupShowing)) return false;
-  if (!ads_on || !inter_on) return false;
-  return grace_elapsed >= static_cast<float>(grace_seconds);
+  return InterstitialGateClosedBy().empty();
 }
 
-bool AdsManager::PassInterstitialChecks(std::string_view kind, where placement, bool force) {
-  const std::string_view name = PlacementName(placement);
+std::string AdsManager::InterstitialGateClosedBy() const {
+  if (InitGame::on_off_rate && !GameSettings::RateDone) return "the rate popup was never shown";
+  if (InitGame::on_off_rate && RateManager::PopupShowing) return "the rate popup shows";
+  if (!ads_on) return "ads are off";
+  if (!inter_on) return "interstitials are off";
+  if (grace_elapsed < static_cast<float>(grace_seconds)) {
+    return fmt::format("grace period, {:.1f} of {} s", grace_elapsed, grace_seconds);
+  }
+  return {};
+}
+
+bool AdsManager::PassInterstitialChecks(where placement, bool force) {
   LogWithPlacement(ads_where::ads_inters_call_show, placement);
   SendWithPlacement("af_inters_call_show", placement);
   if (inter_status != ads_status::loaded) {
-    engine::Log::Info(kContext, "{} {}: none loaded ({})", kind, name, StatusName(inter_status));
+    AdTrace::Write(kInter, placement,
+                   fmt::format("skipped (none loaded: {})", StatusName(inter_status)));
     return false;
   }
   Send("af_inters_available");
   if (!force && !(Now() - last_inter_time > static_cast<float>(inter_capping_seconds))) {
-    engine::Log::Info(kContext, "{} {}: capped ({:.1f} s since the last)", kind, name,
-                      Now() - last_inter_time);
+    AdTrace::Write(
+        kInter, placement,
+        fmt::format("skipped (capped, {:.1f} s since the last)", Now() - last_inter_time));
     return false;
   }
   Log(second_inter_running ? std::string_view("ads_inters_reload_pass1")
                            : AdEventName(ads_where::ads_inters_passed_capping_time));
   Send("af_inters_passed_capping_time");
-  engine::Log::Info(kContext, "{} {}: passed", kind, name);
   return true;
 }
 
 void AdsManager::ShowInterstitial(int index, where placement, bool force, AdAction onShown,
                                   AdAction onFailed) {
-  if (!CanShowInterstitial()) {
-    engine::Log::Info(kContext, "interstitial {}: not allowed now", PlacementName(placement));
+  AdTrace::Write(kInter, placement, force ? "requested (forced)" : "requested");
+  if (const std::string closed = InterstitialGateClosedBy(); !closed.empty()) {
+    AdTrace::Write(kInter, placement, fmt::format("skipped ({})", closed));
     second_inter_running = false;
     return;
   }
-  if (!PassInterstitialChecks("interstitial", placement, force)) {
+  if (!PassInterstitialChecks(placement, force)) {
     second_inter_running = false;
     return;
   }
@@ -225,12 +250,15 @@ void AdsManager::ShowInterstitialNow(where placement, int index, AdAction onShow
 
 void AdsManager::ShowAdBreakInterstitial(int index, where placement, bool force, AdAction onShown,
                                          AdAction onFailed) {
-  if (!CanShowInterstitial() || !ads_break_on) {
-    engine::Log::Info(kContext, "ad-break interstitial {}: not allowed now",
-                      PlacementName(placement));
+  AdTrace::Write(kInter, placement,
+                 force ? "requested (ad break, forced)" : "requested (ad break)");
+  std::string closed = InterstitialGateClosedBy();
+  if (closed.empty() && !ads_break_on) closed = "ad breaks are off";
+  if (!closed.empty()) {
+    AdTrace::Write(kInter, placement, fmt::format("skipped ({})", closed));
     return;
   }
-  if (!PassInterstitialChecks("ad-break interstitial", placement, force)) return;
+  if (!PassInterstitialChecks(placement, force)) return;
 
   engine::Ref<AdsManager> self(this);
   AdAction show = [self, placement, index, onShown = std::move(onShown),
@@ -244,8 +272,8 @@ void AdsManager::ShowAdBreakInterstitial(int index, where placement, bool force,
       if (AdsManager* live = self.Get()) live->HighEngagementFollowUp();
     };
   }
-  if (AdsSeams::showAdBreakOverlay) {
-    AdsSeams::showAdBreakOverlay(std::move(show), std::move(end));
+  if (InitGame* boot = InitGame::Instance()) {
+    boot->ShowAdBreakOverlay(std::move(show), std::move(end));
   } else {
     engine::Log::Warning(kContext, "no ad-break overlay; showing the interstitial at once");
     show();
@@ -257,7 +285,7 @@ void AdsManager::ShowAdBreakInterstitial(int index, where placement, bool force,
 
 void AdsManager::HighEngagementFollowUp() {
   if (!(Now() - high_engagement_mark > static_cast<float>(high_engagement_spacing))) return;
-  engine::Log::Info(kContext, "high engagement: a second interstitial follows");
+  AdTrace::Write(kInter, "a second interstitial follows (high engagement)");
   second_inter_scheduled = true;
   high_engagement_mark = Now();
   last_inter_time = Now();
@@ -268,15 +296,15 @@ void AdsManager::HighEngagementFollowUp() {
 // ---- Rewarded
 
 void AdsManager::ShowRewarded(int index, AdAction onRewarded, AdAction onFailed, where placement) {
-  const std::string_view name = PlacementName(placement);
+  AdTrace::Write(kRewarded, placement, "requested");
   if (!ads_on || !adapter) {
-    engine::Log::Info(kContext, "rewarded {}: no ads available", name);
+    AdTrace::Write(kRewarded, placement, "skipped (no ads available)");
     if (UINotify* toasts = UINotify::Instance()) toasts->ShowNotify(GameConstants::GetNoAdsText());
     return;
   }
   if (Now() - last_rewarded_time < kRewardedDebounceSeconds) {
-    engine::Log::Info(kContext, "rewarded {}: ignored, one was asked for {:.2f} s ago", name,
-                      Now() - last_rewarded_time);
+    AdTrace::Write(kRewarded, placement,
+                   fmt::format("skipped (one was asked {:.2f} s ago)", Now() - last_rewarded_time));
     return;
   }
   Log(ads_where::ads_rewarded_call_show);
@@ -285,7 +313,6 @@ void AdsManager::ShowRewarded(int index, AdAction onRewarded, AdAction onFailed,
   ads_break_elapsed = 0;
   ads_break_step = 0;
   last_rewarded_time = Now();
-  engine::Log::Info(kContext, "rewarded {}: asked", name);
   adapter->ShowRewarded(placement, std::to_string(index), std::move(onRewarded),
                         std::move(onFailed));
 }
@@ -293,7 +320,7 @@ void AdsManager::ShowRewarded(int index, AdAction onRewarded, AdAction onFailed,
 // ---- Banner, MREC and app-open
 
 void AdsManager::ShowBanner() {
-  if (AdsSeams::ratePopupShowing || !ads_on || !banner_on) return;
+  if (RateManager::PopupShowing || !ads_on || !banner_on) return;
   if (AdMediationAdapter* a = adapter.Get()) a->ShowBanner();
 }
 
@@ -302,7 +329,7 @@ void AdsManager::HideBanner() {
 }
 
 void AdsManager::ShowMRec() {
-  if (!ads_on || !mrec_on || AdsSeams::ratePopupShowing) return;
+  if (!ads_on || !mrec_on || RateManager::PopupShowing) return;
   mrec_showing = true;
   if (AdMediationAdapter* a = adapter.Get()) a->ShowMRec();
 }
@@ -315,17 +342,30 @@ void AdsManager::HideMRec(bool restoreBanner) {
   if (AdMediationAdapter* a = adapter.Get()) a->HideMRec();
 }
 
+void AdsManager::InitBanner() {
+  if (AdMediationAdapter* a = adapter.Get()) a->InitBanner();
+}
+
+bool AdsManager::IsAppOpenAdLoaded() const {
+  const AppOpenAdManager* appOpen = appOpenAdManager.Get();
+  return appOpen && appOpen->IsAdLoaded();
+}
+
 void AdsManager::ShowAppOpen() {
-  if (!ads_on || !SaveStore::GetOpenAdOn()) return;
+  AdTrace::Write(kAppOpen, "requested");
+  if (!ads_on || !SaveStore::GetOpenAdOn()) {
+    AdTrace::Write(kAppOpen, "skipped (switched off)");
+    return;
+  }
   AppOpenAdManager* appOpen = appOpenAdManager.Get();
   if (inter_status == ads_status::showing || reward_status == ads_status::showing || !appOpen ||
       !appOpen->IsAdLoaded()) {
-    engine::Log::Info(kContext, "app-open: nothing to show now");
+    AdTrace::Write(kAppOpen, "skipped (none loaded or another ad shows)");
     return;
   }
   if (!(Now() - last_app_open_time > static_cast<float>(SaveStore::GetOpenAdsCappingTime()))) {
-    engine::Log::Info(kContext, "app-open: capped ({:.1f} s since the last)",
-                      Now() - last_app_open_time);
+    AdTrace::Write(kAppOpen, fmt::format("skipped (capped, {:.1f} s since the last)",
+                                         Now() - last_app_open_time));
     return;
   }
   HideBanner();
@@ -348,23 +388,23 @@ void AdsManager::Update() {
   if (afk_on) {
     if (engine::Input::GetMouseButton(0)) {
       afk_elapsed = 0;
-    } else if (AdsSeams::afkAdsGame) {
+    } else if (MiniGameRegistry::IsAfkAdsGame()) {
       afk_elapsed += dt;
       if (afk_elapsed >= static_cast<float>(afk_capping_seconds)) {
         afk_elapsed = 0;
-        ShowAdBreakInterstitial(AdsSeams::currentIndex, where::inter_afk, true);
+        ShowAdBreakInterstitial(MiniGameRegistry::CurrentIndex(), where::inter_afk, true);
       }
     }
   }
 
-  if (ads_break_on && AdsSeams::adsBreakGame) {
+  if (ads_break_on && MiniGameRegistry::IsAdsBreakGame()) {
     ads_break_step += dt;
     if (ads_break_step >= kAdBreakStepSeconds) {
       ads_break_step = 0;
       ads_break_elapsed += kAdBreakStepSeconds;
       if (ads_break_elapsed >= static_cast<float>(ads_break_seconds) &&
           inter_status == ads_status::loaded) {
-        ShowAdBreakInterstitial(AdsSeams::currentIndex, where::inter_ad_break, true);
+        ShowAdBreakInterstitial(MiniGameRegistry::CurrentIndex(), where::inter_ad_break, true);
       }
     }
   }
@@ -372,7 +412,7 @@ void AdsManager::Update() {
   if (second_inter_scheduled && Now() > high_engagement_mark + second_inter_delay) {
     second_inter_scheduled = false;
     second_inter_running = true;
-    ShowInterstitial(AdsSeams::currentIndex, where::inter_ad_break, true);
+    ShowInterstitial(MiniGameRegistry::CurrentIndex(), where::inter_ad_break, true);
   }
 
   if (resume_app) {
@@ -381,11 +421,11 @@ void AdsManager::Update() {
     } else {
       resume_app = false;
       resume_timer = 0;
-      if (AdsSeams::loadCompleted && resume_ads_on) {
+      if (InitGame::LoadCompleted && resume_ads_on) {
         if (!ads_clicked) {
           ResumeAppOpen();
         } else {
-          engine::Log::Info(kContext, "resume: an ad was clicked, no app-open this time");
+          AdTrace::Write(kAppOpen, "skipped (an ad was clicked before leaving)");
           ads_clicked = false;
         }
       }
@@ -396,21 +436,22 @@ void AdsManager::Update() {
 void AdsManager::OnAppStateChanged(device::AppState state) {
   if (state != device::AppState::Foreground) return;
   if (inter_status == ads_status::showing || reward_status == ads_status::showing ||
-      aoa_status == ads_status::showing || !AdsSeams::consentInitialized) {
+      aoa_status == ads_status::showing || !ConsentGate::Initialized) {
     return;
   }
-  engine::Log::Info(kContext, "back in the foreground");
+  AdTrace::Write(kAppOpen, "back in the foreground; resume armed");
   resume_app = true;
 }
 
 void AdsManager::ResumeAppOpen() {
-  engine::Log::Info(kContext, "resume app-open sequence");
-  if (AdsSeams::showResumeAppOpen) AdsSeams::showResumeAppOpen();
+  AdTrace::Write(kAppOpen, "requested (resume)");
+  if (InitGame* boot = InitGame::Instance()) boot->ShowResumeAppOpen();
 }
 
 // ---- Event handlers
 
 void AdsManager::OnAppOpenDisplayed() {
+  AdTrace::Write(kAppOpen, "shown");
   Log(ads_where::ads_aoa_show_success);
 }
 
@@ -434,7 +475,8 @@ void AdsManager::OnInterLoadFailed(const device::DeviceError& error) {
   SendWithError("af_inters_load_fail", error.message);
 }
 
-void AdsManager::OnInterShowFailed(where, const AdAction& onFailed) {
+void AdsManager::OnInterShowFailed(where placement, const AdAction& onFailed) {
+  AdTrace::Write(kInter, placement, "failed");
   Run(onFailed);
   inter_status = ads_status::show_fail;
   Log(ads_where::ads_inters_show_fail);
@@ -442,10 +484,11 @@ void AdsManager::OnInterShowFailed(where, const AdAction& onFailed) {
 }
 
 void AdsManager::OnInterDisplayed(where placement, const AdAction& onShown) {
+  AdTrace::Write(kInter, placement, "shown");
   inter_status = ads_status::showing;
   Log(second_inter_running ? std::string_view("ads_inters_reload_success1")
                            : AdEventName(ads_where::ads_inters_displayed));
-  if (AdsSeams::currentIndex < 0) {
+  if (MiniGameRegistry::CurrentIndex() < 0) {
     Log("ads_inters_displayed_home");
   } else {
     LogWithGame("ads_inters_displayed_game");
@@ -459,7 +502,8 @@ void AdsManager::OnInterClicked(const device::AdInfo&) {
   Send("af_inters_click");
 }
 
-void AdsManager::OnInterHidden(where, const AdAction& onClosed) {
+void AdsManager::OnInterHidden(where placement, const AdAction& onClosed) {
+  AdTrace::Write(kInter, placement, "closed");
   Run(onClosed);
 }
 
@@ -475,9 +519,11 @@ void AdsManager::OnRewardedLoadFailed(const device::DeviceError&) {
   Send("af_rewarded_load_fail");
 }
 
-void AdsManager::OnRewardedShowFailed(where, const AdAction& onFailed,
+void AdsManager::OnRewardedShowFailed(where placement, const AdAction& onFailed,
                                       const std::optional<device::DeviceError>& error,
                                       const std::optional<device::AdInfo>&) {
+  AdTrace::Write(kRewarded, placement,
+                 error ? fmt::format("failed ({})", error->FullText()) : std::string("failed"));
   Run(onFailed);
   rewarded_fail_toast = true;
   Log(ads_where::ads_rewarded_show_fail);
@@ -485,8 +531,9 @@ void AdsManager::OnRewardedShowFailed(where, const AdAction& onFailed,
 }
 
 void AdsManager::OnRewardedDisplayed(where placement, const device::AdInfo&) {
+  AdTrace::Write(kRewarded, placement, "shown");
   Log(ads_where::ads_rewarded_displayed);
-  if (AdsSeams::currentIndex < 0) {
+  if (MiniGameRegistry::CurrentIndex() < 0) {
     Log("ads_reward_displayed_home");
   } else {
     LogWithGame("ads_reward_displayed_game");
@@ -501,6 +548,7 @@ void AdsManager::OnRewardedClicked(const device::AdInfo&) {
 
 void AdsManager::OnRewardReceived(where placement, const AdAction& onRewarded,
                                   const device::AdInfo&) {
+  AdTrace::Write(kRewarded, placement, "rewarded");
   Run(onRewarded);
   Log(ads_where::ads_rewarded_completed);
   SendWithPlacement("af_rewarded_completed", placement);

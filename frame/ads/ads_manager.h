@@ -14,8 +14,10 @@
 //                                        [] { GrantCoins(); }, {}, AdsManager::where::rw_free);
 //
 // One live instance for the run, on an object that survives scene loads; a
-// second copy destroys its own object. "now" below is the engine's game time
-// (it stands still while the app is paused). Main thread only.
+// second copy destroys its own object. The live instance is also the
+// AdsFacade that the boot object, the hub and the popups call. "now" below
+// is the engine's game time (it stands still while the app is paused).
+// Main thread only.
 
 #include <string>
 
@@ -24,8 +26,10 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/singleton.h"
-#include "frame/ads/ad_placements.h"
+#include "frame/ads/ad_event_names.h"
+#include "frame/ads/ad_placement.h"
 #include "frame/ads/ads_events.h"
+#include "frame/ads/ads_facade.h"
 #include "frame/ads/ads_format_state.h"
 
 namespace frame {
@@ -35,7 +39,8 @@ class AppOpenAdManager;
 
 class AdsManager
     : public engine::SingletonComponent<AdsManager, engine::DuplicatePolicy::DestroyObject, true>,
-      public AdsFormatState {
+      public AdsFormatState,
+      public AdsFacade {
  public:
   using where = AdPlacement;
   using ads_where = AdEvent;
@@ -51,7 +56,7 @@ class AdsManager
   // actions may be empty.
   // A plain interstitial; callers outside the facade pass force = false.
   void ShowInterstitial(int index, where placement, bool force = false, AdAction onShown = {},
-                        AdAction onFailed = {});
+                        AdAction onFailed = {}) override;
   // An interstitial behind the boot object's ad-break overlay.
   void ShowAdBreakInterstitial(int index, where placement, bool force = false,
                                AdAction onShown = {}, AdAction onFailed = {});
@@ -59,17 +64,27 @@ class AdsManager
   // advertisement can be shown. Without a ready rewarded advertisement an
   // interstitial is shown instead and grants the reward when it closes.
   void ShowRewarded(int index, AdAction onRewarded, AdAction onFailed, where placement);
-  void ShowBanner();
-  void HideBanner();
+  void ShowBanner() override;
+  void HideBanner() override;
   // A popup or screen that carries the MREC opened / closed (restoreBanner
   // true); the facade hides it with false before full-screen advertisements.
-  void ShowMRec();
-  void HideMRec(bool restoreBanner);
+  void ShowMRec() override;
+  void HideMRec(bool restoreBanner) override;
   // Shows the app-open advertisement when the switches, the capping time and
   // the other full-screen formats allow.
-  void ShowAppOpen();
+  void ShowAppOpen() override;
   // The interstitial gate: rate popup, switches and grace period.
   bool CanShowInterstitial() const;
+  // What keeps the gate closed, for the log; empty when it is open.
+  std::string InterstitialGateClosedBy() const;
+
+  // ---- What the boot object asks of the facade.
+  bool MrecShowing() const override { return mrec_showing; }
+  void SetMrecShowing(bool showing) override { mrec_showing = showing; }
+  bool HasMediationAdapter() const override { return static_cast<bool>(adapter); }
+  // Creates the banner, hidden, once the adapter exists.
+  void InitBanner() override;
+  bool IsAppOpenAdLoaded() const override;
 
   // ---- Steps of the start of ads and the resume rule.
   void ReadSettings();
@@ -119,13 +134,14 @@ class AdsManager
 
  protected:
   void OnSingletonAwake() override;
+  void OnSingletonDestroy() override;
 
  private:
   engine::Routine StartAds();
   // The steps after the gate that both interstitial requests share: the
   // call is logged, then it must find one loaded and pass the capping
   // unless forced. True when it may show.
-  bool PassInterstitialChecks(std::string_view kind, where placement, bool force);
+  bool PassInterstitialChecks(where placement, bool force);
   void ShowInterstitialNow(where placement, int index, AdAction onShown, AdAction onFailed);
   void HighEngagementFollowUp();
 

@@ -6,6 +6,7 @@
 
 #include "device/device_services.h"
 #include "engine/core/log.h"
+#include "frame/ads/ad_trace.h"
 #include "frame/ads/ads_events.h"
 #include "frame/ads/ads_format_state.h"
 #include "frame/ads/main_thread_callback.h"
@@ -22,7 +23,7 @@ using State = AdsFormatState;
 }  // namespace
 
 void AppOpenAdManager::Initialize() {
-  engine::Log::Info(kContext, "starting the app-open SDK");
+  AdTrace::Write("app_open", "starting");
   device::DeviceServices::AppOpen().Initialize(
       PostedCallback(this, &AppOpenAdManager::OnSdkInitialized));
 }
@@ -34,7 +35,7 @@ void AppOpenAdManager::OnSdkInitialized() {
 void AppOpenAdManager::LoadAppOpen() {
   State::aoa_status = ads_status::loading;
   DropAd();
-  engine::Log::Info(kContext, "loading an app-open ad");
+  AdTrace::Write("app_open", "loading");
   device::DeviceServices::AppOpen().LoadAppOpenAd(
       unitId, PostedCallback(this, &AppOpenAdManager::OnLoaded));
 }
@@ -43,12 +44,12 @@ void AppOpenAdManager::OnLoaded(std::shared_ptr<device::AppOpenAd> ad,
                                 std::optional<device::DeviceError> error) {
   if (!ad) {
     State::aoa_status = ads_status::load_failed;
-    engine::Log::Info(kContext, "app-open ad load failed ({})",
-                      error ? error->FullText() : std::string("no ad"));
+    AdTrace::Write("app_open", fmt::format("load failed ({}); not retried",
+                                           error ? error->FullText() : std::string("no ad")));
     return;
   }
   State::aoa_status = ads_status::loaded;
-  engine::Log::Info(kContext, "app-open ad loaded");
+  AdTrace::Write("app_open", "loaded");
   ad_ = std::move(ad);
   device::AppOpenAdEvents events;
   events.onPaid = PostedCallback(this, &AppOpenAdManager::OnPaid);
@@ -61,7 +62,7 @@ void AppOpenAdManager::OnLoaded(std::shared_ptr<device::AppOpenAd> ad,
 
 void AppOpenAdManager::ShowAppOpen() {
   if (!ad_ || !ad_->CanShowAd()) return;
-  engine::Log::Info(kContext, "showing the app-open ad");
+  engine::Log::Debug(kContext, "showing the app-open ad");
   State::aoa_status = ads_status::showing;
   ad_->Show();
 }
@@ -89,19 +90,19 @@ void AppOpenAdManager::OnClicked() {
 }
 
 void AppOpenAdManager::OnOpened() {
-  engine::Log::Info(kContext, "app-open ad displayed");
+  engine::Log::Debug(kContext, "app-open ad displayed");
   AdsEvents::OnAppOpenDisplayed.Raise();
 }
 
 void AppOpenAdManager::OnClosed() {
-  engine::Log::Info(kContext, "app-open ad closed");
+  AdTrace::Write("app_open", "closed");
   LoadAppOpen();
 }
 
 // A failed show used to leave the state at showing with the ad held, which
 // kept every later resume app-open away: the ad is dropped and replaced.
 void AppOpenAdManager::OnShowFailed(const device::DeviceError& error) {
-  engine::Log::Info(kContext, "app-open ad failed to show ({})", error.FullText());
+  AdTrace::Write("app_open", fmt::format("failed to show ({}); loading another", error.FullText()));
   State::aoa_status = ads_status::show_fail;
   LoadAppOpen();
 }

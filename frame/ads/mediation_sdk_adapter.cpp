@@ -1,5 +1,7 @@
 #include "frame/ads/mediation_sdk_adapter.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -7,6 +9,7 @@
 #include "device/device_services.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "frame/ads/ad_trace.h"
 #include "frame/ads/ads_format_state.h"
 #include "frame/ads/main_thread_callback.h"
 #include "frame/analytics/analytics_logger.h"
@@ -31,12 +34,12 @@ void MediationSdkAdapter::Init(bool fallback) {
   device::MediationInitOptions options;
   options.muted = true;
   options.verboseLogging = false;
-  engine::Log::Info(kContext, "starting the mediation SDK");
+  AdTrace::Write("mediation", "starting");
   Sdk().Initialize(options, PostedCallback(this, &MediationSdkAdapter::OnSdkInitialized));
 }
 
 void MediationSdkAdapter::OnSdkInitialized() {
-  engine::Log::Info(kContext, "mediation SDK ready");
+  AdTrace::Write("mediation", "ready");
   sdkReady_ = true;
   InitInterstitials();
   InitRewarded();
@@ -62,7 +65,7 @@ void MediationSdkAdapter::InitInterstitials() {
 void MediationSdkAdapter::LoadInterstitial() {
   State::inter_status = ads_status::loading;
   interLoading_ = true;
-  engine::Log::Info(kContext, "loading an interstitial");
+  AdTrace::Write("interstitial", "loading");
   Sdk().LoadInterstitial(units_.interstitial);
 }
 
@@ -77,12 +80,12 @@ void MediationSdkAdapter::ShowInterstitial(AdPlacement where, const std::string&
   pendingInterClosed = std::move(onClosed);
   pendingInterFailed = std::move(onFailed);
   if (Sdk().IsInterstitialReady(units_.interstitial)) {
-    engine::Log::Info(kContext, "showing an interstitial for {}", PlacementName(where));
+    engine::Log::Debug(kContext, "showing an interstitial for {}", ToString(where));
     State::inter_status = ads_status::showing;
     Sdk().ShowInterstitial(units_.interstitial, "");
     return;
   }
-  engine::Log::Info(kContext, "no interstitial ready for {}", PlacementName(where));
+  engine::Log::Debug(kContext, "no interstitial ready for {}", ToString(where));
   State::inter_status = ads_status::not_ready;
   AdAction failed = std::exchange(pendingInterFailed, nullptr);
   pendingInterShown = nullptr;
@@ -96,7 +99,7 @@ void MediationSdkAdapter::ShowInterstitial(AdPlacement where, const std::string&
 void MediationSdkAdapter::OnInterLoaded(const std::string&, const device::AdInfo& info) {
   interLoading_ = false;
   State::inter_status = ads_status::loaded;
-  engine::Log::Info(kContext, "interstitial loaded");
+  AdTrace::Write("interstitial", "loaded");
   AdsEvents::OnInterLoaded.Raise(info);
   interRetryCount_ = 0;
 }
@@ -110,7 +113,7 @@ void MediationSdkAdapter::OnInterLoadFailed(const std::string&, const device::De
 }
 
 void MediationSdkAdapter::OnInterDisplayed(const std::string&, const device::AdInfo&) {
-  engine::Log::Info(kContext, "interstitial displayed for {}", PlacementName(currentPlacement_));
+  engine::Log::Debug(kContext, "interstitial displayed for {}", ToString(currentPlacement_));
   AdAction shown = std::exchange(pendingInterShown, nullptr);
   pendingInterFailed = nullptr;
   AdsEvents::OnInterDisplayed.Raise(currentPlacement_, shown);
@@ -118,8 +121,8 @@ void MediationSdkAdapter::OnInterDisplayed(const std::string&, const device::AdI
 
 void MediationSdkAdapter::OnInterDisplayFailed(const std::string&, const device::DeviceError& error,
                                                const device::AdInfo&) {
-  engine::Log::Info(kContext, "interstitial display failed for {}: {}",
-                    PlacementName(currentPlacement_), error.FullText());
+  engine::Log::Debug(kContext, "interstitial display failed for {}: {}",
+                     ToString(currentPlacement_), error.FullText());
   AdAction failed = std::exchange(pendingInterFailed, nullptr);
   pendingInterShown = nullptr;
   pendingInterClosed = nullptr;
@@ -128,7 +131,7 @@ void MediationSdkAdapter::OnInterDisplayFailed(const std::string&, const device:
 }
 
 void MediationSdkAdapter::OnInterHidden(const std::string&, const device::AdInfo&) {
-  engine::Log::Info(kContext, "interstitial closed");
+  engine::Log::Debug(kContext, "interstitial closed");
   LoadInterstitial();
   AdAction closed = std::exchange(pendingInterClosed, nullptr);
   AdsEvents::OnInterHidden.Raise(currentPlacement_, closed);
@@ -157,7 +160,7 @@ void MediationSdkAdapter::InitRewarded() {
 void MediationSdkAdapter::LoadRewardedAd() {
   State::reward_status = ads_status::loading;
   rewardedLoading_ = true;
-  engine::Log::Info(kContext, "loading a rewarded ad");
+  AdTrace::Write("rewarded", "loading");
   Sdk().LoadRewarded(units_.rewarded);
 }
 
@@ -171,7 +174,7 @@ void MediationSdkAdapter::ShowRewarded(AdPlacement where, const std::string& pla
   pendingRewardFailed = std::move(onFailed);
   currentPlacement_ = where;
   if (Sdk().IsRewardedReady(units_.rewarded)) {
-    engine::Log::Info(kContext, "showing a rewarded ad for {}", PlacementName(where));
+    engine::Log::Debug(kContext, "showing a rewarded ad for {}", ToString(where));
     State::reward_status = ads_status::showing;
     Sdk().ShowRewarded(units_.rewarded, "");
     return;
@@ -181,19 +184,19 @@ void MediationSdkAdapter::ShowRewarded(AdPlacement where, const std::string& pla
   AdAction failed = std::exchange(pendingRewardFailed, nullptr);
   if (sdkReady_ && !RewardedLoadInFlight()) LoadRewardedAd();
   if (rewardedFallbackToInter) {
-    engine::Log::Info(kContext, "no rewarded ad ready for {}; trying an interstitial",
-                      PlacementName(where));
+    engine::Log::Debug(kContext, "no rewarded ad ready for {}; trying an interstitial",
+                       ToString(where));
     ShowInterstitial(where, placement, nullptr, std::move(rewarded), std::move(failed));
     return;
   }
-  engine::Log::Info(kContext, "no rewarded ad ready for {}", PlacementName(where));
+  engine::Log::Debug(kContext, "no rewarded ad ready for {}", ToString(where));
   AdsEvents::OnRewardedShowFailed.Raise(where, failed, std::nullopt, std::nullopt);
 }
 
 void MediationSdkAdapter::OnRewardedLoaded(const std::string&, const device::AdInfo& info) {
   rewardedLoading_ = false;
   State::reward_status = ads_status::loaded;
-  engine::Log::Info(kContext, "rewarded ad loaded");
+  AdTrace::Write("rewarded", "loaded");
   AdsEvents::OnRewardedLoaded.Raise(info);
   rewardedRetryCount_ = 0;
 }
@@ -210,8 +213,8 @@ void MediationSdkAdapter::OnRewardedLoadFailed(const std::string&,
 void MediationSdkAdapter::OnRewardedDisplayFailed(const std::string&,
                                                   const device::DeviceError& error,
                                                   const device::AdInfo& info) {
-  engine::Log::Info(kContext, "rewarded display failed for {}: {}",
-                    PlacementName(currentPlacement_), error.FullText());
+  engine::Log::Debug(kContext, "rewarded display failed for {}: {}", ToString(currentPlacement_),
+                     error.FullText());
   AdAction failed = std::exchange(pendingRewardFailed, nullptr);
   pendingReward = nullptr;
   AdsEvents::OnRewardedShowFailed.Raise(currentPlacement_, failed, error, info);
@@ -219,7 +222,7 @@ void MediationSdkAdapter::OnRewardedDisplayFailed(const std::string&,
 }
 
 void MediationSdkAdapter::OnRewardedDisplayed(const std::string&, const device::AdInfo& info) {
-  engine::Log::Info(kContext, "rewarded ad displayed for {}", PlacementName(currentPlacement_));
+  engine::Log::Debug(kContext, "rewarded ad displayed for {}", ToString(currentPlacement_));
   AdsEvents::OnRewardedDisplayed.Raise(currentPlacement_, info);
 }
 
@@ -228,13 +231,13 @@ void MediationSdkAdapter::OnRewardedClicked(const std::string&, const device::Ad
 }
 
 void MediationSdkAdapter::OnRewardedHidden(const std::string&, const device::AdInfo&) {
-  engine::Log::Info(kContext, "rewarded ad closed");
+  AdTrace::Write("rewarded", "closed");
   LoadRewardedAd();
 }
 
 void MediationSdkAdapter::OnRewardReceived(const std::string&, const device::AdReward&,
                                            const device::AdInfo& info) {
-  engine::Log::Info(kContext, "reward granted for {}", PlacementName(currentPlacement_));
+  engine::Log::Debug(kContext, "reward granted for {}", ToString(currentPlacement_));
   AdAction reward = std::exchange(pendingReward, nullptr);
   pendingRewardFailed = nullptr;
   AdsEvents::OnRewardReceived.Raise(currentPlacement_, reward, info);
@@ -247,8 +250,8 @@ std::uint64_t MediationSdkAdapter::ScheduleRetry(int& count, void (MediationSdkA
                                                  const device::DeviceError& error) {
   ++count;
   const float delay = std::ldexp(1.0f, std::min(6, count));
-  engine::Log::Info(kContext, "{} load failed ({}); retry {} in {} s", format, error.FullText(),
-                    count, delay);
+  AdTrace::Write(format,
+                 fmt::format("load failed ({}); retry {} in {} s", error.FullText(), count, delay));
   return Invoke([this, load] { (this->*load)(); }, delay);
 }
 
@@ -267,7 +270,8 @@ void MediationSdkAdapter::InitBanner() {
 }
 
 void MediationSdkAdapter::CreateBanner() {
-  engine::Log::Info(kContext, "creating the banner (hidden)");
+  AdTrace::Write("banner", "created (hidden)");
+  bannerCreated_ = true;
   Sdk().CreateBanner(units_.banner, device::AdViewPosition::BottomCenter);
   Sdk().SetBannerWidth(units_.banner, static_cast<float>(engine::Screen::width()));
   HideBanner();
@@ -279,17 +283,17 @@ void MediationSdkAdapter::OnBannerLoaded(const std::string&, const device::AdInf
 
 // A failed banner is not loaded again in this run.
 void MediationSdkAdapter::OnBannerLoadFailed(const std::string&, const device::DeviceError& error) {
-  engine::Log::Info(kContext, "banner load failed ({})", error.FullText());
+  AdTrace::Write("banner", fmt::format("load failed ({}); not retried", error.FullText()));
 }
 
 void MediationSdkAdapter::ShowBanner() {
   if (!bannerRequested_ || !sdkReady_) return;
-  Sdk().ShowBanner(units_.banner);
+  if (bannerCreated_) Sdk().ShowBanner(units_.banner);
   State::banner_status = ads_status::showing;
 }
 
 void MediationSdkAdapter::HideBanner() {
-  Sdk().HideBanner(units_.banner);
+  if (bannerCreated_) Sdk().HideBanner(units_.banner);
   State::banner_status = ads_status::hide;
 }
 
@@ -312,7 +316,7 @@ void MediationSdkAdapter::InitMRec() {
 }
 
 void MediationSdkAdapter::LoadMRec() {
-  engine::Log::Info(kContext, "loading the MREC");
+  AdTrace::Write("mrec", "loading");
   Sdk().LoadMRec(units_.mrec);
   State::mrec_status = ads_status::loading;
 }
@@ -323,7 +327,7 @@ void MediationSdkAdapter::OnMRecLoaded(const std::string&, const device::AdInfo&
 
 void MediationSdkAdapter::OnMRecLoadFailed(const std::string&, const device::DeviceError& error) {
   State::mrec_status = ads_status::load_failed;
-  ScheduleRetry(mrecRetryCount_, &MediationSdkAdapter::LoadMRec, "MREC", error);
+  ScheduleRetry(mrecRetryCount_, &MediationSdkAdapter::LoadMRec, "mrec", error);
 }
 
 void MediationSdkAdapter::ShowMRec() {

@@ -86,6 +86,8 @@ class MediationSdkAdapter final : public AdMediationAdapter {
   int interRetryCount_ = 0;
   int rewardedRetryCount_ = 0;
   bool bannerRequested_ = false;
+  // The SDK has a banner to show or hide (none when ads were off at set-up).
+  bool bannerCreated_ = false;
   bool mrecVisible_ = false;
   AdPlacement currentPlacement_ = AdPlacement::inter_ad_break;
   // A load asked of the SDK and not answered yet, or a retry waiting.

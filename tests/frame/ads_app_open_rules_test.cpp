@@ -30,16 +30,16 @@ TEST_F(AppOpenRulesTest, AReturnToTheForegroundShowsTheAppOpenAfterTheDelay) {
   UntilResumeArmed(ads);
   const float armedAt = engine::Time::time();
   Seconds(0.125f);
-  EXPECT_TRUE(boot_->resumeTimes.empty());
+  EXPECT_TRUE(Resumes().empty());
   UntilGameTime(armedAt + 0.375f);
-  ASSERT_EQ(boot_->resumeTimes.size(), 1u);
-  EXPECT_NEAR(boot_->resumeTimes[0] - armedAt, AdsManager::kResumeDelaySeconds, 0.2);
+  ASSERT_EQ(Resumes().size(), 1u);
+  EXPECT_NEAR(Resumes()[0] - armedAt, AdsManager::kResumeDelaySeconds, 0.2);
 
   Seconds(1.25f);  // the resume cover shows it after 1 s
   EXPECT_TRUE(AppOpen().IsShowing());
   Frames(3);
   EXPECT_EQ(CountEvent("ads_aoa_show_success"), 1);
-  EXPECT_EQ(CountEvent("ad_impression"), 1);
+  EXPECT_EQ(Param(LastEvent("ad_impression"), "ad_format"), "Open Ads");
 }
 
 TEST_F(AppOpenRulesTest, AReturnRightAfterAClickShowsNoAppOpenAndClearsTheFlag) {
@@ -53,7 +53,7 @@ TEST_F(AppOpenRulesTest, AReturnRightAfterAClickShowsNoAppOpenAndClearsTheFlag) 
   LeaveAndReturn();
   UntilResumeArmed(ads);
   Seconds(1);
-  EXPECT_TRUE(boot_->resumeTimes.empty());
+  EXPECT_TRUE(Resumes().empty());
   EXPECT_FALSE(AdsFormatState::ads_clicked);
   EXPECT_FALSE(ads.resume_app);
 }
@@ -68,7 +68,7 @@ TEST_F(AppOpenRulesTest, NoResumeIsArmedWhileAFullScreenAdShowsOrBeforeConsent) 
   EXPECT_FALSE(ads.resume_app);
   UntilClosed();
 
-  AdsSeams::consentInitialized = false;
+  ConsentGate::Initialized = false;
   AppOpen().SimulateAppState(device::AppState::Foreground);
   Frames(3);
   EXPECT_FALSE(ads.resume_app);
@@ -81,7 +81,7 @@ TEST_F(AppOpenRulesTest, AfterAFailedAppOpenShowTheNextReturnShowsOneAgain) {
   LeaveAndReturn();
   UntilResumeArmed(ads);
   Seconds(2);
-  ASSERT_EQ(boot_->resumeTimes.size(), 1u);
+  ASSERT_EQ(Resumes().size(), 1u);
   EXPECT_EQ(CountEvent("ads_aoa_show_success"), 0);
   ASSERT_TRUE(StepUntil([] { return AdsFormatState::aoa_status == ads_status::loaded; }));
 
@@ -90,7 +90,7 @@ TEST_F(AppOpenRulesTest, AfterAFailedAppOpenShowTheNextReturnShowsOneAgain) {
   LeaveAndReturn();
   UntilResumeArmed(ads);
   Seconds(2);
-  EXPECT_EQ(boot_->resumeTimes.size(), 2u);
+  EXPECT_EQ(Resumes().size(), 2u);
   Frames(3);
   EXPECT_EQ(CountEvent("ads_aoa_show_success"), 1);
 }

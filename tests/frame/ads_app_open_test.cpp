@@ -67,7 +67,8 @@ struct PaidCase {
   bool reported;
 };
 
-class AppOpenAdManagerRevenueTest : public AppOpenAdManagerTest, public ::testing::WithParamInterface<PaidCase> {};
+class AppOpenAdManagerRevenueTest : public AppOpenAdManagerTest,
+                                    public ::testing::WithParamInterface<PaidCase> {};
 
 TEST_P(AppOpenAdManagerRevenueTest, PaidValuesAreMicrosInSinglePrecisionInTheirOwnCurrency) {
   const PaidCase& c = GetParam();
@@ -122,7 +123,9 @@ TEST_F(AppOpenAdManagerTest, AFailedShowMarksTheFormatFailedDropsTheAdAndLoadsAn
   EXPECT_EQ(AdsFormatState::aoa_status, ads_status::loading);
   EXPECT_FALSE(manager.IsAdLoaded());
   EXPECT_EQ(AppOpen().LoadRequests(), 2);
-  EXPECT_TRUE(logs_.Contains(engine::LogLevel::Info, "app-open ad failed to show"));
+  EXPECT_TRUE(
+      logs_.Contains(engine::LogLevel::Info,
+                     "app_open - failed to show (code -5: Ad failed to display); loading another"));
   Seconds(2);
   EXPECT_TRUE(manager.IsAdLoaded());
   EXPECT_EQ(AdsFormatState::aoa_status, ads_status::loaded);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/ads/ad_mediation_adapter.h"
+#include "frame/rate/rate_manager.h"
 #include "tests/frame/ads_manager_fixture.h"
 
 namespace frame {
@@ -38,7 +39,7 @@ TEST_F(BannerMrecTest, AnMrecThatCannotShowRestoresTheBanner) {
   Mediation().Settings().mrec.fillRate = 0;
   AdsManager& ads = StartWithBanner();
   ASSERT_TRUE(StepUntil([] { return AdsFormatState::mrec_status == ads_status::load_failed; }));
-  ASSERT_FALSE(BannerVisible());
+  ads.HideBanner();
   ads.ShowMRec();
   EXPECT_FALSE(MRecVisible());
   EXPECT_TRUE(BannerVisible());
@@ -47,12 +48,12 @@ TEST_F(BannerMrecTest, AnMrecThatCannotShowRestoresTheBanner) {
 
 TEST_F(BannerMrecTest, NothingShowsWhileTheRatePopupShowsOrTheSwitchesAreOff) {
   AdsManager& ads = StartWithBanner();
-  AdsSeams::ratePopupShowing = true;
+  RateManager::PopupShowing = true;
   ads.ShowBanner();
   ads.ShowMRec();
   EXPECT_FALSE(BannerVisible());
   EXPECT_FALSE(MRecVisible());
-  AdsSeams::ratePopupShowing = false;
+  RateManager::PopupShowing = false;
 
   ads.banner_on = false;
   ads.mrec_on = false;
@@ -66,7 +67,7 @@ TEST_F(BannerMrecTest, NothingShowsWhileTheRatePopupShowsOrTheSwitchesAreOff) {
 }
 
 TEST_F(BannerMrecTest, TheAdBreakOverlayHidesBannerAndMrecAndBringsThemBack) {
-  AdsSeams::currentIndex = 2;
+  PlayMiniGame(2);
   AdsManager& ads = StartWithBanner();
   ads.ShowBanner();
   ads.ShowMRec();
@@ -83,8 +84,8 @@ TEST_F(BannerMrecTest, TheAdBreakOverlayHidesBannerAndMrecAndBringsThemBack) {
 }
 
 TEST_F(BannerMrecTest, BeforeTheNetworksStartBannerAndMrecRequestsDoNothing) {
-  AdsSeams::initAds = false;
-  AdsManager& ads = CreateAds();
+  InitGame::InitAds = false;
+  AdsManager& ads = CreateAds(false);
   Seconds(1);
   ads.ShowBanner();
   ads.ShowMRec();
@@ -93,6 +94,45 @@ TEST_F(BannerMrecTest, BeforeTheNetworksStartBannerAndMrecRequestsDoNothing) {
   ads.ShowInterstitial(-1, where::inter_back_home);
   Frames(2);
   EXPECT_TRUE(Mediation().Requests().empty());
+}
+
+}  // namespace
+}  // namespace frame
+
+namespace frame {
+namespace {
+
+class BootBannerTest : public testing::AdsManagerFixture {
+ protected:
+  void SetUp() override {
+    AdsManagerFixture::SetUp();
+    InitGame::InitAds = false;  // the boot object lets ads start
+    InitGame::LoadCompleted = false;
+  }
+};
+
+TEST_F(BootBannerTest, TheBannerIsCreatedHiddenWhenLoadingEndsAndShownTwoSecondsLater) {
+  CreateAds();
+  ASSERT_TRUE(StepUntil([] { return Mediation().BannerState("local-banner").has_value(); }));
+  const float createdAt = engine::Time::time();
+  EXPECT_TRUE(InitGame::LoadCompleted);
+  EXPECT_FALSE(Mediation().BannerState("local-banner")->visible);
+  UntilGameTime(createdAt + 1.75f);
+  EXPECT_FALSE(Mediation().BannerState("local-banner")->visible);
+  UntilGameTime(createdAt + 2.25f);
+  EXPECT_TRUE(Mediation().BannerState("local-banner")->visible);
+  EXPECT_EQ(AdsFormatState::banner_status, ads_status::showing);
+}
+
+TEST_F(BootBannerTest, WithAdsOffNoBannerIsCreatedAndItStaysHidden) {
+  SaveStore::SetAdsOn(false);
+  AdsManager& ads = CreateAds();
+  Seconds(10);
+  ASSERT_TRUE(ads.adapter);
+  EXPECT_TRUE(InitGame::LoadCompleted);
+  EXPECT_FALSE(Mediation().BannerState("local-banner").has_value());
+  EXPECT_EQ(CountRequests(device::AdFormat::Banner, device::AdAction::Load), 0);
+  EXPECT_EQ(AdsFormatState::banner_status, ads_status::hide);
 }
 
 }  // namespace

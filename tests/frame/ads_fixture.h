@@ -1,9 +1,10 @@
 #pragma once
 // Fixture of the advertisement tests: the frame fixture with the device
 // services ticked every frame on the runtime's real time (as the hub does),
-// analytics ready, the format states and the facade's links reset, and
-// readers for what the game sent to analytics, attribution and the
-// mediation SDK. Frames are 1/8 s, exact in binary.
+// analytics ready, consent given, the boot's InitAds and LoadCompleted set,
+// every run-wide static of the boot and hub and the format states back at
+// their start values, and readers for what the game sent to analytics,
+// attribution and the mediation SDK. Frames are 1/8 s, exact in binary.
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/ads/ads_format_state.h"
-#include "frame/ads/ads_seams.h"
 #include "frame/analytics/analytics_logger.h"
+#include "frame/boot/consent_gate.h"
+#include "frame/boot/init_game.h"
+#include "frame/hub/scene_navigator.h"
+#include "frame/minigames/minigame_data.h"
+#include "frame/minigames/minigame_registry.h"
 #include "frame/toast/ui_notify.h"
+#include "frame/util/debug_log.h"
+#include "tests/frame/boot_fixture.h"
 #include "tests/frame/frame_fixture.h"
 
 namespace frame::testing {
@@ -35,18 +42,11 @@ class AdsFixture : public FrameFixture {
 
   void SetUp() override {
     FrameFixture::SetUp();
+    ResetRunStatics();
     AdsFormatState::ResetFormatStates();
-    AdsSeams::consentInitialized = true;
-    AdsSeams::initAds = true;
-    AdsSeams::loadCompleted = true;
-    AdsSeams::rateOn = false;
-    AdsSeams::ratePopupShowing = false;
-    AdsSeams::currentIndex = -1;
-    AdsSeams::currentLogName = "hub";
-    AdsSeams::adsBreakGame = false;
-    AdsSeams::afkAdsGame = false;
-    AdsSeams::showAdBreakOverlay = nullptr;
-    AdsSeams::showResumeAppOpen = nullptr;
+    ConsentGate::Initialized = true;
+    InitGame::InitAds = true;
+    InitGame::LoadCompleted = true;
     AnalyticsLogger::SetServiceInitialized(true);
     device::DeviceServices::Install(device::DeviceConfig{});
     runtime().AddHook(engine::FramePhase::PreFrame, [] {
@@ -55,12 +55,35 @@ class AdsFixture : public FrameFixture {
   }
 
   void TearDown() override {
-    AdsSeams::showAdBreakOverlay = nullptr;
-    AdsSeams::showResumeAppOpen = nullptr;
     AnalyticsLogger::SetServiceInitialized(false);
     FrameFixture::TearDown();
+    ResetRunStatics();
+    MiniGameRegistry::MiniGameAdsBreak.clear();
+    MiniGameRegistry::MiniGameAdsAFK.clear();
+    DebugLog::SetEnabled(false);
     AdsFormatState::ResetFormatStates();
   }
+
+  // The mini-game registry over a list of six games: 2 ("minigame_run")
+  // has ad breaks, 3 ("minigame_climb") idle interstitials, 5
+  // ("minigame_lucky") is flagged for both and so has ad breaks only.
+  MiniGameRegistry& MakeRegistry() {
+    list_.miniGameList.clear();
+    const char* names[] = {"minigame_a",     "minigame_b",   "minigame_run",
+                           "minigame_climb", "minigame_dig", "minigame_lucky"};
+    for (int i = 0; i < 6; ++i) {
+      MiniGameData entry;
+      entry.gameLogName = names[i];
+      entry.adsBreak = i == 2 || i == 5;
+      entry.adsAFK = i == 3 || i == 5;
+      list_.miniGameList.push_back(entry);
+    }
+    return Create("Registry").AddComponentWith<MiniGameRegistry>([this](MiniGameRegistry& r) {
+      r.miniGameData = &list_;
+    });
+  }
+  // The mini-game the navigator has loaded (-1: the hub).
+  static void PlayMiniGame(int index) { SceneNavigator::CurrentIndex = index; }
 
   void Frames(int n) { Step(n, kFrame); }
   void Seconds(float seconds) { StepSeconds(seconds, kFrame); }
@@ -134,6 +157,8 @@ class AdsFixture : public FrameFixture {
       return q.format == format && q.action == action;
     }));
   }
+
+  SO_MiniGameData list_;
 
   // A toast service with a few slots on a canvas.
   UINotify& MakeToasts() {

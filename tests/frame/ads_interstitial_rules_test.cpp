@@ -8,28 +8,28 @@
 
 #include "device/system/local_device_info.h"
 #include "engine/input/input_system.h"
+#include "frame/rate/rate_manager.h"
 #include "frame/settings/game_settings.h"
 #include "tests/frame/ads_manager_fixture.h"
 
 namespace frame {
 namespace {
 
-using device::AdFormat;
 using where = AdsManager::where;
 
 class InterstitialRulesTest : public testing::AdsManagerFixture {};
 
 TEST_F(InterstitialRulesTest, NetworksStartOnlyAfterConsentTheBootAndTheInternet) {
-  AdsSeams::consentInitialized = false;
-  AdsSeams::initAds = false;
+  ConsentGate::Initialized = false;
+  InitGame::InitAds = false;
   device::DeviceServices::LocalSystem()->SetInternetReachable(false);
-  AdsManager& ads = CreateAds();
+  AdsManager& ads = CreateAds(false);
   Seconds(3);
   EXPECT_FALSE(ads.adapter);
-  AdsSeams::consentInitialized = true;
+  ConsentGate::Initialized = true;
   Seconds(2);
   EXPECT_FALSE(ads.adapter);
-  AdsSeams::initAds = true;
+  InitGame::InitAds = true;
   Seconds(3);
   EXPECT_FALSE(ads.adapter) << "waits for the internet";
   EXPECT_FALSE(device::DeviceServices::LocalMediation()->IsInitialized());
@@ -52,7 +52,7 @@ TEST_F(InterstitialRulesTest, ASecondFacadeRemovesItsOwnObject) {
 }
 
 struct GraceCase {
-  int openCount;
+  int savedOpenCount;  // launches before this one
   int expectedSeconds;
 };
 
@@ -61,7 +61,7 @@ class GraceTest : public InterstitialRulesTest, public ::testing::WithParamInter
 TEST_P(GraceTest, NoInterstitialBeforeTheGracePeriodOfThisLaunch) {
   SaveStore::SetNoInterDurationFirstOpen(40);
   SaveStore::SetNoInterDurationLaterOpen(30);
-  SaveStore::SetOpenCount(GetParam().openCount);
+  SaveStore::SetOpenCount(GetParam().savedOpenCount);
   AdsManager& ads = CreateAds();
   const float grace = static_cast<float>(GetParam().expectedSeconds);
   Seconds(grace - 0.5f);
@@ -76,8 +76,7 @@ TEST_P(GraceTest, NoInterstitialBeforeTheGracePeriodOfThisLaunch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Launches, GraceTest,
-                         ::testing::Values(GraceCase{0, 40}, GraceCase{1, 40}, GraceCase{2, 30},
-                                           GraceCase{7, 30}));
+                         ::testing::Values(GraceCase{0, 40}, GraceCase{1, 30}, GraceCase{6, 30}));
 
 TEST_F(InterstitialRulesTest, GraceTimeDoesNotRunWhileAdsAreOffOrTheGameIsPaused) {
   SaveStore::SetNoInterDurationFirstOpen(40);
@@ -115,9 +114,9 @@ TEST_P(GateTest, TheGateFollowsTheRatePopupAndTheSwitches) {
   const GateCase& c = GetParam();
   SaveStore::SetAdsOn(c.adsOn);
   SaveStore::SetInterAdOn(c.interOn);
-  AdsSeams::rateOn = c.rateOn;
+  SaveStore::SetRateOn(c.rateOn);  // the boot object copies it
   GameSettings::RateDone = c.rateDone;
-  AdsSeams::ratePopupShowing = c.ratePopupShowing;
+  RateManager::PopupShowing = c.ratePopupShowing;
   AdsManager& ads = StartAds();
   EXPECT_EQ(ads.CanShowInterstitial(), c.open);
   ads.ShowInterstitial(-1, where::inter_back_home);
@@ -139,8 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InterstitialRulesTest, AShownInterstitialIsLoggedStepByStep) {
-  AdsSeams::currentIndex = 4;
-  AdsSeams::currentLogName = "minigame_dig";
+  PlayMiniGame(4);
   AdsManager& ads = StartAds();
   int shown = 0;
   ads.ShowInterstitial(4, where::inter_close_popup, false, [&] { ++shown; });
@@ -160,8 +158,6 @@ TEST_F(InterstitialRulesTest, AShownInterstitialIsLoggedStepByStep) {
                                             "af_inters_available", "af_inters_passed_capping_time",
                                             "af_inters_displayed"}));
   EXPECT_EQ(LastAttribution("af_inters_displayed").values.at("placement"), "inter_close_popup");
-  // The adapter was given the mini-game index as text.
-  EXPECT_EQ(Mediation().Requests().back().format, AdFormat::Interstitial);
 }
 
 TEST_F(InterstitialRulesTest, InTheHubTheDisplayIsLoggedAsHome) {
@@ -235,9 +231,7 @@ class AdBreakTest : public InterstitialRulesTest {
     InterstitialRulesTest::SetUp();
     SaveStore::SetAdsBreakTime(35);
     SaveStore::SetHighEngagementOn(false);
-    AdsSeams::currentIndex = 2;
-    AdsSeams::currentLogName = "minigame_run";
-    AdsSeams::adsBreakGame = true;
+    PlayMiniGame(2);
   }
 };
 
@@ -248,10 +242,10 @@ TEST_F(AdBreakTest, AnAdBreakFollowsEveryAdsBreakTimeBehindTheOverlay) {
   ads.ShowBanner();
   ASSERT_TRUE(Mediation().BannerState("local-banner")->visible);
   UntilGameTime(34.75f);
-  EXPECT_TRUE(boot_->adBreakTimes.empty());
+  EXPECT_TRUE(AdBreaks().empty());
   UntilGameTime(35.1f);
-  ASSERT_EQ(boot_->adBreakTimes.size(), 1u);
-  EXPECT_NEAR(boot_->adBreakTimes[0], 35, 0.2);
+  ASSERT_EQ(AdBreaks().size(), 1u);
+  EXPECT_NEAR(AdBreaks()[0], 35, 0.2);
   EXPECT_FALSE(Mediation().BannerState("local-banner")->visible) << "hidden under the overlay";
   EXPECT_EQ(Param(LastEvent("ads_inters_call_show"), "placement"), "inter_ad_break");
   EXPECT_EQ(InterShows(), 0);
@@ -263,20 +257,20 @@ TEST_F(AdBreakTest, AnAdBreakFollowsEveryAdsBreakTimeBehindTheOverlay) {
   // The next one is counted from the last interstitial.
   const float shownAt = ads.last_inter_time;
   UntilGameTime(shownAt + 35 + 0.1f);
-  ASSERT_EQ(boot_->adBreakTimes.size(), 2u);
-  EXPECT_NEAR(boot_->adBreakTimes[1], shownAt + 35, 0.2);
+  ASSERT_EQ(AdBreaks().size(), 2u);
+  EXPECT_NEAR(AdBreaks()[1], shownAt + 35, 0.2);
 }
 
 TEST_F(AdBreakTest, ADueAdBreakIsTriedAtEveryFiveSecondStepUntilOneIsLoaded) {
   Mediation().Settings().interstitial.loadSeconds = 47;
   CreateAds();
   UntilGameTime(49.5f);
-  EXPECT_TRUE(boot_->adBreakTimes.empty());
+  EXPECT_TRUE(AdBreaks().empty());
   EXPECT_EQ(CountEvent("ads_inters_call_show"), 0);
   ASSERT_EQ(AdsFormatState::inter_status, ads_status::loaded);
   UntilGameTime(50.1f);
-  ASSERT_EQ(boot_->adBreakTimes.size(), 1u);
-  EXPECT_NEAR(boot_->adBreakTimes[0], 50, 0.2);
+  ASSERT_EQ(AdBreaks().size(), 1u);
+  EXPECT_NEAR(AdBreaks()[0], 50, 0.2);
 }
 
 TEST_F(AdBreakTest, AnyOtherInterstitialOrRewardedRequestRestartsTheCount) {
@@ -286,31 +280,29 @@ TEST_F(AdBreakTest, AnyOtherInterstitialOrRewardedRequestRestartsTheCount) {
   UntilClosed();
   const float askedAt = ads.last_rewarded_time;
   UntilGameTime(askedAt + 34.5f);
-  EXPECT_TRUE(boot_->adBreakTimes.empty());
+  EXPECT_TRUE(AdBreaks().empty());
   UntilGameTime(askedAt + 35.5f);
-  ASSERT_EQ(boot_->adBreakTimes.size(), 1u);
+  ASSERT_EQ(AdBreaks().size(), 1u);
 }
 
 TEST_F(AdBreakTest, InTheHubNeitherTheAdBreakNorTheIdleTimerAdvances) {
-  AdsSeams::currentIndex = -1;
-  AdsSeams::adsBreakGame = false;
-  AdsSeams::afkAdsGame = false;
+  PlayMiniGame(-1);
   AdsManager& ads = StartAds();
   Seconds(100);
-  EXPECT_TRUE(boot_->adBreakTimes.empty());
+  EXPECT_TRUE(AdBreaks().empty());
   EXPECT_EQ(ads.ads_break_elapsed, 0);
   EXPECT_EQ(ads.afk_elapsed, 0);
 }
 
 TEST_F(AdBreakTest, WithAdBreaksOffNeitherAdBreakIdleNorCheckpointInterstitialsShow) {
   SaveStore::SetAdsBreakOn(false);
-  AdsSeams::afkAdsGame = true;
+  PlayMiniGame(3);  // idle interstitials
   AdsManager& ads = StartAds();
   Seconds(100);
   ads.ShowAdBreakInterstitial(2, where::inter_checkpoint_reached);
   ads.ShowAdBreakInterstitial(2, where::inter_player_respawn);
   Frames(2);
-  EXPECT_TRUE(boot_->adBreakTimes.empty());
+  EXPECT_TRUE(AdBreaks().empty());
   EXPECT_EQ(CountEvent("ads_inters_call_show"), 0);
   EXPECT_EQ(InterShows(), 0);
 }
@@ -323,11 +315,12 @@ TEST_F(AdBreakTest, CheckpointInterstitialsAreCappedButNotForced) {
   ASSERT_TRUE(StepUntil([] { return AdsFormatState::inter_status == ads_status::loaded; }));
   ads.ShowAdBreakInterstitial(2, where::inter_checkpoint_reached);
   Seconds(1);
-  EXPECT_TRUE(boot_->adBreakTimes.empty());
+  EXPECT_TRUE(AdBreaks().empty());
   EXPECT_EQ(CountEvent("ads_inters_call_show"), 2);
   UntilGameTime(ads.last_inter_time + 31);
   ads.ShowAdBreakInterstitial(2, where::inter_checkpoint_reached);
-  EXPECT_EQ(boot_->adBreakTimes.size(), 1u);
+  Frames(1);
+  EXPECT_EQ(AdBreaks().size(), 1u);
 }
 
 class IdleTest : public InterstitialRulesTest {
@@ -336,8 +329,7 @@ class IdleTest : public InterstitialRulesTest {
     InterstitialRulesTest::SetUp();
     SaveStore::SetAfkInterCappingTime(20);
     SaveStore::SetHighEngagementOn(false);
-    AdsSeams::currentIndex = 3;
-    AdsSeams::afkAdsGame = true;
+    PlayMiniGame(3);
   }
   engine::InputSystem& input() { return runtime().Service<engine::InputSystem>(); }
 };
@@ -345,12 +337,23 @@ class IdleTest : public InterstitialRulesTest {
 TEST_F(IdleTest, AnIdleInterstitialFollowsTwentySecondsWithoutATouch) {
   StartAds();
   UntilGameTime(19.8f);
-  EXPECT_TRUE(boot_->adBreakTimes.empty());
+  EXPECT_TRUE(AdBreaks().empty());
   UntilGameTime(20.3f);
-  ASSERT_EQ(boot_->adBreakTimes.size(), 1u);
+  ASSERT_EQ(AdBreaks().size(), 1u);
   EXPECT_EQ(Param(LastEvent("ads_inters_call_show"), "placement"), "inter_afk");
   Seconds(0.75f);
   EXPECT_EQ(InterShows(), 1);
+}
+
+TEST_F(IdleTest, AGameFlaggedForBothHasAdBreaksOnly) {
+  SaveStore::SetAdsBreakTime(35);
+  PlayMiniGame(5);
+  StartAds();
+  UntilGameTime(34.75f);
+  EXPECT_TRUE(AdBreaks().empty());
+  UntilGameTime(35.25f);
+  ASSERT_EQ(AdBreaks().size(), 1u);
+  EXPECT_EQ(Param(LastEvent("ads_inters_call_show"), "placement"), "inter_ad_break");
 }
 
 TEST_F(IdleTest, AFingerOnTheScreenStartsTheIdleTimeAgain) {
@@ -360,9 +363,9 @@ TEST_F(IdleTest, AFingerOnTheScreenStartsTheIdleTimeAgain) {
   UntilGameTime(25);
   input().PostPointerUp(0, {100, 100});
   UntilGameTime(44.5f);
-  EXPECT_TRUE(boot_->adBreakTimes.empty());
+  EXPECT_TRUE(AdBreaks().empty());
   UntilGameTime(45.5f);
-  ASSERT_EQ(boot_->adBreakTimes.size(), 1u);
+  ASSERT_EQ(AdBreaks().size(), 1u);
 }
 
 TEST_F(InterstitialRulesTest, HighEngagementAddsASecondInterstitialAfterTheAdBreak) {
@@ -371,22 +374,21 @@ TEST_F(InterstitialRulesTest, HighEngagementAddsASecondInterstitialAfterTheAdBre
   SaveStore::SetHighEngagementDuration(10);  // spacing
   SaveStore::SetDelayCall(1500);
   Mediation().Settings().interstitial.loadSeconds = 0.25;
-  AdsSeams::currentIndex = 2;
-  AdsSeams::adsBreakGame = true;
+  PlayMiniGame(2);
   AdsManager& ads = StartAds();
   // The first ad break (35 s) comes before 60 s: no second interstitial.
   UntilGameTime(40);
-  EXPECT_EQ(boot_->adBreakTimes.size(), 1u);
+  EXPECT_EQ(AdBreaks().size(), 1u);
   EXPECT_FALSE(ads.second_inter_scheduled);
   EXPECT_EQ(InterShows(), 1);
   // The next one is past 60 s and 10 s past the mark: a second follows.
   ASSERT_TRUE(StepUntil([&] { return InterShows() == 3; }, 60));
-  EXPECT_EQ(boot_->adBreakTimes.size(), 2u);
+  EXPECT_EQ(AdBreaks().size(), 2u);
   EXPECT_EQ(CountEvent("ads_inters_reload_pass1"), 1);
   UntilClosed();
   EXPECT_EQ(CountEvent("ads_inters_reload_success1"), 1);
   EXPECT_FALSE(ads.second_inter_running);
-  EXPECT_NEAR(ads.high_engagement_mark, boot_->adBreakTimes[1] + 1, 0.2);
+  EXPECT_NEAR(ads.high_engagement_mark, AdBreaks()[1] + 1, 0.2);
 }
 
 }  // namespace

@@ -1,74 +1,43 @@
 #pragma once
-// The facade with both networks against the device stand-ins, and the boot
-// object's two overlays played with the boot object's timing: the ad-break
-// cover runs its show action after 0.5 s and its end after 1 s; the resume
-// cover shows the app-open advertisement after 1 s and ends 2 s later,
-// with the banner back 0.5 s after that. All on game time.
+// The facade with both networks against the device stand-ins, with the real
+// boot object for its ad-break and resume overlays (loading time 0, so its
+// banner steps are over a few seconds after the start) and the mini-game
+// registry of the ads fixture.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/prefs/prefs.h"
 #include "frame/ads/ad_mediation_adapter.h"
 #include "frame/ads/ads_manager.h"
 #include "frame/ads/app_open_ad_manager.h"
+#include "frame/boot/init_game.h"
 #include "frame/save/save_store.h"
 #include "tests/frame/ads_fixture.h"
 
 namespace frame::testing {
 
-class BootOverlays : public engine::Component {
+// Records the game time at which each boot overlay starts.
+class OverlayWatcher : public engine::Component {
  public:
-  void ShowAdBreakOverlay(AdAction mid, AdAction end) {
-    adBreakTimes.push_back(engine::Time::time());
-    Invoke(
-        [mid] {
-          if (mid) mid();
-        },
-        0.5f);
-    Invoke(
-        [end] {
-          if (end) end();
-          AdsManager* ads = AdsManager::Instance();
-          if (ads->mrec_showing) {
-            ads->mrec_showing = false;
-            ads->ShowMRec();
-          }
-          ads->ShowBanner();
-        },
-        1.0f);
-  }
-
-  void ShowResumeAppOpen() {
-    if (running) return;
-    running = true;
-    resumeTimes.push_back(engine::Time::time());
-    AdsManager* ads = AdsManager::Instance();
-    ads->HideBanner();
-    ads->HideMRec(false);
-    Invoke(
-        [] {
-          AdsManager* a = AdsManager::Instance();
-          if (a->appOpenAdManager && a->appOpenAdManager->IsAdLoaded()) a->ShowAppOpen();
-        },
-        1.0f);
-    Invoke(
-        [this] {
-          running = false;
-          AdsManager* a = AdsManager::Instance();
-          if (a->mrec_showing) {
-            a->mrec_showing = false;
-            a->ShowMRec();
-          }
-          Invoke([] { AdsManager::Instance()->ShowBanner(); }, 0.5f);
-        },
-        3.0f);
-  }
-
+  engine::Ref<InitGame> boot;
   std::vector<float> adBreakTimes;
   std::vector<float> resumeTimes;
-  bool running = false;
+
+  void LateUpdate() override {
+    InitGame* b = boot.Get();
+    if (!b) return;
+    if (b->IsAdBreakOverlayRunning() && !adBreak_) adBreakTimes.push_back(engine::Time::time());
+    if (b->isLoadingAOA && !resume_) resumeTimes.push_back(engine::Time::time());
+    adBreak_ = b->IsAdBreakOverlayRunning();
+    resume_ = b->isLoadingAOA;
+  }
+
+ private:
+  bool adBreak_ = false;
+  bool resume_ = false;
 };
 
 class AdsManagerFixture : public AdsFixture {
@@ -77,21 +46,24 @@ class AdsManagerFixture : public AdsFixture {
     AdsFixture::SetUp();
     SaveStore::SetNoInterDurationFirstOpen(0);
     SaveStore::SetNoInterDurationLaterOpen(0);
+    engine::Prefs::SetInt("loading_duration", 0);
   }
 
-  // Creates the boot stand-in and the facade (with its app-open manager).
-  AdsManager& CreateAds() {
-    boot_ = &Create("Boot").AddComponent<BootOverlays>();
-    AdsSeams::showAdBreakOverlay = [this](AdAction mid, AdAction end) {
-      boot_->ShowAdBreakOverlay(std::move(mid), std::move(end));
-    };
-    AdsSeams::showResumeAppOpen = [this] { boot_->ShowResumeAppOpen(); };
+  // Creates the boot object (unless withBoot is false), the registry and the
+  // facade with its app-open manager, in the order of the boot scene.
+  AdsManager& CreateAds(bool withBoot = true) {
+    if (withBoot) {
+      boot_ = &Create("Boot").AddComponent<InitGame>();
+      watch_ = &Create("Watcher").AddComponent<OverlayWatcher>();
+      watch_->boot = boot_;
+    }
+    MakeRegistry();
     engine::GameObject& go = Create("AdsManager");
     go.AddComponent<AppOpenAdManager>();
     ads_ = &go.AddComponent<AdsManager>();
     return *ads_;
   }
-  // Creates the facade and runs until every full-screen format is loaded.
+  // Creates everything and runs until every full-screen format is loaded.
   AdsManager& StartAds() {
     CreateAds();
     EXPECT_TRUE(StepUntil([] {
@@ -110,14 +82,17 @@ class AdsManagerFixture : public AdsFixture {
   void UntilGameTime(float t) {
     StepUntil([t] { return engine::Time::time() >= t; }, 400);
   }
-  int InterShows() const {
+  static int InterShows() {
     return CountRequests(device::AdFormat::Interstitial, device::AdAction::Show);
   }
-  int RewardedShows() const {
+  static int RewardedShows() {
     return CountRequests(device::AdFormat::Rewarded, device::AdAction::Show);
   }
+  const std::vector<float>& AdBreaks() const { return watch_->adBreakTimes; }
+  const std::vector<float>& Resumes() const { return watch_->resumeTimes; }
 
-  BootOverlays* boot_ = nullptr;
+  InitGame* boot_ = nullptr;
+  OverlayWatcher* watch_ = nullptr;
   AdsManager* ads_ = nullptr;
 };
 

@@ -105,15 +105,15 @@ TEST_P(RetryScheduleTest, FailedLoadsRetryAfterTwoFourEightSixteenThirtyTwoThenS
     EXPECT_GE(gap, expected[i]) << "retry " << i + 1;
     EXPECT_LE(gap, expected[i] + 3 * kFrame) << "retry " << i + 1;
   }
-  EXPECT_TRUE(logs_.Contains(engine::LogLevel::Info, std::string(GetParam().name) +
-                                                         " load failed (code 204: No fill); "
-                                                         "retry 6 in 64 s"));
+  EXPECT_TRUE(logs_.Contains(engine::LogLevel::Info,
+                             std::string(GetParam().name) +
+                                 " - load failed (code 204: No fill); retry 6 in 64 s"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RetryScheduleTest,
                          ::testing::Values(RetryCase{AdFormat::Interstitial, "interstitial"},
                                            RetryCase{AdFormat::Rewarded, "rewarded"},
-                                           RetryCase{AdFormat::MRec, "MREC"}),
+                                           RetryCase{AdFormat::MRec, "mrec"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MediationAdapterTest, ASuccessfulLoadStartsTheInterstitialAndRewardedCountsAgain) {
@@ -137,9 +137,9 @@ TEST_F(MediationAdapterTest, ASuccessfulLoadStartsTheInterstitialAndRewardedCoun
   adapter.ShowRewarded(AdPlacement::rw_free, "-1", nullptr, nullptr);
   ASSERT_TRUE(StepUntil([] { return AdsFormatState::reward_status == ads_status::load_failed; }));
   EXPECT_TRUE(logs_.Contains(engine::LogLevel::Info,
-                             "interstitial load failed (code 204: No fill); retry 1 in 2 s"));
+                             "interstitial - load failed (code 204: No fill); retry 1 in 2 s"));
   EXPECT_TRUE(logs_.Contains(engine::LogLevel::Info,
-                             "rewarded load failed (code 204: No fill); retry 1 in 2 s"));
+                             "rewarded - load failed (code 204: No fill); retry 1 in 2 s"));
 }
 
 TEST_F(MediationAdapterTest, AFailedBannerLoadIsNotRetried) {
@@ -156,11 +156,11 @@ TEST_F(MediationAdapterTest, AnInterstitialCarriesItsPlacementAndActionsThroughI
   std::vector<std::string> trace;
   engine::ConnectionSet c;
   c.Connect(AdsEvents::OnInterDisplayed, [&](AdPlacement w, const frame::AdAction& a) {
-    trace.push_back("displayed " + std::string(PlacementName(w)));
+    trace.push_back("displayed " + std::string(ToString(w)));
     if (a) a();
   });
   c.Connect(AdsEvents::OnInterHidden, [&](AdPlacement w, const frame::AdAction& a) {
-    trace.push_back("hidden " + std::string(PlacementName(w)));
+    trace.push_back("hidden " + std::string(ToString(w)));
     if (a) a();
   });
   c.Connect(AdsEvents::OnInterShowFailed, [&](AdPlacement, const frame::AdAction& a) {

@@ -23,13 +23,13 @@ class RewardedTest : public testing::AdsManagerFixture {
   int failed_ = 0;
   void Ask(AdsManager& ads, where placement = where::rw_revival) {
     ads.ShowRewarded(
-        AdsSeams::currentIndex, [this] { ++rewarded_; }, [this] { ++failed_; }, placement);
+        MiniGameRegistry::CurrentIndex(), [this] { ++rewarded_; }, [this] { ++failed_; },
+        placement);
   }
 };
 
 TEST_F(RewardedTest, TheRewardIsGrantedOnTheRewardEventAndEveryStepIsLogged) {
-  AdsSeams::currentIndex = 5;
-  AdsSeams::currentLogName = "minigame_lucky";
+  PlayMiniGame(5);
   AdsManager& ads = StartAds();
   Ask(ads, where::rw_lucky_shop_pickaxe);
   Frames(3);
@@ -117,14 +117,14 @@ TEST_F(RewardedTest, ADisplayFailureRunsTheFailureActionThenTheToast) {
 }
 
 TEST_F(RewardedTest, WithAdsOffOrNoNetworkYetNoAdsAreAvailable) {
-  AdsSeams::initAds = false;  // the networks never start
-  AdsManager& ads = CreateAds();
+  InitGame::InitAds = false;  // the networks never start
+  AdsManager& ads = CreateAds(false);
   Seconds(2);
   Ask(ads);
   EXPECT_EQ(Toasts(), std::vector<std::string>{"No ads available!"});
 
   SaveStore::SetAdsOn(false);
-  AdsSeams::initAds = true;
+  InitGame::InitAds = true;
   ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(ads.adapter); }));
   Seconds(2);
   ads.last_rewarded_time = -100;
