@@ -58,4 +58,12 @@ void AnalyticsLogger::SendAttributionEvent(std::string_view name,
   });
 }
 
+void AnalyticsLogger::SendAdRevenue(const device::AdRevenueReport& report) {
+  Guarded("ad revenue", report.monetizationNetwork, [&]() -> std::optional<device::DeviceError> {
+    device::AttributionSdk& sdk = device::DeviceServices::Attribution();
+    if (!sdk.IsStopped()) sdk.LogAdRevenue(report);
+    return std::nullopt;
+  });
+}
+
 }  // namespace frame

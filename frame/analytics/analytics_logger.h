@@ -35,6 +35,8 @@ class AnalyticsLogger {
   // Without values, the event is sent with an empty dictionary.
   static void SendAttributionEvent(std::string_view name);
   static void SendAttributionEvent(std::string_view name, const device::AttributionValues& values);
+  // Advertisement revenue to the attribution SDK, unless it is stopped.
+  static void SendAdRevenue(const device::AdRevenueReport& report);
 
  private:
   static inline bool initialized_ = false;

@@ -8,6 +8,8 @@
 #include "engine/core/scene_manager.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
+#include "frame/ads/ads_manager.h"
+#include "frame/ads/app_open_ad_manager.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/boot/analytics_service_initializer.h"
 #include "frame/boot/consent_gate.h"
@@ -134,6 +136,11 @@ void BuildBoot(Scene& scene) {
     boot.process = &bar;
   });
   root.AddComponent<LocalNotificationManager>();
+
+  // The ads facade, after the boot object so that it reads this launch's count.
+  GameObject& ads = scene.CreateGameObject("AdsManager");
+  ads.AddComponent<AppOpenAdManager>();
+  ads.AddComponent<AdsManager>();
 
   BuildAudio(scene);
   scene.CreateGameObject("RoutineHost").AddComponent<RoutineHost>();

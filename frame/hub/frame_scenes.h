@@ -2,8 +2,9 @@
 // The scenes of the frame, built in code:
 //   "Boot" (build index 0)   the boot object with the loading screen and its
 //                            overlays, the settings profile, analytics start-up,
-//                            consent gate, notifications, the audio service
-//                            and the routine host; all kept across loads
+//                            consent gate, notifications, the ads facade, the
+//                            audio service and the routine host; all kept
+//                            across loads
 //   "Home" (build index 1)   the hub: created once and kept across loads (home
 //                            panel with a tile per mini-game, loading screen,
 //                            toasts, settings, system and rate popups, the

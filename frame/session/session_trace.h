@@ -5,7 +5,8 @@
 // 1/60 s each in the hub), the clock that script times also use. Kinds:
 //   scene <name> loading|active      popup <Type> shown|hidden
 //   toast "<text>"                   analytics <event> <parameters as JSON>
-//   ad <format> <placement> <requested|shown|failed|rewarded|closed>
+//   ad <format> <placement> <requested|skipped (why)|shown|failed|rewarded|closed>
+//   ad <format> - <network step>    ("interstitial - load failed (...); retry 2 in 4 s")
 //   notification scheduled|cancelled <id> "<title>"
 //   timescale <value>
 // Nothing is written until a sink is opened. Main thread only.

@@ -71,12 +71,19 @@ class HubTest : public ::testing::Test {
     return path;
   }
   std::string Profile() const { return " --profile " + dir_.File("profile"); }
+  // A phone whose app-open advertisements never fill, so that no app-open
+  // ends the loading screen early or pauses the app.
+  std::string NoAppOpen() {
+    const std::string path = dir_.File("no_app_open.json");
+    std::ofstream(path) << R"({"appOpen": {"fillRate": 0}})";
+    return " --device " + path;
+  }
 
   engine::testing::TempDir dir_;
 };
 
 TEST_F(HubTest, FreshProfileBootsToTheHomeScreenWithItsTiles) {
-  const RunResult run = RunHub("--seconds 15 --trace --dump-ui" + Profile());
+  const RunResult run = RunHub("--seconds 15 --trace --dump-ui" + Profile() + NoAppOpen());
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(TimeOf(run.out, " scene Boot active"), 0.0) << run.out;
   // 9 s of loading bar and 2 s of finish.
@@ -144,7 +151,7 @@ TEST_F(HubTest, LeavingForTheBackgroundReschedulesTheNotifications) {
       "at 14 background\n"
       "at 15 foreground\n"
       "at 16 quit\n");
-  const RunResult run = RunHub("--seconds 30 --trace --script " + script + Profile());
+  const RunResult run = RunHub("--seconds 30 --trace --script " + script + Profile() + NoAppOpen());
   ASSERT_EQ(run.status, 0);
   const auto lines = Lines(run.out);
   auto count = [&](const std::string& part) {
@@ -155,6 +162,60 @@ TEST_F(HubTest, LeavingForTheBackgroundReschedulesTheNotifications) {
   EXPECT_EQ(count(" notification scheduled "), 39) << run.out;
   EXPECT_EQ(count(" notification cancelled "), 26) << run.out;
   EXPECT_NEAR(TimeOf(run.out, " notification scheduled 1 \"Minigame Hub\""), 12.0, 0.05);
+}
+
+TEST_F(HubTest, ReturningHomeAsksForTheBackHomeInterstitialAndTracesTheOutcome) {
+  // Home through the settings popup, once inside the first launch's 40 s grace
+  // period and once after it: the popup's own close interstitial then shows
+  // and caps the one of the return.
+  const std::string script = Script(
+      "at 12 tap Hub/HubCanvas/HomePanel/Tiles/Tile0\n"
+      "at 17 tap PlaceholderCanvas/SettingsButton\n"
+      "at 18 tap Home\n"
+      "at 32 tap Hub/HubCanvas/HomePanel/Tiles/Tile0\n"
+      "at 37 tap PlaceholderCanvas/SettingsButton\n"
+      "at 46 tap Home\n");
+  const RunResult run = RunHub("--seconds 58 --trace --data " + std::string(HUB_TEST_DATA) +
+                               " --script " + script + Profile());
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::vector<double> asked = TimesOf(run.out, " ad interstitial inter_back_home requested");
+  ASSERT_EQ(asked.size(), 2u) << run.out;
+  EXPECT_NEAR(asked[0], 21.0, 0.1);
+  EXPECT_TRUE(Has(run.out, " ad interstitial inter_back_home skipped (grace period, 18.0 of 40 s)"))
+      << run.out;
+  const double shown = TimeOf(run.out, " ad interstitial inter_close_popup shown");
+  EXPECT_GT(shown, 46.0) << run.out;
+  EXPECT_GT(TimeOf(run.out, " ad interstitial inter_close_popup closed"), shown) << run.out;
+  EXPECT_GT(asked[1], shown);
+  EXPECT_TRUE(Has(run.out, " ad interstitial inter_back_home skipped (capped, ")) << run.out;
+  EXPECT_TRUE(Has(run.out, " analytics ads_inters_call_show {\"placement\":\"inter_back_home\"}"))
+      << run.out;
+}
+
+TEST_F(HubTest, WithEveryLoadFailingTheRetryDelaysGrow) {
+  const std::string device = dir_.File("fail.json");
+  std::ofstream(device) << R"({"mediation": {"interstitial": {"fillRate": 0},
+                                           "rewarded": {"fillRate": 0},
+                                           "banner": {"fillRate": 0}, "mrec": {"fillRate": 0}},
+                              "appOpen": {"fillRate": 0}})";
+  const RunResult run = RunHub("--seconds 40 --trace --device " + device + Profile());
+  ASSERT_EQ(run.status, 0) << run.out;
+  for (const char* format : {"interstitial", "rewarded", "mrec"}) {
+    const std::string prefix = std::string(" ad ") + format + " - load failed (code 204: No fill);";
+    const int delays[] = {2, 4, 8, 16};
+    const std::vector<double> loads = TimesOf(run.out, std::string(" ad ") + format + " - loading");
+    ASSERT_GE(loads.size(), 5u) << format << run.out;
+    for (int i = 0; i < 4; ++i) {
+      const std::string retry =
+          " retry " + std::to_string(i + 1) + " in " + std::to_string(delays[i]) + " s";
+      const double failedAt = TimeOf(run.out, prefix + retry);
+      ASSERT_GT(failedAt, 0) << format << retry << run.out;
+      EXPECT_NEAR(loads[i + 1] - failedAt, delays[i], 0.1) << format << retry;
+    }
+  }
+  EXPECT_TRUE(Has(run.out, " ad banner - load failed (code 204: No fill); not retried")) << run.out;
+  EXPECT_TRUE(Has(run.out, " ad app_open - load failed (code 204: No fill); not retried"))
+      << run.out;
 }
 
 TEST_F(HubTest, BadOptionsAndFilesExitWithStatusTwo) {

@@ -1,0 +1,14 @@
+#include "frame/ads/ads_format_state.h"
+
+#include <array>
+
+namespace frame {
+
+std::string_view StatusName(ads_status status) {
+  static constexpr std::array<std::string_view, 7> kNames = {
+      "loading", "loaded", "load_failed", "showing", "show_fail", "hide", "not_ready"};
+  const auto i = static_cast<std::size_t>(status);
+  return i < kNames.size() ? kNames[i] : std::string_view("unknown");
+}
+
+}  // namespace frame
