@@ -1,10 +1,10 @@
 #pragma once
 // What the gear bar and the gear unlock popup need from the app frame's
-// advertisement and configuration services, as replaceable calls. The game
-// connects them at start (to the ads facade with the placement rw_buy_gear,
-// the MREC and the inter_close_popup interstitial, the rewarded-button
-// switch and the current mini-game's analytics name). Unconnected, a
-// rewarded request fails and the others do nothing.
+// advertisement and configuration services, as replaceable calls. Each call
+// left unset goes to the frame: the ads facade with the placement
+// rw_buy_gear, its MREC and the inter_close_popup interstitial, the
+// rewarded-button switch and the current mini-game's analytics name.
+// Without an ads facade a rewarded request fails.
 
 #include <functional>
 #include <string>
@@ -23,15 +23,12 @@ struct GearBarServices {
   static inline std::function<bool()> rewardButtonsOn;
   static inline std::function<std::string()> minigameLogName;
 
-  static void ShowRewarded(Action onRewarded, Action onFailed) {
-    if (showRewarded) {
-      showRewarded(std::move(onRewarded), std::move(onFailed));
-    } else if (onFailed) {
-      onFailed();
-    }
-  }
-  static bool RewardButtonsOn() { return !rewardButtonsOn || rewardButtonsOn(); }
-  static std::string MinigameLogName() { return minigameLogName ? minigameLogName() : ""; }
+  static void ShowRewarded(Action onRewarded, Action onFailed);
+  static void ShowMRec();
+  static void HideMRec();
+  static void ShowClosePopupInterstitial();
+  static bool RewardButtonsOn();
+  static std::string MinigameLogName();
   static void Reset() {
     showRewarded = nullptr;
     showMRec = nullptr;

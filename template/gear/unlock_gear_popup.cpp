@@ -80,13 +80,13 @@ void UnlockGearPopup::OnRewardedSuccess() {
 
 void UnlockGearPopup::Show() {
   BasePopup::Show();
-  if (GearBarServices::showMRec) GearBarServices::showMRec();
+  GearBarServices::ShowMRec();
 }
 
 void UnlockGearPopup::Hide() {
   BasePopup::Hide();
-  if (GearBarServices::hideMRec) GearBarServices::hideMRec();
-  if (GearBarServices::showClosePopupInterstitial) GearBarServices::showClosePopupInterstitial();
+  GearBarServices::HideMRec();
+  GearBarServices::ShowClosePopupInterstitial();
 }
 
 }  // namespace tmpl

@@ -1,10 +1,9 @@
 #pragma once
 // What the checkpoint course asks of the advertisement facade and of the
-// mini-game registry, behind a small seam until both are in this build:
-// the current mini-game's index and analytics name, the ad-break
-// interstitial and the rewarded request. Without an installed seam no
-// advertisement is shown (a rewarded request fails), the index is the save
-// store's current mini-game and the analytics name is its number.
+// mini-game registry: the current mini-game's index (the save store's) and
+// analytics name, the ad-break interstitial and the rewarded request. The
+// default goes to the frame's AdsManager; without one no advertisement is
+// shown and a rewarded request fails. Tests install a recording double.
 
 #include <functional>
 #include <string>
