@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer,
-# runs them, and builds the benchmarks in release so that they keep compiling.
+# Sets up, builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer
+# and the benchmarks in release (so that they keep compiling), then runs the
+# tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci
-ctest --preset ci
 cmake --preset release >/dev/null
 cmake --build --preset release
+ctest --preset ci

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,26 @@
 
 namespace {
 
+// Standard error of the hub runs, shown when a run fails.
+std::string& ErrorLogPath() {
+  static std::string path;
+  return path;
+}
+std::string ErrorLog() {
+  return ErrorLogPath();
+}
+
 struct Box {
   std::string path;
   int x, y, w, h;
 };
 
 std::string RunHubCapture(const std::string& arguments, int& status) {
-  const std::string command = std::string(HUB_BINARY) + " " + arguments + " 2>/dev/null";
+  // Leak checking stops every thread at exit, which crashes now and then on
+  // the software OpenGL driver's worker threads; the hub's own leaks are
+  // checked by the tests that run it headless.
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(HUB_BINARY) + " " +
+                              arguments + " 2>>" + ErrorLog();
   std::string out;
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) {
@@ -57,6 +71,13 @@ std::vector<Box> Boxes(const std::string& dump, const std::string& pattern) {
     start = end + 1;
   }
   return boxes;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
 }
 
 bool Differs(const engine::Color& a, const engine::Color& b) {
@@ -97,11 +118,12 @@ class WindowSmoke : public ::testing::Test {
 };
 
 TEST_F(WindowSmoke, HomeScreenTilesAreDrawnAndTheSettingsTapShowsThePopup) {
+  ErrorLogPath() = dir_.File("hub-stderr.txt");
   const std::string profile = " --profile " + dir_.File("profile");
   int status = 0;
   const std::string home = RunHubCapture(
       "--screenshot " + dir_.File("home.png") + " --at 14 --dump-ui" + profile, status);
-  ASSERT_EQ(status, 0) << home;
+  ASSERT_EQ(status, 0) << ReadAll(ErrorLog());
   auto homeImage = engine::ReadPng(dir_.File("home.png"));
   ASSERT_TRUE(homeImage.has_value());
 
@@ -128,7 +150,7 @@ TEST_F(WindowSmoke, HomeScreenTilesAreDrawnAndTheSettingsTapShowsThePopup) {
   const std::string tapped = RunHubCapture("--screenshot " + dir_.File("settings.png") +
                                                " --at 15 --dump-ui --script " + script + profile,
                                            status);
-  ASSERT_EQ(status, 0) << tapped;
+  ASSERT_EQ(status, 0) << ReadAll(ErrorLog());
   auto settingsImage = engine::ReadPng(dir_.File("settings.png"));
   ASSERT_TRUE(settingsImage.has_value());
   const std::vector<Box> popup = Boxes(tapped, ".*SettingPopup[^/]*/[^/]+");
