@@ -398,56 +398,44 @@ void TweenManager::RestartSlot(std::uint32_t index, bool includeDelay) {
   s.lastTimelineTime = -1.0;
 }
 
+template <typename Visit>
+int TweenManager::ForEachTopLevel(TweenTarget target, Visit&& visit) {
+  int count = 0;
+  for (const std::vector<std::uint32_t>* list : {&active_, &pending_}) {
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const std::uint32_t index = (*list)[i];
+      Slot& s = At(index);
+      if (!s.alive || s.parent != kNone || (target && s.target != target)) continue;
+      if (visit(index, s)) ++count;
+    }
+  }
+  return count;
+}
+
 int TweenManager::Kill(TweenTarget target, bool complete) {
   if (!target) return 0;
-  int killed = 0;
-  auto visit = [&](const std::vector<std::uint32_t>& list) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const std::uint32_t index = list[i];
-      Slot& s = At(index);
-      if (!s.alive || s.parent != kNone || s.target != target) continue;
-      if (complete) CompleteSlot(index);
-      KillSlot(index, true);
-      ++killed;
-    }
-  };
-  visit(active_);
-  visit(pending_);
-  return killed;
+  return ForEachTopLevel(target, [&](std::uint32_t index, Slot&) {
+    if (complete) CompleteSlot(index);
+    KillSlot(index, true);
+    return true;
+  });
 }
 
 int TweenManager::KillAll(bool complete) {
-  int killed = 0;
-  auto visit = [&](const std::vector<std::uint32_t>& list) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const std::uint32_t index = list[i];
-      Slot& s = At(index);
-      if (!s.alive || s.parent != kNone) continue;
-      if (complete) CompleteSlot(index);
-      KillSlot(index, true);
-      ++killed;
-    }
-  };
-  visit(active_);
-  visit(pending_);
-  return killed;
+  return ForEachTopLevel(TweenTarget{}, [&](std::uint32_t index, Slot&) {
+    if (complete) CompleteSlot(index);
+    KillSlot(index, true);
+    return true;
+  });
 }
 
 int TweenManager::Complete(TweenTarget target) {
   if (!target) return 0;
-  int completed = 0;
-  auto visit = [&](const std::vector<std::uint32_t>& list) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const std::uint32_t index = list[i];
-      Slot& s = At(index);
-      if (!s.alive || s.parent != kNone || s.target != target || s.completed) continue;
-      CompleteSlot(index);
-      ++completed;
-    }
-  };
-  visit(active_);
-  visit(pending_);
-  return completed;
+  return ForEachTopLevel(target, [&](std::uint32_t index, Slot& s) {
+    if (s.completed) return false;
+    CompleteSlot(index);
+    return true;
+  });
 }
 
 bool TweenManager::IsTweening(TweenTarget target) const {

@@ -51,6 +51,10 @@ class TweenManager : public RuntimeService {
   static TweenManager* Resolve(TweenManager* manager, std::uint32_t serial);
 
  private:
+  // Calls visit(index, slot) for every live top-level tween (of target, or
+  // of any target when target is empty); returns how many visits said true.
+  template <typename Visit>
+  int ForEachTopLevel(TweenTarget target, Visit&& visit);
   friend class Tween;
   friend class Sequence;
   struct Slot;
