@@ -7,6 +7,7 @@
 #include "frame/analytics/analytics_logger.h"
 #include "frame/constants/game_constants.h"
 #include "frame/effects/particle_manager.h"
+#include "frame/util/routine_host.h"
 #include "template/gear/cubra_tool_bar.h"
 #include "template/gear/gear.h"
 #include "template/gear/gear_bar_services.h"
@@ -87,29 +88,38 @@ void Cubra_UIToolItem::OnRewardedSuccess() {
 }
 
 void Cubra_UIToolItem::StartCooldown() {
+  frame::RoutineHost::Stop(cooldownRoutine_);
   coolingDown_ = true;
-  firstCooldownFrame_ = true;
   remaining_ = cooldownSeconds_;
   if (engine::Image* fill = cooldown.Get()) {
     fill->gameObject().SetActive(true);
     fill->SetFillAmount(1.0f);
   }
+  // On the shared host, so the count goes on while the bar is hidden; the
+  // button stops it when it is destroyed.
+  cooldownRoutine_ = frame::RoutineHost::Run(RunCooldown(engine::Ref<Cubra_UIToolItem>(this)));
 }
 
-void Cubra_UIToolItem::Update() {
-  if (!coolingDown_) return;
-  if (firstCooldownFrame_) {
-    firstCooldownFrame_ = false;
-    return;
+engine::Routine Cubra_UIToolItem::RunCooldown(engine::Ref<Cubra_UIToolItem> self) {
+  co_await engine::NextFrame{};  // the first frame shows the fill full
+  for (;;) {
+    co_await engine::NextFrame{};
+    Cubra_UIToolItem* item = self.Get();
+    if (!item || !item->coolingDown_) co_return;
+    item->remaining_ -= engine::Time::deltaTime();
+    if (engine::Image* fill = item->cooldown.Get()) {
+      fill->SetFillAmount(std::max(0.0f, item->remaining_) / item->cooldownSeconds_);
+    }
+    if (item->remaining_ > 0.0f) continue;
+    item->StopCooldown();
+    item->usableWithoutAd_ = false;
+    item->SetAdMark(true);
+    co_return;
   }
-  remaining_ -= engine::Time::deltaTime();
-  if (engine::Image* fill = cooldown.Get()) {
-    fill->SetFillAmount(std::max(0.0f, remaining_) / cooldownSeconds_);
-  }
-  if (remaining_ > 0.0f) return;
-  StopCooldown();
-  usableWithoutAd_ = false;
-  SetAdMark(true);
+}
+
+void Cubra_UIToolItem::OnDestroy() {
+  frame::RoutineHost::Stop(cooldownRoutine_);
 }
 
 void Cubra_UIToolItem::StopCooldown() {

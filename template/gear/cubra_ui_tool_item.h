@@ -36,7 +36,7 @@ class Cubra_UIToolItem : public engine::Component {
   engine::Ref<engine::Image> m_selectedImage;
 
   void Awake() override;
-  void Update() override;
+  void OnDestroy() override;
 
   void SetUp(const std::string& iconName, Gear& gear, CubraToolBar& toolbar, bool needsAd,
              float cooldownSeconds);
@@ -61,6 +61,7 @@ class Cubra_UIToolItem : public engine::Component {
   void SetSelected(bool on);
   void SetAdMark(bool on);
   void StartCooldown();
+  static engine::Routine RunCooldown(engine::Ref<Cubra_UIToolItem> self);
   void StopCooldown();
   void StopFollowing();
 
@@ -71,7 +72,7 @@ class Cubra_UIToolItem : public engine::Component {
   float cooldownSeconds_ = -1.0f;
   bool usableWithoutAd_ = true;
   bool coolingDown_ = false;
-  bool firstCooldownFrame_ = false;
+  engine::RoutineHandle cooldownRoutine_;
   float remaining_ = 0.0f;
   engine::ScopedConnection equipConnection_;
   engine::ScopedConnection addedConnection_;

@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
+#include "frame/util/routine_host.h"
 #include "template/gear/action_gear.h"
 #include "template/gear/gear.h"
 #include "template/gear/gear_controller.h"
@@ -42,6 +43,11 @@ struct GearSlotSpec {
 
 class GearFixture : public engine::testing::RuntimeFixture {
  protected:
+  // The shared routine host that the boot scene places (bar cooldowns run on it).
+  void SetUp() override {
+    RuntimeFixture::SetUp();
+    Create("RoutineHost").AddComponent<frame::RoutineHost>();
+  }
   // Character / Gears (controller) / one child per slot, and a body part
   // "RightHand" under the character.
   void BuildCharacter(std::initializer_list<GearSlotSpec> slots = {

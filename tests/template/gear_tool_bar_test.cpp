@@ -166,6 +166,21 @@ TEST_F(ToolBarTest, OneGearPerTemplateAndAtMostTenButtons) {
   EXPECT_TRUE(logs_.Contains(engine::LogLevel::Warning, "no free button"));
 }
 
+TEST_F(ToolBarTest, TheCooldownRunsOnWhileTheBarIsHidden) {
+  auto coil = Tool("Coil", CubraSlotType::BODY);
+  MakeBar({});
+  bar_->AddGear(*coil, -1, /*needsAd=*/true, /*cooldown=*/2.0f);
+  auto& button = ButtonFor(*coil);
+  adsAvailable_ = true;
+  button.Click();
+  EXPECT_TRUE(button.coolingDown());
+  button.gameObject().SetActive(false);
+  Step(12, 0.25f);
+  button.gameObject().SetActive(true);
+  EXPECT_FALSE(button.coolingDown());
+  EXPECT_TRUE(button.adsImage->activeSelf());
+}
+
 TEST_F(ToolBarTest, AdvertisedUseLastsItsCooldownWithAFillOfItsOwnLength) {
   auto coil = Tool("Coil", CubraSlotType::BODY);
   MakeBar({});
