@@ -6,6 +6,7 @@
 
 #include "device/config/config_reader.h"
 #include "engine/core/log.h"
+#include "engine/data/data_root.h"
 
 namespace device {
 namespace {
@@ -117,7 +118,7 @@ void ReadReview(ConfigReader r, ReviewSettings& s) {
 }  // namespace
 
 std::filesystem::path DefaultDeviceConfigPath() {
-  return std::filesystem::path(HUB_SOURCE_DIR) / "data" / "device" / "device_config.json";
+  return std::filesystem::path(engine::DefaultDataRoot()) / "device" / "device_config.json";
 }
 
 DeviceConfig ParseDeviceConfig(std::string_view jsonText, std::string_view sourceName,

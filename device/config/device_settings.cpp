@@ -1,9 +1,18 @@
 #include "device/config/device_settings.h"
 
 #include <array>
+#include <filesystem>
 #include <utility>
 
+#include "engine/data/data_root.h"
+
 namespace device {
+
+std::string DefaultRemoteConfigServerFile() {
+  return (std::filesystem::path(engine::DefaultDataRoot()) / "device" / "remote_config.json")
+      .string();
+}
+
 namespace {
 
 template <typename E, std::size_t N>

@@ -10,6 +10,9 @@
 
 namespace device {
 
+// device/remote_config.json in the data folder beside the program.
+std::string DefaultRemoteConfigServerFile();
+
 struct SystemSettings {
   bool internetReachable = true;
   std::string appIdentifier = "com.example.minigamehub";
@@ -33,7 +36,8 @@ enum class FetchResult { Success, Failure, Never };
 
 struct RemoteConfigSettings {
   // JSON object standing for the server's values; empty: the server has none.
-  std::string serverFile = HUB_SOURCE_DIR "/data/device/remote_config.json";
+  // Default: device/remote_config.json in the data folder.
+  std::string serverFile = DefaultRemoteConfigServerFile();
   double fetchSeconds = 0.5;
   FetchResult fetchResult = FetchResult::Success;
   double activateSeconds = 0.1;

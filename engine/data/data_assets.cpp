@@ -1,6 +1,7 @@
 #include "engine/data/data_assets.h"
 
 #include "engine/core/log.h"
+#include "engine/data/data_root.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,10 +11,6 @@
 #include <mutex>
 #include <system_error>
 #include <vector>
-
-#ifndef HUB_SOURCE_DIR
-#define HUB_SOURCE_DIR "."
-#endif
 
 namespace engine {
 namespace {
@@ -106,7 +103,7 @@ std::string DataAssets::Root() {
     if (!cache.rootOverride.empty()) return cache.rootOverride;
   }
   if (const char* env = std::getenv("HUB_DATA_ASSETS"); env != nullptr && *env != '\0') return env;
-  return HUB_SOURCE_DIR "/data";
+  return DefaultDataRoot();
 }
 
 void DataAssets::SetRoot(std::string path) {

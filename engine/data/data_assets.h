@@ -15,7 +15,8 @@
 // invalidates an earlier pointer. Thread-safe.
 //
 // The data folder is, in order: the folder given to SetRoot, else
-// $HUB_DATA_ASSETS, else the repository's data/ folder.
+// $HUB_DATA_ASSETS, else the data folder found beside the program
+// (engine/data/data_root.h).
 
 #include "engine/data/json_fields.h"
 

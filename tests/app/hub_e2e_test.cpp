@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/data_assets.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(HubTest, FreshProfileBootsToTheHomeScreenWithItsTiles) {
   EXPECT_GT(home, 10.9) << run.out;
   EXPECT_LT(home, 11.2) << run.out;
   // Every entry of the released list has its tile on the home screen.
-  std::ifstream listFile(std::string(HUB_SOURCE_DIR) + "/data/minigames/minigame_list.json");
+  std::ifstream listFile(engine::DataAssets::Root() + "/minigames/minigame_list.json");
   const nlohmann::json list = nlohmann::json::parse(listFile);
   ASSERT_EQ(list["miniGameList"].size(), 15u);
   int i = 0;

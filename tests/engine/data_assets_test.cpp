@@ -1,6 +1,7 @@
 #include "engine/data/data_assets.h"
 
 #include "engine/core/log.h"
+#include "engine/data/data_root.h"
 
 #include <gtest/gtest.h>
 
@@ -230,10 +231,12 @@ TEST_F(DataAssetsTest, RegisteredAssetsNeedNoFileAndKeepOldPointersValid) {
   EXPECT_TRUE(errors_.empty());
 }
 
-TEST(DataAssetsRootTest, OverrideThenEnvironmentThenRepositoryFolder) {
+TEST(DataAssetsRootTest, OverrideThenEnvironmentThenFolderBesideTheProgram) {
   DataAssets::SetRoot("");
   ::unsetenv("HUB_DATA_ASSETS");
-  EXPECT_EQ(DataAssets::Root(), std::string(HUB_SOURCE_DIR) + "/data");
+  // The test program lives in the build tree; the checkout's data/ is above it.
+  EXPECT_EQ(DataAssets::Root(), FindDataRoot(ExecutableDir()));
+  EXPECT_TRUE(std::filesystem::exists(DataAssets::Root() + "/minigames/minigame_list.json"));
   ::setenv("HUB_DATA_ASSETS", "/tmp/from-env", 1);
   EXPECT_EQ(DataAssets::Root(), "/tmp/from-env");
   DataAssets::SetRoot("/tmp/override");

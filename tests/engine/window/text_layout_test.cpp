@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/data_assets.h"
 #include "tests/support/log_capture.h"
 
 namespace engine {
@@ -122,7 +123,7 @@ TEST(Utf8Test, CodepointsDecodeAndMalformedBytesBecomeReplacements) {
 TEST(TrueTypeFontTest, AFileThatIsNoFontIsRefusedWithAnError) {
   engine::testing::LogCapture log;
   EXPECT_EQ(TrueTypeFont::Load("/nonexistent/font.ttf"), nullptr);
-  EXPECT_EQ(TrueTypeFont::Load(HUB_SOURCE_DIR "/CMakeLists.txt"), nullptr);
+  EXPECT_EQ(TrueTypeFont::Load(engine::DataAssets::Root() + "/minigames/minigame_list.json"), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error, "font"), 2);
 }
 
