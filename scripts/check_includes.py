@@ -168,6 +168,8 @@ def main():
     parser.add_argument("--root", type=Path, default=Path(__file__).resolve().parent.parent,
                         help="repository root, the include root (default: the one holding this script)")
     root = parser.parse_args().root
+    if not any((root / layer).is_dir() for layer in LAYERS):
+        parser.error(f"{root} holds none of the layer folders")
     files, includes = read_tree(root)
     problems = [*upward(includes), *between_games(includes), *against_docs(root, files, includes),
                 *circles(includes)]

@@ -54,6 +54,13 @@ class CheckIncludesTest(unittest.TestCase):
         self.assertEqual(code, 0, lines)
         self.assertEqual(lines, ["includes: 10 files, 11 includes, no problems"])
 
+    def test_a_root_without_layer_folders_is_an_error_not_a_pass(self):
+        with tempfile.TemporaryDirectory() as root:
+            done = subprocess.run([sys.executable, str(SCRIPT), "--root", root],
+                                  capture_output=True, text=True, check=False)
+        self.assertEqual(done.returncode, 2)
+        self.assertIn("holds none of the layer folders", done.stderr)
+
     def test_an_include_of_a_higher_layer_names_the_file_and_line(self):
         cases = [
             ("engine/core/runtime.cpp", "frame/hub/hub.h", "frame is a higher layer than engine"),
