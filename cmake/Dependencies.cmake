@@ -14,6 +14,8 @@ find_package(PNG REQUIRED)
 find_path(HUB_GL_INCLUDE_DIR GL/glcorearb.h REQUIRED)
 if(HUB_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # The include check (scripts/check_includes.py) and its tests.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
 endif()
 if(HUB_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev
   # The window front-end: SDL2 with OpenGL through Mesa's software renderer
