@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/util/game_utils.h"
+#include "frame/game_utils/game_utils.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "frame/ads/ad_placement.h"
+#include "frame/ad_requests/ad_placement.h"
 
 namespace frame {
 

@@ -11,7 +11,7 @@
 
 #include "device/ads/ad_types.h"
 #include "engine/core/event.h"
-#include "frame/ads/ad_placement.h"
+#include "frame/ad_requests/ad_placement.h"
 
 namespace frame {
 

@@ -26,10 +26,10 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/singleton.h"
+#include "frame/ad_requests/ad_placement.h"
+#include "frame/ad_requests/ads_facade.h"
 #include "frame/ads/ad_event_names.h"
-#include "frame/ads/ad_placement.h"
 #include "frame/ads/ads_events.h"
-#include "frame/ads/ads_facade.h"
 #include "frame/ads/ads_format_state.h"
 
 namespace frame {

@@ -6,7 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 
-#include "frame/ads/ads_facade.h"
+#include "frame/ad_requests/ads_facade.h"
 #include "frame/boot/analytics_service_initializer.h"
 #include "frame/boot/consent_gate.h"
 #include "frame/save/save_store.h"

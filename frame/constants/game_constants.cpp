@@ -1,6 +1,6 @@
 #include "frame/constants/game_constants.h"
 
-#include "frame/toast/ui_notify.h"
+#include "frame/constants/toast_slot.h"
 
 namespace frame {
 namespace {
@@ -93,7 +93,7 @@ std::string GameConstants::GetStartNightEvent(std::string_view n) {
 }
 
 void GameConstants::ShowWatchVideoFailedToast() {
-  if (UINotify* toast = UINotify::Instance()) toast->ShowNotify(WatchVideoFailedText);
+  if (ToastSlot::Show) ToastSlot::Show(WatchVideoFailedText);
 }
 
 }  // namespace frame

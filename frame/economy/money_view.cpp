@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "engine/core/log.h"
-#include "frame/util/game_utils.h"
+#include "frame/game_utils/game_utils.h"
 
 namespace frame {
 namespace {

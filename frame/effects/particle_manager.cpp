@@ -1,8 +1,15 @@
 #include "frame/effects/particle_manager.h"
 
 #include "frame/audio/audio_manager.h"
+#include "frame/settings/confetti_slot.h"
 
 namespace frame {
+
+void ParticleManager::OnSingletonAwake() {
+  ConfettiSlot::Play = [] {
+    if (ParticleManager* particles = Instance()) particles->PlayConfetti();
+  };
+}
 
 void ParticleManager::PlayConfetti() {
   PlayParticle(m_confetti.Get());

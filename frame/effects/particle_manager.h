@@ -26,6 +26,9 @@ class ParticleManager
   void PlayEat() { PlayParticle(eat.Get()); }
   // Plays the given effect; none does nothing.
   void PlayParticle(engine::ParticleSystem* effect);
+
+ protected:
+  void OnSingletonAwake() override;
 };
 
 }  // namespace frame

@@ -4,7 +4,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
-#include "frame/hub/ui_build.h"
+#include "frame/popup/ui_build.h"
 
 namespace frame {
 

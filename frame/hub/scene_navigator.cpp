@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "frame/ads/ads_facade.h"
+#include "frame/ad_requests/ads_facade.h"
 #include "frame/analytics/analytics_logger.h"
 #include "frame/constants/game_constants.h"
 #include "frame/hub/home_ui_controller.h"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/singleton.h"
+#include "frame/minigames/current_minigame.h"
 
 namespace frame {
 
@@ -27,7 +28,8 @@ class SceneNavigator
   static constexpr std::string_view kHomeSceneName = "Home";
   static constexpr std::string_view kLoadFailedText = "Could not open the game. Try again!";
 
-  static inline int CurrentIndex = -1;
+  // The shared current index, so that code below the hub reads it too.
+  static inline int& CurrentIndex = CurrentMiniGame::Index;
 
   // The home object, switched on when the navigator is created.
   engine::Ref<engine::GameObject> _home;

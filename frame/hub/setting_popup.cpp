@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/ads/ads_facade.h"
+#include "frame/ad_requests/ads_facade.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/boot/consent_gate.h"
 #include "frame/boot/consent_service.h"

@@ -4,7 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 
-#include "frame/ads/ads_facade.h"
+#include "frame/ad_requests/ads_facade.h"
 #include "frame/save/save_store.h"
 
 namespace frame {

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "frame/analytics/analytics_logger.h"
 #include "frame/constants/game_constants.h"
-#include "frame/hub/scene_navigator.h"
+#include "frame/minigames/current_minigame.h"
 
 namespace frame {
 
@@ -29,7 +29,7 @@ void MiniGameRegistry::OnSingletonAwake() {
 }
 
 int MiniGameRegistry::CurrentIndex() {
-  return SceneNavigator::CurrentIndex;
+  return CurrentMiniGame::Index;
 }
 
 std::string MiniGameRegistry::CurrentLogName() {

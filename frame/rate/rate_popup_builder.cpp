@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/canvas_group.h"
-#include "frame/hub/ui_build.h"
+#include "frame/popup/ui_build.h"
 #include "frame/rate/button_scale.h"
 #include "frame/rate/rate_popup.h"
 

@@ -1,8 +1,8 @@
 #include "frame/settings/skin_controller.h"
 
 #include "engine/core/log.h"
-#include "frame/effects/particle_manager.h"
 #include "frame/save/minigame_save_store.h"
+#include "frame/settings/confetti_slot.h"
 
 namespace frame {
 namespace {
@@ -35,7 +35,7 @@ const ShopItem* ItemAt(const List* list, int index) {
 
 namespace {
 void PlayUnlockConfetti() {
-  if (ParticleManager* particles = ParticleManager::Instance()) particles->PlayConfetti();
+  if (ConfettiSlot::Play) ConfettiSlot::Play();
 }
 }  // namespace
 

@@ -4,10 +4,14 @@
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/constants/toast_slot.h"
 
 namespace frame {
 
 void UINotify::OnSingletonAwake() {
+  ToastSlot::Show = [](std::string_view text) {
+    if (UINotify* toast = Instance()) toast->ShowNotify(text);
+  };
   busy_.assign(notifies.size(), false);
   if (notifies.empty()) {
     engine::Log::Error(gameObject().name(), "toasts need at least one slot; toasts are dropped");

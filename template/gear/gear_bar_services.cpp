@@ -1,6 +1,6 @@
 #include "template/gear/gear_bar_services.h"
 
-#include "frame/ads/ads_facade.h"
+#include "frame/ad_requests/ads_facade.h"
 #include "frame/ads/ads_manager.h"
 #include "frame/hub/utils_ui_controller.h"
 #include "frame/minigames/minigame_registry.h"

@@ -1,7 +1,7 @@
 #include "template/parkour/checkpoint_listeners.h"
 
 #include "frame/effects/particle_manager.h"
-#include "frame/util/vibration.h"
+#include "frame/settings/vibration.h"
 #include "template/parkour/parkour_checkpoint_manager.h"
 
 namespace tmpl {

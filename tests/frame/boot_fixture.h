@@ -12,7 +12,7 @@
 #include "device/system/local_device_info.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
-#include "frame/ads/ads_facade.h"
+#include "frame/ad_requests/ads_facade.h"
 #include "tests/frame/frame_fixture.h"
 
 namespace frame::testing {

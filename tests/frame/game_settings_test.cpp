@@ -193,5 +193,35 @@ TEST_F(GameSettingsTest, AnUnlockPlaysTheConfettiWhenTheSceneHasIt) {
   EXPECT_TRUE(confetti.isPlaying());
 }
 
+// The celebration follows whichever particle manager is live: none once the
+// scene's manager is gone (the unlock still saves), the next scene's after.
+TEST_F(GameSettingsTest, AnUnlockCelebratesWithTheLiveParticleManagerOnly) {
+  CreateProfile();
+  auto makeScene = [this](const char* name) -> engine::ParticleSystem& {
+    auto& confetti = Create(name).AddComponentWith<engine::ParticleSystem>(
+        [](engine::ParticleSystem& p) { p.SetPlayOnAwake(false); });
+    Create("Particles").AddComponentWith<ParticleManager>(
+        [&](ParticleManager& m) { m.m_confetti = &confetti; });
+    return confetti;
+  };
+  engine::ParticleSystem& first = makeScene("FirstConfetti");
+  runtime().Destroy(*ParticleManager::Instance());
+  Step();
+  ASSERT_EQ(ParticleManager::Instance(), nullptr);
+
+  testing::FakeUnlockView early(1);
+  skins().RegisterSkinUnlockView(early, /*paid=*/true);
+  early.Try();
+  EXPECT_TRUE(skins().IsSkinOwned(1));
+  EXPECT_FALSE(first.isPlaying()) << "a destroyed manager plays nothing";
+
+  engine::ParticleSystem& next = makeScene("NextConfetti");
+  testing::FakeUnlockView late(2);
+  skins().RegisterSkinUnlockView(late, /*paid=*/true);
+  late.Try();
+  EXPECT_TRUE(next.isPlaying());
+  EXPECT_FALSE(first.isPlaying());
+}
+
 }  // namespace
 }  // namespace frame

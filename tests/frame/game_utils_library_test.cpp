@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "frame/util/game_utils.h"
+#include "frame/game_utils/game_utils.h"
 #include "tests/frame/frame_fixture.h"
 
 namespace frame {

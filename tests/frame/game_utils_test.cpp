@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "frame/game_utils/game_utils.h"
 #include "frame/settings/game_settings.h"
-#include "frame/util/game_utils.h"
 #include "tests/frame/frame_fixture.h"
 #include "tests/frame/unlock_test_support.h"
 

@@ -6,7 +6,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/ui_driver.h"
 #include "frame/boot/init_game.h"
-#include "frame/hub/ui_build.h"
+#include "frame/popup/ui_build.h"
 #include "frame/rate/button_scale.h"
 #include "frame/rate/rate_manager.h"
 #include "frame/rate/rate_popup.h"

@@ -84,6 +84,19 @@ TEST_F(ToastTest, TheVideoFailedToastNeedsTheToastService) {
   EXPECT_EQ(Label(toasts, 0), "Watch video failed! Try again!");
 }
 
+TEST_F(ToastTest, TheVideoFailedToastGoesToTheLiveToastServiceOnly) {
+  UINotify& gone = MakeToasts(1);
+  runtime().Destroy(gone.gameObject());
+  Step();
+  ASSERT_EQ(UINotify::Instance(), nullptr);
+  GameConstants::ShowWatchVideoFailedToast();  // the destroyed service is not touched
+
+  UINotify& next = MakeToasts(2);
+  GameConstants::ShowWatchVideoFailedToast();
+  EXPECT_TRUE(Showing(next, 0));
+  EXPECT_EQ(Label(next, 0), GameConstants::WatchVideoFailedText);
+}
+
 TEST_F(ToastTest, TheSameTextTwiceShowsInTwoSlots) {
   UINotify& toasts = MakeToasts(3);
   toasts.ShowBagFull();

@@ -7,9 +7,9 @@
 #include "engine/core/routine.h"
 #include "frame/constants/game_constants.h"
 #include "frame/settings/game_settings.h"
+#include "frame/settings/vibration.h"
 #include "frame/util/debug_log.h"
 #include "frame/util/routine_host.h"
-#include "frame/util/vibration.h"
 #include "frame/util/wait_cache.h"
 #include "tests/frame/frame_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "frame/util/game_utils.h"
+#include "frame/game_utils/game_utils.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "frame/ads/ad_placement.h"
+#include "frame/ad_requests/ad_placement.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "frame/ads/ads_facade.h"
+#include "frame/ad_requests/ads_facade.h"
 
 namespace frame {
 namespace {

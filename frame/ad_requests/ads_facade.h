@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "frame/ads/ad_placement.h"
+#include "frame/ad_requests/ad_placement.h"
 
 namespace frame {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "frame/constants/game_constants.h"
-#include "frame/util/game_utils.h"
+#include "frame/game_utils/game_utils.h"
 
 namespace frame {
 

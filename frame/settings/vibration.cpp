@@ -1,4 +1,4 @@
-#include "frame/util/vibration.h"
+#include "frame/settings/vibration.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "frame/hub/ui_build.h"
+#include "frame/popup/ui_build.h"
 
 #include <map>
 
