@@ -6,7 +6,6 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
-#include "engine/prefs/prefs.h"
 
 namespace engine {
 namespace {
@@ -37,14 +36,6 @@ Runtime::Runtime(RuntimeOptions options)
   t.maximumDeltaTime = options_.maximumDeltaTime;
   startClock_ = lastClock_ = clock_->NowSeconds();
 
-  if (options_.preferencesPath == ":memory:") {
-    preferences_ = std::make_unique<PreferenceStore>();
-  } else {
-    preferences_ = std::make_unique<PreferenceStore>(
-        options_.preferencesPath.empty() ? PreferenceStore::DefaultPath() : options_.preferencesPath);
-  }
-  Prefs::Install(preferences_.get());
-
   persistentScene_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
   activeScene_ = std::make_unique<Scene>(*this, "Untitled", -1);
   pauseListener_ = Application::AddPauseListener([this](bool paused) { SetPaused(paused); });
@@ -55,10 +46,12 @@ Runtime::~Runtime() {
   Application::RemovePauseListener(pauseListener_);
   activeScene_.reset();
   persistentScene_.reset();
-  services_.clear();
+  // One at a time: a destructor may look up (or even make) another service.
+  while (!services_.empty()) {
+    auto node = services_.extract(services_.begin());
+    node.mapped().reset();
+  }
   hooks_.clear();
-  if (&Prefs::Current() == preferences_.get()) Prefs::Uninstall();
-  preferences_.reset();
   if (options_.wallClock) WallClock::SetCurrent(nullptr);
   g_current = previous_;
 }
@@ -73,7 +66,7 @@ void Runtime::Shutdown() {
   TearDownScene(*activeScene_);
   TearDownScene(*persistentScene_);
   routines_.StopEverything();
-  preferences_->Commit();
+  RunHooks(FramePhase::Persist);
 }
 
 // ---------------------------------------------------------------------------
@@ -133,7 +126,7 @@ void Runtime::Tick() {
   sceneManager_.ApplyPendingLoad();
   FlushDestroyed();
   RunHooks(FramePhase::EndOfFrame);
-  preferences_->Commit();
+  RunHooks(FramePhase::Persist);
   inFrame_ = false;
 }
 
@@ -543,7 +536,7 @@ void Runtime::SetPaused(bool paused) {
     fn(paused);
   }
   // A paused app may be killed without another frame.
-  if (paused) preferences_->Commit();
+  if (paused) RunHooks(FramePhase::Persist);
 }
 
 void Runtime::ForEachComponent(const std::function<void(Component&)>& fn) {

@@ -16,9 +16,10 @@
 //   8. routines, then delayed calls
 //   9. AfterUpdate hooks (tweens); LateUpdate; AfterLateUpdate hooks (cameras)
 //  10. end of frame: pending synchronous scene load, deferred destruction,
-//      EndOfFrame hooks, preference commit
-// The preferences are also committed when the application pauses (focus
-// loss) and on Shutdown.
+//      EndOfFrame hooks, then Persist hooks (the preference commit)
+// Persist hooks also run when the application pauses (focus loss), after the
+// pause hooks, and last in Shutdown: whatever they make durable is at most
+// one frame old when the process dies.
 
 #include <cstdint>
 #include <functional>
@@ -37,11 +38,21 @@
 
 namespace engine {
 
-enum class FramePhase { PreFrame, FixedStep, AfterUpdate, AfterLateUpdate, EndOfFrame, Pause };
+enum class FramePhase {
+  PreFrame,
+  FixedStep,
+  AfterUpdate,
+  AfterLateUpdate,
+  EndOfFrame,
+  Persist,
+  Pause,
+};
 
-// Engine-wide systems (the tween manager, the audio mixer, input...) hang on
-// the runtime through this base, created on first use with Runtime&. They are
-// destroyed after every scene object.
+// Engine-wide systems (the tween manager, the audio mixer, input, the
+// preferences...) hang on the runtime through this base, created on first use
+// with Runtime&. They are destroyed after every scene object, one at a time,
+// so a service's destructor may still look another one up (it reads as
+// absent once destroyed).
 class RuntimeService {
  public:
   virtual ~RuntimeService() = default;
@@ -57,12 +68,11 @@ struct RuntimeOptions {
   float fixedDeltaTime = 0.02f;
   int maxFixedStepsPerFrame = 8;
   float maximumDeltaTime = 1.0f / 3.0f;
-  // The device's preferences: empty for the file in the user's data folder,
-  // ":memory:" for a store that is never written to disk.
+  // The device's preferences (engine/prefs, opened on first use): empty for
+  // the file in the user's data folder, ":memory:" for a store that is never
+  // written to disk.
   std::string preferencesPath;
 };
-
-class PreferenceStore;
 
 class Runtime {
  public:
@@ -76,16 +86,18 @@ class Runtime {
 
   void Tick();
   bool IsInFrame() const { return inFrame_; }
-  // Calls OnApplicationQuit, runs EndOfFrame hooks (commits preferences) and
-  // destroys every object. Also done by the destructor.
+  // Calls OnApplicationQuit, runs EndOfFrame hooks, destroys every object,
+  // then runs Persist hooks (commits preferences). Also done by the
+  // destructor.
   void Shutdown();
+
+  const RuntimeOptions& options() const { return options_; }
 
   Scene& activeScene() const { return *activeScene_; }
   Scene& persistentScene() const { return *persistentScene_; }
   SceneManager& sceneManager() { return sceneManager_; }
   RoutineScheduler& routines() { return routines_; }
   Clock& clock() const { return *clock_; }
-  PreferenceStore& preferences() const { return *preferences_; }
 
   // Creates an object in the active scene (or under parent).
   GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -188,7 +200,6 @@ class Runtime {
   std::uint64_t nextSeq_ = 1;
   Runtime* previous_ = nullptr;
 
-  std::unique_ptr<PreferenceStore> preferences_;
   std::unique_ptr<Scene> persistentScene_;
   std::unique_ptr<Scene> activeScene_;
   SceneManager sceneManager_;

@@ -5,9 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input_script.h"
+#include "engine/input/pointer_receiver.h"
 #include "engine/input/pointer_widget.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -128,13 +127,12 @@ void InputSystem::PointerPressed(int id, Vec2 p) {
     pointerDown_ = true;
   }
   PointerWidget* widget = nullptr;
-  EventSystem* ui = nullptr;
-  if (runtime_.FindService<UiSystem>()) {
-    ui = &runtime_.Service<EventSystem>();
-    // A UI graphic above the point hides the widgets below it, unless it is
-    // part of a widget (a joystick drawn on the canvas).
-    const RaycastResult top = ui->ui().RaycastTop(p);
-    GameObject* hit = top.gameObject.Get();
+  PointerReceiver* receiver = PointerReceiverSlot::Find(runtime_);
+  if (receiver) {
+    // An object of the receiver (a UI graphic) above the point hides the
+    // widgets below it, unless it is part of a widget (a joystick drawn on
+    // the canvas).
+    GameObject* hit = receiver->ObjectAt(p);
     widget = hit ? WidgetOwning(*hit) : WidgetAt(p);
   } else {
     widget = WidgetAt(p);
@@ -142,14 +140,15 @@ void InputSystem::PointerPressed(int id, Vec2 p) {
   if (widget) {
     captures_.push_back({id, Ref<PointerWidget>(widget)});
     widget->OnPointerDown(id, p);
-  } else if (ui) {
-    uiPointers_.push_back(id);
-    ui->PointerDown(p, id);
+  } else if (receiver) {
+    receiverPointers_.push_back(id);
+    receiver->PointerDown(p, id);
   }
 }
 
-bool InputSystem::IsUiPointer(int id) const {
-  return std::find(uiPointers_.begin(), uiPointers_.end(), id) != uiPointers_.end();
+bool InputSystem::IsReceiverPointer(int id) const {
+  return std::find(receiverPointers_.begin(), receiverPointers_.end(), id) !=
+         receiverPointers_.end();
 }
 
 PointerWidget* InputSystem::WidgetOwning(GameObject& go) const {
@@ -180,8 +179,10 @@ void InputSystem::PointerMoved(int id, Vec2 p) {
     pointerPosition_ = p;
   }
   if (PointerWidget* w = CapturedBy(id)) w->OnPointerMove(id, p, delta);
-  if (t && !IsLifted(*t) && IsUiPointer(id)) {
-    if (auto* ui = runtime_.FindService<EventSystem>()) ui->PointerMove(p, id);
+  if (t && !IsLifted(*t) && IsReceiverPointer(id)) {
+    if (PointerReceiver* receiver = PointerReceiverSlot::Find(runtime_)) {
+      receiver->PointerMove(p, id);
+    }
   }
 }
 
@@ -196,14 +197,14 @@ void InputSystem::PointerReleased(int id, Vec2 p, bool canceled) {
   PointerWidget* w = CapturedBy(id);
   ReleaseCapture(id);
   if (w) w->OnPointerUp(id, at, canceled);
-  if (IsUiPointer(id)) {
-    std::erase(uiPointers_, id);
+  if (IsReceiverPointer(id)) {
+    std::erase(receiverPointers_, id);
     // A finger taken away by the system is released without a click.
-    if (auto* ui = runtime_.FindService<EventSystem>()) {
+    if (PointerReceiver* receiver = PointerReceiverSlot::Find(runtime_)) {
       if (canceled) {
-        ui->PointerCancel(id);
+        receiver->PointerCancel(id);
       } else {
-        ui->PointerUp(at, id);
+        receiver->PointerUp(at, id);
       }
     }
   }

@@ -6,9 +6,10 @@
 // the first finger; touches are every pointer that is down (or was lifted
 // this frame). Screen widgets (joystick, hold buttons, drag areas) receive
 // the pointers that go down on them right after the sample, before any
-// Update runs. When the runtime has a UI, a finger that lands on a UI
-// graphic goes to the UI's event system instead, unless that graphic
-// belongs to a widget's object; fingers that hit neither go to the UI too.
+// Update runs. When the runtime has a pointer receiver (the UI installs
+// one, see pointer_receiver.h), a finger that lands on one of its objects
+// goes to the receiver instead, unless that object belongs to a widget's
+// object; fingers that hit neither go to the receiver too.
 // When the application pauses, every held key and finger is released at the
 // next sample. Main thread only.
 
@@ -127,7 +128,7 @@ class InputSystem : public RuntimeService {
   PointerWidget* WidgetAt(Vec2 p) const;
   // The widget on this object or its nearest ancestor that has one.
   PointerWidget* WidgetOwning(GameObject& go) const;
-  bool IsUiPointer(int id) const;
+  bool IsReceiverPointer(int id) const;
   PointerWidget* CapturedBy(int id) const;
   void ReleaseCapture(int id);
   float KeyAxis(KeyCode positive, KeyCode positiveAlt, KeyCode negative, KeyCode negativeAlt) const;
@@ -147,7 +148,7 @@ class InputSystem : public RuntimeService {
   std::vector<Touch> touches_;
   std::vector<Ref<PointerWidget>> widgets_;
   std::vector<Capture> captures_;
-  std::vector<int> uiPointers_;  // fingers the UI's event system follows
+  std::vector<int> receiverPointers_;  // fingers the pointer receiver follows
   std::vector<std::unique_ptr<InputScriptPlayback>> scripts_;
   mutable std::unordered_set<std::string> warnedAxes_;
   std::int64_t sampleCount_ = 0;

@@ -4,9 +4,10 @@
 //
 // Every set and delete takes effect in memory at once; Commit() makes all
 // changes since the previous commit durable in one SQLite transaction (see
-// preference_database.h for the journal settings). The runtime commits the
-// installed store at the end of every frame and on pause, focus loss and
-// quit, so a crash loses at most the changes of the frame it happened in.
+// preference_database.h for the journal settings). A runtime's store
+// (runtime_preferences.h) is committed at the end of every frame and on
+// pause, focus loss and quit, so a crash loses at most the changes of the
+// frame it happened in.
 // Destroying a store does not commit it.
 //
 // Reading a key with another type than it was stored with returns the

@@ -1,5 +1,8 @@
 #include "engine/prefs/prefs.h"
 
+#include "engine/core/runtime.h"
+#include "engine/prefs/runtime_preferences.h"
+
 namespace engine {
 namespace {
 
@@ -21,7 +24,9 @@ void Prefs::Uninstall() {
 }
 
 PreferenceStore& Prefs::Current() {
-  return installed ? *installed : FallbackStore();
+  if (installed) return *installed;
+  if (Runtime* runtime = Runtime::Current()) return RuntimePreferences::Of(*runtime);
+  return FallbackStore();
 }
 
 }  // namespace engine

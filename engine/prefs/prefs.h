@@ -1,8 +1,9 @@
 #pragma once
 // Static access to the preferences of the running app: every call forwards to
-// the installed PreferenceStore. The runtime installs the store of the user's
-// data folder; until one is installed (tools, tests without a runtime) a
-// process-wide in-memory store answers.
+// the current store. That is a store installed by hand when there is one,
+// else the current runtime's store (RuntimePreferences: the file in the
+// user's data folder, opened on first use), else (tools, tests without a
+// runtime) a process-wide in-memory store.
 //
 // Main thread only.
 
@@ -19,7 +20,7 @@ class Prefs {
   // The store is not owned and must stay alive while installed. Installing
   // nullptr is the same as Uninstall().
   static void Install(PreferenceStore* store);
-  // Back to the in-memory store.
+  // Back to the runtime's store, or the in-memory one.
   static void Uninstall();
   static PreferenceStore& Current();
 

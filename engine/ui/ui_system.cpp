@@ -84,9 +84,11 @@ int CompareHierarchyOrder(const Transform& a, const Transform& b) {
 
 UiSystem::UiSystem(Runtime& runtime) : runtime_(&runtime) {
   hook_ = runtime.AddHook(FramePhase::AfterLateUpdate, [this] { UpdateCanvases(); });
+  PointerReceiverSlot::Install(runtime, &pointerReceiver_);
 }
 
 UiSystem::~UiSystem() {
+  PointerReceiverSlot::Uninstall(*runtime_, &pointerReceiver_);
   runtime_->RemoveHook(hook_);
 }
 

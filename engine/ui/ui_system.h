@@ -2,7 +2,9 @@
 // The engine-wide UI model of one runtime: every live canvas, graphic, rect
 // and layout controller, the canvas update (fit to the screen, layouts) and
 // the hit test of a screen point. Created on first use
-// (runtime.Service<UiSystem>()); the event system routes pointers with it.
+// (runtime.Service<UiSystem>()); the event system routes pointers with it,
+// and while it exists the input system hands its unclaimed fingers to the
+// UI (UiPointerReceiver).
 //
 // The canvas update runs after LateUpdate every frame. Code that changes
 // the UI and needs the laid-out result at once calls UpdateCanvases()
@@ -15,6 +17,7 @@
 #include "engine/core/runtime.h"
 #include "engine/math/math.h"
 #include "engine/ui/event_data.h"
+#include "engine/ui/ui_pointer_receiver.h"
 #include "engine/ui/ui_registry.h"
 
 namespace engine {
@@ -106,6 +109,7 @@ class UiSystem final : public RuntimeService {
 
   Runtime* runtime_;
   Runtime::HookId hook_ = 0;
+  UiPointerReceiver pointerReceiver_{*this};
   UiRegistry<RectTransform> rects_;
   UiRegistry<Graphic, GraphicHitCache> graphics_;
   UiRegistry<Canvas> canvases_;

@@ -25,7 +25,7 @@
 #include "engine/physics/layers.h"
 #include "template/character/character_brain.h"
 #include "template/character/character_state_controller.h"
-#include "template/character/character_state_setup.h"
+#include "template/states/character_state_setup.h"
 #include "template/parkour/check_stuck_component.h"
 #include "template/parkour/checkpoint_actions.h"
 #include "template/parkour/checkpoint_participant.h"

@@ -3,7 +3,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
-#include "engine/tween/camera_tweens.h"
+#include "engine/camera/camera_tweens.h"
 #include "engine/tween/tweens.h"
 #include "tests/support/runtime_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh_renderer.h"
-#include "engine/tween/material_tweens.h"
+#include "engine/render/material_tweens.h"
 #include "engine/tween/tweens.h"
 #include "tests/support/runtime_fixture.h"
 

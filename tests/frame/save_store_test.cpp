@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/runtime_preferences.h"
 #include "frame/hooks/dig_defaults.h"
 #include "frame/save/save_store.h"
 #include "tests/frame/frame_fixture.h"
@@ -160,7 +161,7 @@ TEST_F(SaveStoreTest, SavedValuesSurviveARestart) {
   Step();  // the end of the frame commits the preferences
 
   RestartRuntime();  // a new runtime reopens the preference file
-  ASSERT_EQ(&engine::Prefs::Current(), &runtime().preferences());
+  ASSERT_EQ(&engine::Prefs::Current(), &engine::RuntimePreferences::Of(runtime()));
   SaveStore::CurrentMinigame = 0;
   ExpectDistinctValues();
   EXPECT_TRUE(SaveStore::IsMapUnlocked(4));

@@ -1,4 +1,4 @@
-#include "template/character/character_state_setup.h"
+#include "template/states/character_state_setup.h"
 
 #include <utility>
 

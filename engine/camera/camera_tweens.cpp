@@ -1,4 +1,4 @@
-#include "engine/tween/camera_tweens.h"
+#include "engine/camera/camera_tweens.h"
 
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"

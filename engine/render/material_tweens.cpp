@@ -1,4 +1,4 @@
-#include "engine/tween/material_tweens.h"
+#include "engine/render/material_tweens.h"
 
 #include "engine/render/renderer.h"
 #include "engine/tween/tweens.h"
