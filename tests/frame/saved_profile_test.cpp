@@ -10,13 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/data/data_root.h"
@@ -47,16 +49,16 @@ constexpr int kTwoMinigames[] = {3, -1};
 constexpr int kOneMinigame[] = {3};
 
 // value may use m; set writes v.
-#define SAVED(minigames, value, get, set)                                              \
-  SavedValue {                                                                         \
-    #get, minigames,                                                                   \
-        [](int m) {                                                                    \
-          [[maybe_unused]] const auto v = (value);                                     \
-          (void)m;                                                                     \
-          set;                                                                         \
-        },                                                                             \
-        [](int m) { EXPECT_EQ(get, (value)) << #get << " at mini-game " << m; }        \
-  }
+// clang-format off
+#define SAVED(minigames, value, get, set)                                       \
+  SavedValue{#get, minigames,                                                   \
+             [](int m) {                                                        \
+               [[maybe_unused]] const auto v = (value);                         \
+               (void)m;                                                         \
+               set;                                                             \
+             },                                                                 \
+             [](int m) { EXPECT_EQ(get, (value)) << #get << " at mini-game " << m; }}
+// clang-format on
 
 using S = SaveStore;
 using M = MinigameSaveStore;
@@ -137,8 +139,7 @@ const std::vector<SavedValue>& Values() {
       SAVED(kAnyMinigame, 111, S::GetDigBagLevel(), S::SetDigBagLevel(v)),
       SAVED(kAnyMinigame, 112, S::GetDigShovelLevel(), S::SetDigShovelLevel(v)),
       SAVED(kAnyMinigame, true, S::GetDigStarterItemsFlag(), S::SetDigStarterItemsFlag(v)),
-      SAVED(kAnyMinigame, std::string("7|8|9"), S::GetDigToolbarItems(),
-            S::SetDigToolbarItems(v)),
+      SAVED(kAnyMinigame, std::string("7|8|9"), S::GetDigToolbarItems(), S::SetDigToolbarItems(v)),
       SAVED(kAnyMinigame, 113, S::GetFloorSpeedLevel(), S::SetFloorSpeedLevel(v)),
       SAVED(kAnyMinigame, 114, S::GetFloorMapIndex(), S::SetFloorMapIndex(v)),
       SAVED(kAnyMinigame, 115, S::GetSchoolRebirthCount(), S::SetSchoolRebirthCount(v)),
@@ -196,8 +197,7 @@ const std::vector<SavedValue>& Values() {
       SAVED(kOneMinigame, 1, M::GetEquippedSkin(7), M::SetEquippedSkin(v, 7)),
       SAVED(kOneMinigame, std::string("111"), M::GetSkinOwnedFlags(-1),
             M::SetSkinOwnedFlags(v, -1)),
-      SAVED(kOneMinigame, std::string("101"), M::GetSkinOwnedFlags(7),
-            M::SetSkinOwnedFlags(v, 7)),
+      SAVED(kOneMinigame, std::string("101"), M::GetSkinOwnedFlags(7), M::SetSkinOwnedFlags(v, 7)),
   };
   return values;
 }
@@ -215,9 +215,11 @@ std::string RowText(const engine::PreferenceDatabase::Row& row) {
   return std::visit(
       [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::int32_t>) return fmt::format("{}\tint\t{}", row.key, v);
+        if constexpr (std::is_same_v<T, std::int32_t>)
+          return fmt::format("{}\tint\t{}", row.key, v);
         if constexpr (std::is_same_v<T, float>) return fmt::format("{}\tfloat\t{}", row.key, v);
-        if constexpr (std::is_same_v<T, std::string>) return fmt::format("{}\ttext\t{}", row.key, v);
+        if constexpr (std::is_same_v<T, std::string>)
+          return fmt::format("{}\ttext\t{}", row.key, v);
       },
       *row.value);
 }
@@ -246,50 +248,84 @@ class SavedProfileTest : public testing::FrameFixture {
   void UseFile(const std::string& path) {
     engine::Prefs::Install(&runtime().preferences());
     store_ = std::make_unique<engine::PreferenceStore>(path);
+    path_ = path;
     engine::Prefs::Install(store_.get());
   }
-  // Commits and closes the file in use.
-  void CloseFile() {
-    ASSERT_TRUE(store_->Commit());
-    engine::Prefs::Install(&runtime().preferences());
-    store_.reset();
-  }
-
-  // The rows one saved value writes at mini-game m, on an empty file.
+  // The rows one saved value writes at mini-game m, on an empty file
+  // (the file in use, emptied first).
   std::vector<std::string> RowsWrittenBy(const SavedValue& value, int m) {
-    const std::string path = dataDir_.File(fmt::format("single_{}.sqlite", ++files_));
-    UseFile(path);
+    engine::Prefs::DeleteAll();
     SaveStore::CurrentMinigame = m;
     value.write(m);
-    CloseFile();
-    return FileRows(path);
+    EXPECT_TRUE(engine::Prefs::Save());
+    return FileRows(path_);
   }
 
   std::unique_ptr<engine::PreferenceStore> store_;
-  int files_ = 0;
+  std::string path_;
 };
 
-TEST_F(SavedProfileTest, DISABLED_WriteReferenceProfile) {
-  const char* folder = std::getenv("SAVED_PROFILE_OUT");
-  ASSERT_NE(folder, nullptr);
-  std::ofstream rowsFile(std::string(folder) + "/saved_profile_v1_rows.txt");
-  for (const SavedValue& value : Values()) {
-    for (const int m : value.minigames) {
-      for (const std::string& row : RowsWrittenBy(value, m)) {
-        rowsFile << Label(value, m) << '\t' << row << '\n';
-      }
-    }
+std::string ReferenceFile(const std::string& name) {
+  return (engine::ExecutableDir() / "data" / name).string();
+}
+
+// The reference rows by accessor label, in file order.
+std::map<std::string, std::vector<std::string>> ReferenceRowsByLabel() {
+  std::map<std::string, std::vector<std::string>> rows;
+  std::ifstream in(ReferenceFile("saved_profile_v1_rows.txt"));
+  EXPECT_TRUE(in.is_open());
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    rows[line.substr(0, tab)].push_back(line.substr(tab + 1));
   }
-  const std::string path = std::string(folder) + "/saved_profile_v1.sqlite";
-  std::filesystem::remove(path);
-  UseFile(path);
+  return rows;
+}
+
+TEST_F(SavedProfileTest, EveryValueOfASavedProfileReadsBackUnchanged) {
+  const std::string copy = dataDir_.File("saved.sqlite");
+  std::filesystem::copy_file(ReferenceFile("saved_profile_v1.sqlite"), copy);
+  DigDefaults::SetToolDefault("1|2");  // a saved list wins over the default
+  UseFile(copy);
   for (const SavedValue& value : Values()) {
     for (const int m : value.minigames) {
       SaveStore::CurrentMinigame = m;
-      value.write(m);
+      value.expect(m);
     }
   }
-  CloseFile();
+  EXPECT_EQ(logs_.Count(engine::LogLevel::Warning), 0);
+  EXPECT_EQ(logs_.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(SavedProfileTest, EachAccessorWritesTheRowOfTheSavedProfile) {
+  const auto reference = ReferenceRowsByLabel();
+  UseFile(dataDir_.File("written.sqlite"));
+  std::size_t checked = 0;
+  for (const SavedValue& value : Values()) {
+    for (const int m : value.minigames) {
+      const std::string label = Label(value, m);
+      const auto it = reference.find(label);
+      ASSERT_NE(it, reference.end()) << label;
+      std::vector<std::string> expected = it->second;
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(RowsWrittenBy(value, m), expected) << label;
+      ++checked;
+    }
+  }
+  // Nothing in the reference is left unchecked.
+  EXPECT_EQ(checked, reference.size());
+}
+
+TEST_F(SavedProfileTest, TheListedRowsAreExactlyTheSavedFile) {
+  std::vector<std::string> listed;
+  for (const auto& [label, rows] : ReferenceRowsByLabel()) {
+    listed.insert(listed.end(), rows.begin(), rows.end());
+  }
+  std::sort(listed.begin(), listed.end());
+  const std::string copy = dataDir_.File("copy.sqlite");
+  std::filesystem::copy_file(ReferenceFile("saved_profile_v1.sqlite"), copy);
+  EXPECT_EQ(FileRows(copy), listed);
 }
 
 }  // namespace
