@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -28,6 +29,7 @@
 #include "frame/hooks/dig_defaults.h"
 #include "frame/save/minigame_save_store.h"
 #include "frame/save/save_store.h"
+#include "frame/util/text_numbers.h"
 #include "tests/frame/frame_fixture.h"
 
 namespace frame {
@@ -315,6 +317,45 @@ TEST_F(SavedProfileTest, EachAccessorWritesTheRowOfTheSavedProfile) {
   }
   // Nothing in the reference is left unchecked.
   EXPECT_EQ(checked, reference.size());
+}
+
+// Stores one reference row ("<key>\t<type>\t<value>") as it is.
+void StoreRow(const std::string& row) {
+  const std::size_t typeAt = row.find('\t');
+  const std::size_t valueAt = row.find('\t', typeAt + 1);
+  ASSERT_NE(valueAt, std::string::npos) << row;
+  const std::string key = row.substr(0, typeAt);
+  const std::string type = row.substr(typeAt + 1, valueAt - typeAt - 1);
+  const std::string value = row.substr(valueAt + 1);
+  if (type == "text") {
+    engine::Prefs::SetString(key, value);
+  } else if (type == "int") {
+    const std::optional<int> number = ParseWholeText<int>(value);
+    ASSERT_TRUE(number) << row;
+    engine::Prefs::SetInt(key, *number);
+  } else {
+    ASSERT_EQ(type, "float") << row;
+    const std::optional<float> number = ParseWholeText<float>(value);
+    ASSERT_TRUE(number) << row;
+    engine::Prefs::SetFloat(key, *number);
+  }
+}
+
+// Each accessor on its own: with nothing saved but its reference row, it
+// reads the saved value (an accessor reading another key of the same type
+// and value would pass the whole-file test).
+TEST_F(SavedProfileTest, EachAccessorReadsTheRowOfTheSavedProfile) {
+  const auto reference = ReferenceRowsByLabel();
+  for (const SavedValue& value : Values()) {
+    for (const int m : value.minigames) {
+      const auto it = reference.find(Label(value, m));
+      ASSERT_NE(it, reference.end()) << Label(value, m);
+      engine::Prefs::DeleteAll();
+      for (const std::string& row : it->second) StoreRow(row);
+      SaveStore::CurrentMinigame = m;
+      value.expect(m);
+    }
+  }
 }
 
 TEST_F(SavedProfileTest, TheListedRowsAreExactlyTheSavedFile) {
