@@ -31,58 +31,48 @@
 
 namespace frame {
 
-struct SavedBool {
-  using Value = bool;
-  using Param = bool;
-  using Fallback = bool;
+// The types of a kind: what a get returns, what a set takes, what the table
+// gives as the default.
+template <typename V, typename P = V, typename F = V>
+struct SavedKindTypes {
+  using Value = V;
+  using Param = P;
+  using Fallback = F;
+};
+
+struct SavedBool : SavedKindTypes<bool> {
   static bool Read(std::string_view key, bool fallback);
   static void Write(std::string_view key, bool value);
 };
 
-struct SavedNonZeroBool {
-  using Value = bool;
-  using Param = bool;
-  using Fallback = bool;
+struct SavedNonZeroBool : SavedKindTypes<bool> {
   static bool Read(std::string_view key, bool fallback);
   static void Write(std::string_view key, bool value);
 };
 
-struct SavedInt {
-  using Value = int;
-  using Param = int;
-  using Fallback = int;
+struct SavedInt : SavedKindTypes<int> {
   static int Read(std::string_view key, int fallback);
   static void Write(std::string_view key, int value);
 };
 
-struct SavedFloat {
-  using Value = float;
-  using Param = float;
-  using Fallback = float;
+struct SavedFloat : SavedKindTypes<float> {
   static float Read(std::string_view key, float fallback);
   static void Write(std::string_view key, float value);
 };
 
-struct SavedText {
-  using Value = std::string;
-  using Param = std::string_view;
-  using Fallback = std::string_view;
+struct SavedText : SavedKindTypes<std::string, std::string_view, std::string_view> {
   static std::string Read(std::string_view key, std::string_view fallback);
   static void Write(std::string_view key, std::string_view value);
 };
 
-struct SavedDouble {
-  using Value = double;
-  using Param = double;
-  using Fallback = std::string_view;  // the text read while none is saved
+// The default is the text read while none is saved.
+struct SavedDouble : SavedKindTypes<double, double, std::string_view> {
   static double Read(std::string_view key, std::string_view fallback);
   static void Write(std::string_view key, double value);
 };
 
-struct SavedFlags {
-  using Value = std::string;
-  using Param = std::string_view;
-  using Fallback = int;  // length of the string created when none is saved
+// The default is the length of the string created when none is saved.
+struct SavedFlags : SavedKindTypes<std::string, std::string_view, int> {
   static std::string Read(std::string_view key, int length);
   static void Write(std::string_view key, std::string_view flags);
 };
