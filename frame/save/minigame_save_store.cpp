@@ -2,32 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <optional>
-
 #include "engine/core/log.h"
-#include "engine/prefs/prefs.h"
 #include "frame/save/save_store.h"
-#include "frame/util/text_numbers.h"
+#include "frame/save/saved_keys.h"
 
 namespace frame {
 namespace {
 
 constexpr const char* kContext = "MinigameSaveStore";
-
-constexpr std::string_view kPlaytimeRewardTimeLeft = "playtime_reward_time_left";
-constexpr std::string_view kPlaytimeRewardStates = "playtime_reward_states";
-constexpr std::string_view kFirstEggUnlocked = "first_egg_unlocked";
-constexpr std::string_view kLuckySpinCount = "lucky_spin_count";
-constexpr std::string_view kLastSaveTime = "last_save_time";
-constexpr std::string_view kTeleportUnlocked = "teleport_unlocked";
-constexpr std::string_view kTeleportLocationIndex = "teleport_location_index";
-constexpr std::string_view kPetDiscovered = "pet_discovered";
-constexpr std::string_view kPetCount = "pet_count";
-constexpr std::string_view kWingOwned = "wing_owned";
-constexpr std::string_view kEquippedWing = "equipped_wing";
-constexpr std::string_view kEquippedSkin = "equipped_skin";
-constexpr std::string_view kSkinOwned = "skin_owned";
 
 int Current() {
   return SaveStore::CurrentMinigame;
@@ -40,20 +22,20 @@ std::string MinigameSaveStore::Key(std::string_view name, int m) {
 }
 
 int MinigameSaveStore::GetInt(std::string_view name, int m, int defaultValue) {
-  return engine::Prefs::GetInt(Key(name, m), defaultValue);
+  return SavedInt::Read(Key(name, m), defaultValue);
 }
 
 void MinigameSaveStore::SetInt(std::string_view name, int m, int value) {
-  engine::Prefs::SetInt(Key(name, m), value);
+  SavedInt::Write(Key(name, m), value);
 }
 
 std::string MinigameSaveStore::GetString(std::string_view name, int m,
                                          std::string_view defaultText) {
-  return engine::Prefs::GetString(Key(name, m), defaultText);
+  return SavedText::Read(Key(name, m), defaultText);
 }
 
 void MinigameSaveStore::SetString(std::string_view name, int m, std::string_view text) {
-  engine::Prefs::SetString(Key(name, m), text);
+  SavedText::Write(Key(name, m), text);
 }
 
 void MinigameSaveStore::WriteString(std::string_view name, int m, std::string_view text) {
@@ -61,26 +43,15 @@ void MinigameSaveStore::WriteString(std::string_view name, int m, std::string_vi
 }
 
 double MinigameSaveStore::GetDouble(std::string_view name, int m, std::string_view defaultText) {
-  const std::string key = Key(name, m);
-  const std::string text = engine::Prefs::GetString(key, defaultText);
-  if (const std::optional<double> value = ParseWholeText<double>(text)) return *value;
-  engine::Log::Warning(kContext, "{} holds \"{}\", which is not a number; read as 0", key, text);
-  return 0.0;
+  return SavedDouble::Read(Key(name, m), defaultText);
 }
 
 void MinigameSaveStore::SetDouble(std::string_view name, int m, double value) {
-  // fmt writes the shortest text that reads back as the same double, with
-  // '.' whatever the locale.
-  engine::Prefs::SetString(Key(name, m), fmt::format("{}", value));
+  SavedDouble::Write(Key(name, m), value);
 }
 
 std::string MinigameSaveStore::GetFlagString(const std::string& key, int length) {
-  std::string flags = engine::Prefs::GetString(key, "");
-  if (flags.empty()) {
-    flags.assign(static_cast<std::size_t>(std::max(length, 0)), '0');
-    engine::Prefs::SetString(key, flags);
-  }
-  return flags;
+  return SavedFlags::Read(key, length);
 }
 
 std::string MinigameSaveStore::GetMinigameFlagString(std::string_view name, int m, int length) {
@@ -107,111 +78,111 @@ std::string MinigameSaveStore::ReplaceAt(std::string_view text, int index, int c
 }
 
 double MinigameSaveStore::GetCoins(std::string_view defaultText) {
-  return GetDouble(CoinName, Current(), defaultText);
+  return saved_keys::kCoins.GetOr(defaultText, Current());
 }
 void MinigameSaveStore::SetCoins(double value) {
-  SetDouble(CoinName, Current(), value);
+  saved_keys::kCoins.Set(Current(), value);
 }
 double MinigameSaveStore::GetGems() {
-  return GetDouble(GemName, Current(), "0");
+  return saved_keys::kGems.Get(Current());
 }
 void MinigameSaveStore::SetGems(double value) {
-  SetDouble(GemName, Current(), value);
+  saved_keys::kGems.Set(Current(), value);
 }
 double MinigameSaveStore::GetCups() {
-  return GetDouble(CupName, Current(), "0");
+  return saved_keys::kCups.Get(Current());
 }
 void MinigameSaveStore::SetCups(double value) {
-  SetDouble(CupName, Current(), value);
+  saved_keys::kCups.Set(Current(), value);
 }
 double MinigameSaveStore::GetBestTotalMoney() {
-  return GetDouble(BestTotalMoneyName, Current(), "0");
+  return saved_keys::kBestTotalMoney.Get(Current());
 }
 void MinigameSaveStore::SetBestTotalMoney(double value) {
-  SetDouble(BestTotalMoneyName, Current(), value);
+  saved_keys::kBestTotalMoney.Set(Current(), value);
 }
 
 int MinigameSaveStore::GetPlaytimeRewardTimeLeft() {
-  return GetInt(kPlaytimeRewardTimeLeft, Current(), 3600);
+  return saved_keys::kPlaytimeRewardTimeLeft.Get(Current());
 }
 void MinigameSaveStore::SetPlaytimeRewardTimeLeft(int seconds) {
-  SetInt(kPlaytimeRewardTimeLeft, Current(), seconds);
+  saved_keys::kPlaytimeRewardTimeLeft.Set(Current(), seconds);
 }
 std::string MinigameSaveStore::GetPlaytimeRewardStates() {
-  return GetMinigameFlagString(kPlaytimeRewardStates, Current(), kFlagLength);
+  return saved_keys::kPlaytimeRewardStates.Get(Current());
 }
 void MinigameSaveStore::SetPlaytimeRewardStates(std::string_view flags) {
-  SetString(kPlaytimeRewardStates, Current(), flags);
+  saved_keys::kPlaytimeRewardStates.Set(Current(), flags);
 }
 
 bool MinigameSaveStore::GetFirstEggUnlocked() {
-  return GetInt(kFirstEggUnlocked, Current(), 0) == 1;
+  return saved_keys::kFirstEggUnlocked.Get(Current());
 }
 void MinigameSaveStore::SetFirstEggUnlocked(bool unlocked) {
-  SetInt(kFirstEggUnlocked, Current(), unlocked ? 1 : 0);
+  saved_keys::kFirstEggUnlocked.Set(Current(), unlocked);
 }
 int MinigameSaveStore::GetLuckySpinCount() {
-  return GetInt(kLuckySpinCount, Current(), 1);
+  return saved_keys::kLuckySpinCount.Get(Current());
 }
 void MinigameSaveStore::SetLuckySpinCount(int count) {
-  SetInt(kLuckySpinCount, Current(), count);
+  saved_keys::kLuckySpinCount.Set(Current(), count);
 }
 std::string MinigameSaveStore::GetLastSaveTime() {
-  return GetString(kLastSaveTime, Current(), "");
+  return saved_keys::kLastSaveTime.Get(Current());
 }
 void MinigameSaveStore::SetLastSaveTime(std::string_view text) {
-  SetString(kLastSaveTime, Current(), text);
+  saved_keys::kLastSaveTime.Set(Current(), text);
 }
 
 bool MinigameSaveStore::IsTeleportLocationUnlocked(int location) {
-  return GetInt(fmt::format("{}{}", kTeleportUnlocked, location), Current(), 0) != 0;
+  return saved_keys::kTeleportLocationUnlocked.Get(location, Current());
 }
 void MinigameSaveStore::SetTeleportLocationUnlocked(int location, bool unlocked) {
-  SetInt(fmt::format("{}{}", kTeleportUnlocked, location), Current(), unlocked ? 1 : 0);
+  saved_keys::kTeleportLocationUnlocked.Set(location, Current(), unlocked);
 }
 int MinigameSaveStore::GetTeleportLocationIndex() {
-  return GetInt(kTeleportLocationIndex, Current(), 0);
+  return saved_keys::kTeleportLocationIndex.Get(Current());
 }
 void MinigameSaveStore::SetTeleportLocationIndex(int location) {
-  SetInt(kTeleportLocationIndex, Current(), location);
+  saved_keys::kTeleportLocationIndex.Set(Current(), location);
 }
 
 std::string MinigameSaveStore::GetPetDiscoveredFlags() {
-  return GetMinigameFlagString(kPetDiscovered, Current(), kFlagLength);
+  return saved_keys::kPetDiscoveredFlags.Get(Current());
 }
 void MinigameSaveStore::SetPetDiscoveredFlags(std::string_view flags) {
-  SetString(kPetDiscovered, Current(), flags);
+  saved_keys::kPetDiscoveredFlags.Set(Current(), flags);
 }
 int MinigameSaveStore::GetPetCount(int pet, int level) {
-  return GetInt(fmt::format("{}#{}#{}", kPetCount, pet, level), Current(), 0);
+  return saved_keys::kPetCount.Get(pet, level, Current());
 }
 void MinigameSaveStore::SetPetCount(int pet, int level, int count) {
-  SetInt(fmt::format("{}#{}#{}", kPetCount, pet, level), Current(), count);
+  saved_keys::kPetCount.Set(pet, level, Current(), count);
 }
 
 std::string MinigameSaveStore::GetWingOwnedFlags(int /*slot*/) {
-  return GetMinigameFlagString(kWingOwned, Current(), kFlagLength);
+  return saved_keys::kWingOwnedFlags.Get(Current());
 }
 void MinigameSaveStore::SetWingOwnedFlags(std::string_view flags, int /*slot*/) {
-  SetString(kWingOwned, Current(), flags);
+  saved_keys::kWingOwnedFlags.Set(Current(), flags);
 }
 int MinigameSaveStore::GetEquippedWing(int slot) {
-  return GetInt(kEquippedWing, slot, 0);
+  return saved_keys::kEquippedWing.Get(slot);
 }
 void MinigameSaveStore::SetEquippedWing(int value, int slot) {
-  SetInt(kEquippedWing, slot, value);
+  saved_keys::kEquippedWing.Set(slot, value);
 }
 int MinigameSaveStore::GetEquippedSkin(int slot) {
-  return GetInt(kEquippedSkin, slot, 0);
+  return saved_keys::kEquippedSkin.Get(slot);
 }
 void MinigameSaveStore::SetEquippedSkin(int value, int slot) {
-  SetInt(kEquippedSkin, slot, value);
+  saved_keys::kEquippedSkin.Set(slot, value);
 }
 std::string MinigameSaveStore::GetSkinOwnedFlags(int slot) {
-  return GetMinigameFlagString(kSkinOwned, slot, kFlagLength);
+  return saved_keys::kSkinOwnedFlags.Get(slot);
 }
 void MinigameSaveStore::SetSkinOwnedFlags(std::string_view flags, int slot) {
-  SetString(kSkinOwned, slot, flags);
+  saved_keys::kSkinOwnedFlags.Set(slot, flags);
 }
 
 }  // namespace frame

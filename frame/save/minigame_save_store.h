@@ -1,5 +1,7 @@
 #pragma once
 // Values every mini-game keeps separately, over the device preferences.
+// The named accessors forward to their entries in the table of saved keys
+// (frame/save/saved_keys.h); the generic ones below take any name.
 // Keys are "<name>@<mini-game index>"; doubles are stored as their shortest
 // round-trip text ("1234.5", "1e+21"); sets of yes/no flags are strings of
 // '0' and '1' characters changed one position at a time. Everything is

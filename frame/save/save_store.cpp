@@ -1,508 +1,472 @@
 #include "frame/save/save_store.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/log.h"
-#include "engine/prefs/prefs.h"
 #include "frame/hooks/dig_defaults.h"
-#include "frame/save/minigame_save_store.h"
+#include "frame/save/saved_keys.h"
 
 namespace frame {
-namespace {
-
-bool GetBool(std::string_view key, bool defaultValue) {
-  return engine::Prefs::GetInt(key, defaultValue ? 1 : 0) == 1;
-}
-void SetBool(std::string_view key, bool value) {
-  engine::Prefs::SetInt(key, value ? 1 : 0);
-}
-int GetInt(std::string_view key, int defaultValue) {
-  return engine::Prefs::GetInt(key, defaultValue);
-}
-void SetInt(std::string_view key, int value) {
-  engine::Prefs::SetInt(key, value);
-}
-float GetFloat(std::string_view key, float defaultValue) {
-  return engine::Prefs::GetFloat(key, defaultValue);
-}
-void SetFloat(std::string_view key, float value) {
-  engine::Prefs::SetFloat(key, value);
-}
-std::string GetText(std::string_view key, std::string_view defaultValue) {
-  return engine::Prefs::GetString(key, defaultValue);
-}
-void SetText(std::string_view key, std::string_view value) {
-  engine::Prefs::SetString(key, value);
-}
-
-std::string IdKey(std::string_view name, int id) {
-  return fmt::format("{}#{}", name, id);
-}
-
-constexpr std::string_view kBaseSlotRecord = "brainrot_base_slot";
-constexpr std::string_view kHeldBrainrotRecord = "brainrot_held";
-
-}  // namespace
 
 // ---- Global settings and counters
 bool SaveStore::GetMusicOn() {
-  return GetBool("music_on", true);
+  return saved_keys::kMusicOn.Get();
 }
 void SaveStore::SetMusicOn(bool value) {
-  SetBool("music_on", value);
+  saved_keys::kMusicOn.Set(value);
 }
 bool SaveStore::GetSoundOn() {
-  return GetBool("sound_on", true);
+  return saved_keys::kSoundOn.Get();
 }
 void SaveStore::SetSoundOn(bool value) {
-  SetBool("sound_on", value);
+  saved_keys::kSoundOn.Set(value);
 }
 bool SaveStore::GetVibrationOn() {
-  return GetBool("vibration_on", true);
+  return saved_keys::kVibrationOn.Get();
 }
 void SaveStore::SetVibrationOn(bool value) {
-  SetBool("vibration_on", value);
+  saved_keys::kVibrationOn.Set(value);
 }
 float SaveStore::GetCameraSensitivity() {
-  return GetFloat("camera_sensitivity", 0.025f);
+  return saved_keys::kCameraSensitivity.Get();
 }
 void SaveStore::SetCameraSensitivity(float value) {
-  SetFloat("camera_sensitivity", value);
+  saved_keys::kCameraSensitivity.Set(value);
 }
 bool SaveStore::GetRateDone() {
-  return GetBool("rate_done", false);
+  return saved_keys::kRateDone.Get();
 }
 void SaveStore::SetRateDone(bool value) {
-  SetBool("rate_done", value);
+  saved_keys::kRateDone.Set(value);
 }
 int SaveStore::GetOpenCount() {
-  return GetInt("open_count", 0);
+  return saved_keys::kOpenCount.Get();
 }
 void SaveStore::SetOpenCount(int value) {
-  SetInt("open_count", value);
+  saved_keys::kOpenCount.Set(value);
 }
 int SaveStore::GetLoadingDuration() {
-  return GetInt("loading_duration", 9);
+  return saved_keys::kLoadingDuration.Get();
 }
 std::string SaveStore::GetPlayerName() {
-  return GetText("player_name", "");
+  return saved_keys::kPlayerName.Get();
 }
 
 // ---- Mirror of remote configuration, under the remote keys
 bool SaveStore::GetAdsOn() {
-  return GetBool("on_off_ads", true);
+  return saved_keys::kAdsOn.Get();
 }
 void SaveStore::SetAdsOn(bool value) {
-  SetBool("on_off_ads", value);
+  saved_keys::kAdsOn.Set(value);
 }
 bool SaveStore::GetOpenAdOn() {
-  return GetBool("open_ad_on_off", true);
+  return saved_keys::kOpenAdOn.Get();
 }
 void SaveStore::SetOpenAdOn(bool value) {
-  SetBool("open_ad_on_off", value);
+  saved_keys::kOpenAdOn.Set(value);
 }
 bool SaveStore::GetShowOpenAdsFirstOpen() {
-  return GetBool("show_open_ads_first_open", true);
+  return saved_keys::kShowOpenAdsFirstOpen.Get();
 }
 void SaveStore::SetShowOpenAdsFirstOpen(bool value) {
-  SetBool("show_open_ads_first_open", value);
+  saved_keys::kShowOpenAdsFirstOpen.Set(value);
 }
 bool SaveStore::GetResumeAdsOn() {
-  return GetBool("resume_ads", true);
+  return saved_keys::kResumeAdsOn.Get();
 }
 void SaveStore::SetResumeAdsOn(bool value) {
-  SetBool("resume_ads", value);
+  saved_keys::kResumeAdsOn.Set(value);
 }
 int SaveStore::GetOpenAdsCappingTime() {
-  return GetInt("open_ads_capping_time", 25);
+  return saved_keys::kOpenAdsCappingTime.Get();
 }
 void SaveStore::SetOpenAdsCappingTime(int value) {
-  SetInt("open_ads_capping_time", value);
+  saved_keys::kOpenAdsCappingTime.Set(value);
 }
 bool SaveStore::GetBannerAdOn() {
-  return GetBool("banner_ad_on_off", true);
+  return saved_keys::kBannerAdOn.Get();
 }
 void SaveStore::SetBannerAdOn(bool value) {
-  SetBool("banner_ad_on_off", value);
+  saved_keys::kBannerAdOn.Set(value);
 }
 bool SaveStore::GetInterAdOn() {
-  return GetBool("inter_ad_on_off", true);
+  return saved_keys::kInterAdOn.Get();
 }
 void SaveStore::SetInterAdOn(bool value) {
-  SetBool("inter_ad_on_off", value);
+  saved_keys::kInterAdOn.Set(value);
 }
 int SaveStore::GetNoInterDurationFirstOpen() {
-  return GetInt("no_inter_duration_1st_open", 40);
+  return saved_keys::kNoInterDurationFirstOpen.Get();
 }
 void SaveStore::SetNoInterDurationFirstOpen(int value) {
-  SetInt("no_inter_duration_1st_open", value);
+  saved_keys::kNoInterDurationFirstOpen.Set(value);
 }
 int SaveStore::GetNoInterDurationLaterOpen() {
-  return GetInt("no_inter_duration_2nd_open", 30);
+  return saved_keys::kNoInterDurationLaterOpen.Get();
 }
 void SaveStore::SetNoInterDurationLaterOpen(int value) {
-  SetInt("no_inter_duration_2nd_open", value);
+  saved_keys::kNoInterDurationLaterOpen.Set(value);
 }
 int SaveStore::GetInterCappingTime() {
-  return GetInt("inter_capping_time", 30);
+  return saved_keys::kInterCappingTime.Get();
 }
 void SaveStore::SetInterCappingTime(int value) {
-  SetInt("inter_capping_time", value);
+  saved_keys::kInterCappingTime.Set(value);
 }
 bool SaveStore::GetMrecAdOn() {
-  return GetBool("mrec_ad_on_off", true);
+  return saved_keys::kMrecAdOn.Get();
 }
 void SaveStore::SetMrecAdOn(bool value) {
-  SetBool("mrec_ad_on_off", value);
+  saved_keys::kMrecAdOn.Set(value);
 }
 bool SaveStore::GetAdsBreakOn() {
-  return GetBool("on_off_ads_break", true);
+  return saved_keys::kAdsBreakOn.Get();
 }
 void SaveStore::SetAdsBreakOn(bool value) {
-  SetBool("on_off_ads_break", value);
+  saved_keys::kAdsBreakOn.Set(value);
 }
 int SaveStore::GetAdsBreakTime() {
-  return GetInt("ads_break_time", 35);
+  return saved_keys::kAdsBreakTime.Get();
 }
 void SaveStore::SetAdsBreakTime(int value) {
-  SetInt("ads_break_time", value);
+  saved_keys::kAdsBreakTime.Set(value);
 }
 bool SaveStore::GetAfkAdsOn() {
-  return GetBool("on_off_ads_afk", true);
+  return saved_keys::kAfkAdsOn.Get();
 }
 void SaveStore::SetAfkAdsOn(bool value) {
-  SetBool("on_off_ads_afk", value);
+  saved_keys::kAfkAdsOn.Set(value);
 }
 int SaveStore::GetAfkInterCappingTime() {
-  return GetInt("afk_inter_capping_time", 20);
+  return saved_keys::kAfkInterCappingTime.Get();
 }
 void SaveStore::SetAfkInterCappingTime(int value) {
-  SetInt("afk_inter_capping_time", value);
+  saved_keys::kAfkInterCappingTime.Set(value);
 }
 bool SaveStore::GetBannerInLoadingOn() {
-  return GetBool("on_off_banner_in_loading", true);
+  return saved_keys::kBannerInLoadingOn.Get();
 }
 void SaveStore::SetBannerInLoadingOn(bool value) {
-  SetBool("on_off_banner_in_loading", value);
+  saved_keys::kBannerInLoadingOn.Set(value);
 }
 bool SaveStore::GetNoInternetCheckOn() {
-  return GetBool("on_off_no_internet", true);
+  return saved_keys::kNoInternetCheckOn.Get();
 }
 void SaveStore::SetNoInternetCheckOn(bool value) {
-  SetBool("on_off_no_internet", value);
+  saved_keys::kNoInternetCheckOn.Set(value);
 }
 bool SaveStore::GetRewardButtonOn() {
-  return GetBool("on_off_reward_button", true);
+  return saved_keys::kRewardButtonOn.Get();
 }
 void SaveStore::SetRewardButtonOn(bool value) {
-  SetBool("on_off_reward_button", value);
+  saved_keys::kRewardButtonOn.Set(value);
 }
 bool SaveStore::GetAppUpdateOn() {
-  return GetBool("app_update_on_off", true);
+  return saved_keys::kAppUpdateOn.Get();
 }
 void SaveStore::SetAppUpdateOn(bool value) {
-  SetBool("app_update_on_off", value);
+  saved_keys::kAppUpdateOn.Set(value);
 }
 std::string SaveStore::GetAppUpdateMinVersion() {
-  return GetText("app_update_min_version", kDefaultAppUpdateMinVersion);
+  return saved_keys::kAppUpdateMinVersion.Get();
 }
 void SaveStore::SetAppUpdateMinVersion(std::string_view value) {
-  SetText("app_update_min_version", value);
+  saved_keys::kAppUpdateMinVersion.Set(value);
 }
 bool SaveStore::GetHighEngagementOn() {
-  return GetBool("user_highly_engagement_on_off", true);
+  return saved_keys::kHighEngagementOn.Get();
 }
 void SaveStore::SetHighEngagementOn(bool value) {
-  SetBool("user_highly_engagement_on_off", value);
+  saved_keys::kHighEngagementOn.Set(value);
 }
 int SaveStore::GetHighEngagementTime() {
-  return GetInt("user_highly_engagement_time", 5);
+  return saved_keys::kHighEngagementTime.Get();
 }
 void SaveStore::SetHighEngagementTime(int value) {
-  SetInt("user_highly_engagement_time", value);
+  saved_keys::kHighEngagementTime.Set(value);
 }
 int SaveStore::GetHighEngagementDuration() {
-  return GetInt("user_highly_engagement_duration", 40);
+  return saved_keys::kHighEngagementDuration.Get();
 }
 void SaveStore::SetHighEngagementDuration(int value) {
-  SetInt("user_highly_engagement_duration", value);
+  saved_keys::kHighEngagementDuration.Set(value);
 }
 int SaveStore::GetDelayCall() {
-  return GetInt("delay_call", 700);
+  return saved_keys::kDelayCall.Get();
 }
 void SaveStore::SetDelayCall(int value) {
-  SetInt("delay_call", value);
+  saved_keys::kDelayCall.Set(value);
 }
 std::string SaveStore::GetOpenAdId() {
-  return GetText("open_ad_id", kDefaultOpenAdId);
+  return saved_keys::kOpenAdId.Get();
 }
 void SaveStore::SetOpenAdId(std::string_view value) {
-  SetText("open_ad_id", value);
+  saved_keys::kOpenAdId.Set(value);
 }
 bool SaveStore::GetRateOn() {
-  return GetBool("on_off_rate", false);
+  return saved_keys::kRateOn.Get();
 }
 void SaveStore::SetRateOn(bool value) {
-  SetBool("on_off_rate", value);
+  saved_keys::kRateOn.Set(value);
 }
 int SaveStore::GetAdminEventTimeLucky() {
-  return GetInt("time_event_admin_lucky", 420);
+  return saved_keys::kAdminEventTimeLucky.Get();
 }
 void SaveStore::SetAdminEventTimeLucky(int value) {
-  SetInt("time_event_admin_lucky", value);
+  saved_keys::kAdminEventTimeLucky.Set(value);
 }
 int SaveStore::GetAdminEventTimeTsunami() {
-  return GetInt("time_event_admin_tsunami", 420);
+  return saved_keys::kAdminEventTimeTsunami.Get();
 }
 void SaveStore::SetAdminEventTimeTsunami(int value) {
-  SetInt("time_event_admin_tsunami", value);
+  saved_keys::kAdminEventTimeTsunami.Set(value);
 }
 int SaveStore::GetCelestialEventTimeTsunami() {
-  return GetInt("time_event_celestial_tsunami", 300);
+  return saved_keys::kCelestialEventTimeTsunami.Get();
 }
 void SaveStore::SetCelestialEventTimeTsunami(int value) {
-  SetInt("time_event_celestial_tsunami", value);
+  saved_keys::kCelestialEventTimeTsunami.Set(value);
 }
 
 // ---- Progress kept per mini-game
 int SaveStore::GetTutorialStep() {
-  return MinigameSaveStore::GetInt("tutorial_step", CurrentMinigame, 0);
+  return saved_keys::kTutorialStep.Get(CurrentMinigame);
 }
 void SaveStore::SetTutorialStep(int value) {
-  MinigameSaveStore::SetInt("tutorial_step", CurrentMinigame, value);
+  saved_keys::kTutorialStep.Set(CurrentMinigame, value);
 }
 int SaveStore::GetCompletedQuestCount() {
-  return MinigameSaveStore::GetInt("completed_quest_count", CurrentMinigame, 0);
+  return saved_keys::kCompletedQuestCount.Get(CurrentMinigame);
 }
 void SaveStore::SetCompletedQuestCount(int value) {
-  MinigameSaveStore::SetInt("completed_quest_count", CurrentMinigame, value);
+  saved_keys::kCompletedQuestCount.Set(CurrentMinigame, value);
 }
 int SaveStore::GetRebirthCount() {
-  return MinigameSaveStore::GetInt("rebirth_count", CurrentMinigame, 0);
+  return saved_keys::kRebirthCount.Get(CurrentMinigame);
 }
 void SaveStore::SetRebirthCount(int value) {
-  MinigameSaveStore::SetInt("rebirth_count", CurrentMinigame, value);
+  saved_keys::kRebirthCount.Set(CurrentMinigame, value);
 }
 std::string SaveStore::GetPickaxeSaveJson() {
-  return MinigameSaveStore::GetString("pickaxe_save_json", CurrentMinigame, "");
+  return saved_keys::kPickaxeSaveJson.Get(CurrentMinigame);
 }
 void SaveStore::SetPickaxeSaveJson(std::string_view value) {
-  MinigameSaveStore::SetString("pickaxe_save_json", CurrentMinigame, value);
+  saved_keys::kPickaxeSaveJson.Set(CurrentMinigame, value);
 }
 std::string SaveStore::GetGearSaveJson() {
-  return MinigameSaveStore::GetString("gear_save_json", CurrentMinigame, "");
+  return saved_keys::kGearSaveJson.Get(CurrentMinigame);
 }
 void SaveStore::SetGearSaveJson(std::string_view value) {
-  MinigameSaveStore::SetString("gear_save_json", CurrentMinigame, value);
+  saved_keys::kGearSaveJson.Set(CurrentMinigame, value);
 }
 int SaveStore::GetBaseSlotCount() {
-  return MinigameSaveStore::GetInt("base_slot_count", CurrentMinigame, -1);
+  return saved_keys::kBaseSlotCount.Get(CurrentMinigame);
 }
 void SaveStore::SetBaseSlotCount(int value) {
-  MinigameSaveStore::SetInt("base_slot_count", CurrentMinigame, value);
+  saved_keys::kBaseSlotCount.Set(CurrentMinigame, value);
 }
 int SaveStore::GetBaseFloor() {
-  return MinigameSaveStore::GetInt("base_floor", CurrentMinigame, 0);
+  return saved_keys::kBaseFloor.Get(CurrentMinigame);
 }
 void SaveStore::SetBaseFloor(int value) {
-  MinigameSaveStore::SetInt("base_floor", CurrentMinigame, value);
+  saved_keys::kBaseFloor.Set(CurrentMinigame, value);
 }
 int SaveStore::GetHeldBrainrotCount() {
-  return MinigameSaveStore::GetInt("held_brainrot_count", CurrentMinigame, 0);
+  return saved_keys::kHeldBrainrotCount.Get(CurrentMinigame);
 }
 void SaveStore::SetHeldBrainrotCount(int value) {
-  MinigameSaveStore::SetInt("held_brainrot_count", CurrentMinigame, value);
+  saved_keys::kHeldBrainrotCount.Set(CurrentMinigame, value);
 }
 
 // ---- Mini-game values under fixed keys
 int SaveStore::GetG67TutorialProgress() {
-  return GetInt("g67_tutorial_progress", 0);
+  return saved_keys::kG67TutorialProgress.Get();
 }
 void SaveStore::SetG67TutorialProgress(int value) {
-  SetInt("g67_tutorial_progress", value);
+  saved_keys::kG67TutorialProgress.Set(value);
 }
 int SaveStore::GetTsunamiSpeedLevel() {
-  return GetInt("tsunami_speed_level", 0);
+  return saved_keys::kTsunamiSpeedLevel.Get();
 }
 void SaveStore::SetTsunamiSpeedLevel(int value) {
-  SetInt("tsunami_speed_level", value);
+  saved_keys::kTsunamiSpeedLevel.Set(value);
 }
 int SaveStore::GetLuckyTutorialProgress() {
-  return GetInt("lucky_tutorial_progress", 0);
+  return saved_keys::kLuckyTutorialProgress.Get();
 }
 void SaveStore::SetLuckyTutorialProgress(int value) {
-  SetInt("lucky_tutorial_progress", value);
+  saved_keys::kLuckyTutorialProgress.Set(value);
 }
 int SaveStore::GetLuckyPickaxeId() {
-  return GetInt("lucky_pickaxe_id", 0);
+  return saved_keys::kLuckyPickaxeId.Get();
 }
 void SaveStore::SetLuckyPickaxeId(int value) {
-  SetInt("lucky_pickaxe_id", value);
+  saved_keys::kLuckyPickaxeId.Set(value);
 }
 int SaveStore::GetLuckyRebirthCount() {
-  return GetInt("lucky_rebirth_count", 0);
+  return saved_keys::kLuckyRebirthCount.Get();
 }
 void SaveStore::SetLuckyRebirthCount(int value) {
-  SetInt("lucky_rebirth_count", value);
+  saved_keys::kLuckyRebirthCount.Set(value);
 }
 int SaveStore::GetDigTutorialProgress() {
-  return GetInt("dig_tutorial_progress", 0);
+  return saved_keys::kDigTutorialProgress.Get();
 }
 void SaveStore::SetDigTutorialProgress(int value) {
-  SetInt("dig_tutorial_progress", value);
+  saved_keys::kDigTutorialProgress.Set(value);
 }
 int SaveStore::GetDigDayIndex() {
-  return GetInt("dig_day_index", 0);
+  return saved_keys::kDigDayIndex.Get();
 }
 void SaveStore::SetDigDayIndex(int value) {
-  SetInt("dig_day_index", value);
+  saved_keys::kDigDayIndex.Set(value);
 }
 int SaveStore::GetDigLastDayEventDay() {
-  return GetInt("dig_last_day_event_day", -1);
+  return saved_keys::kDigLastDayEventDay.Get();
 }
 void SaveStore::SetDigLastDayEventDay(int value) {
-  SetInt("dig_last_day_event_day", value);
+  saved_keys::kDigLastDayEventDay.Set(value);
 }
 int SaveStore::GetDigLastNightEventDay() {
-  return GetInt("dig_last_night_event_day", -1);
+  return saved_keys::kDigLastNightEventDay.Get();
 }
 void SaveStore::SetDigLastNightEventDay(int value) {
-  SetInt("dig_last_night_event_day", value);
+  saved_keys::kDigLastNightEventDay.Set(value);
 }
 int SaveStore::GetDigDayPart() {
-  return GetInt("dig_day_part", 0);
+  return saved_keys::kDigDayPart.Get();
 }
 void SaveStore::SetDigDayPart(int value) {
-  SetInt("dig_day_part", value);
+  saved_keys::kDigDayPart.Set(value);
 }
 int SaveStore::GetDigEnergy() {
-  return GetInt("dig_energy", 50);
+  return saved_keys::kDigEnergy.Get();
 }
 void SaveStore::SetDigEnergy(int value) {
-  SetInt("dig_energy", value);
+  saved_keys::kDigEnergy.Set(value);
 }
 int SaveStore::GetDigMaxEnergy() {
-  return GetInt("dig_max_energy", 100);
+  return saved_keys::kDigMaxEnergy.Get();
 }
 void SaveStore::SetDigMaxEnergy(int value) {
-  SetInt("dig_max_energy", value);
+  saved_keys::kDigMaxEnergy.Set(value);
 }
 int SaveStore::GetDigBagLevel() {
-  return GetInt("dig_bag_level", 0);
+  return saved_keys::kDigBagLevel.Get();
 }
 void SaveStore::SetDigBagLevel(int value) {
-  SetInt("dig_bag_level", value);
+  saved_keys::kDigBagLevel.Set(value);
 }
 int SaveStore::GetDigShovelLevel() {
-  return GetInt("dig_shovel_level", 0);
+  return saved_keys::kDigShovelLevel.Get();
 }
 void SaveStore::SetDigShovelLevel(int value) {
-  SetInt("dig_shovel_level", value);
+  saved_keys::kDigShovelLevel.Set(value);
 }
 bool SaveStore::GetDigStarterItemsFlag() {
-  return GetBool("dig_starter_items", false);
+  return saved_keys::kDigStarterItemsFlag.Get();
 }
 void SaveStore::SetDigStarterItemsFlag(bool value) {
-  SetBool("dig_starter_items", value);
+  saved_keys::kDigStarterItemsFlag.Set(value);
 }
 std::string SaveStore::GetDigToolbarItems() {
-  return GetText("dig_toolbar_items", DigDefaults::ToolDefault());
+  return saved_keys::kDigToolbarItems.GetOr(DigDefaults::ToolDefault());
 }
 void SaveStore::SetDigToolbarItems(std::string_view value) {
-  SetText("dig_toolbar_items", value);
+  saved_keys::kDigToolbarItems.Set(value);
 }
 int SaveStore::GetFloorSpeedLevel() {
-  return GetInt("floor_speed_level", 0);
+  return saved_keys::kFloorSpeedLevel.Get();
 }
 void SaveStore::SetFloorSpeedLevel(int value) {
-  SetInt("floor_speed_level", value);
+  saved_keys::kFloorSpeedLevel.Set(value);
 }
 int SaveStore::GetFloorMapIndex() {
-  return GetInt("floor_map_index", 0);
+  return saved_keys::kFloorMapIndex.Get();
 }
 void SaveStore::SetFloorMapIndex(int value) {
-  SetInt("floor_map_index", value);
+  saved_keys::kFloorMapIndex.Set(value);
 }
 int SaveStore::GetSchoolRebirthCount() {
-  return GetInt("school_rebirth_count", 0);
+  return saved_keys::kSchoolRebirthCount.Get();
 }
 void SaveStore::SetSchoolRebirthCount(int value) {
-  SetInt("school_rebirth_count", value);
+  saved_keys::kSchoolRebirthCount.Set(value);
 }
 float SaveStore::GetSchoolSpeed() {
-  return GetFloat("school_speed", 0.0f);
+  return saved_keys::kSchoolSpeed.Get();
 }
 void SaveStore::SetSchoolSpeed(float value) {
-  SetFloat("school_speed", value);
+  saved_keys::kSchoolSpeed.Set(value);
 }
 float SaveStore::GetSchoolMaxEnergy() {
-  return GetFloat("school_max_energy", 1000.0f);
+  return saved_keys::kSchoolMaxEnergy.Get();
 }
 void SaveStore::SetSchoolMaxEnergy(float value) {
-  SetFloat("school_max_energy", value);
+  saved_keys::kSchoolMaxEnergy.Set(value);
 }
 int SaveStore::GetSchoolMapIndex() {
-  return GetInt("school_map_index", 0);
+  return saved_keys::kSchoolMapIndex.Get();
 }
 void SaveStore::SetSchoolMapIndex(int value) {
-  SetInt("school_map_index", value);
+  saved_keys::kSchoolMapIndex.Set(value);
 }
 int SaveStore::GetSchoolSpareInt() {
-  return GetInt("school_spare_int", 0);
+  return saved_keys::kSchoolSpareInt.Get();
 }
 void SaveStore::SetSchoolSpareInt(int value) {
-  SetInt("school_spare_int", value);
+  saved_keys::kSchoolSpareInt.Set(value);
 }
 
 // ---- Values per id
 int SaveStore::GetDigFoodCount(int itemId) {
-  return GetInt(IdKey("dig_food_count", itemId), 0);
+  return saved_keys::kDigFoodCount.Get(itemId);
 }
 void SaveStore::SetDigFoodCount(int itemId, int count) {
-  SetInt(IdKey("dig_food_count", itemId), count);
+  saved_keys::kDigFoodCount.Set(itemId, count);
 }
 int SaveStore::GetDigItemCount(int itemIndex) {
-  return GetInt(IdKey("dig_item_count", itemIndex), 0);
+  return saved_keys::kDigItemCount.Get(itemIndex);
 }
 void SaveStore::SetDigItemCount(int itemIndex, int count) {
-  SetInt(IdKey("dig_item_count", itemIndex), count);
+  saved_keys::kDigItemCount.Set(itemIndex, count);
 }
 float SaveStore::GetFloorSpeed(int minigameIndex) {
-  return GetFloat(IdKey("floor_speed", minigameIndex), 0.0f);
+  return saved_keys::kFloorSpeed.Get(minigameIndex);
 }
 void SaveStore::SetFloorSpeed(int minigameIndex, float speed) {
-  SetFloat(IdKey("floor_speed", minigameIndex), speed);
+  saved_keys::kFloorSpeed.Set(minigameIndex, speed);
 }
 bool SaveStore::IsMapUnlocked(int mapId) {
-  return GetBool(IdKey("map_unlocked", mapId), false);
+  return saved_keys::kMapUnlocked.Get(mapId);
 }
 void SaveStore::SetMapUnlocked(int mapId) {
-  SetBool(IdKey("map_unlocked", mapId), true);
+  saved_keys::kMapUnlocked.Set(mapId, true);
 }
 std::string SaveStore::GetSchoolCheckpointFlags(int mapId) {
-  return GetText(IdKey("school_checkpoints", mapId), "");
+  return saved_keys::kSchoolCheckpointFlags.Get(mapId);
 }
 void SaveStore::SetSchoolCheckpointFlags(int mapId, std::string_view flags) {
-  SetText(IdKey("school_checkpoints", mapId), flags);
+  saved_keys::kSchoolCheckpointFlags.Set(mapId, flags);
 }
 
 // ---- Brainrot records
 std::string SaveStore::BaseSlotKey(int slot) {
-  return fmt::format("{}#{}@{}", kBaseSlotRecord, slot, CurrentMinigame);
+  return saved_keys::kBaseSlotRecord.Key(slot, CurrentMinigame);
 }
 
 std::string SaveStore::HeldBrainrotKey(int index) {
-  return fmt::format("{}#{}@{}", kHeldBrainrotRecord, index, CurrentMinigame);
+  return saved_keys::kHeldBrainrotRecord.Key(index, CurrentMinigame);
 }
 
 void SaveStore::SaveBaseSlotRecord(int slot, int id, int mutation, int level, int eventType) {
   if (slot < 0) return;
-  SetText(BaseSlotKey(slot), BrainrotRecord{id, mutation, level, eventType}.ToText());
+  saved_keys::kBaseSlotRecord.Set(slot, CurrentMinigame,
+                                  BrainrotRecord{id, mutation, level, eventType}.ToText());
 }
 
 void SaveStore::SaveHeldBrainrotRecord(int index, int id, int mutation, int level, int eventType) {
   if (index < 0) return;
-  SetText(HeldBrainrotKey(index), BrainrotRecord{id, mutation, level, eventType}.ToText());
+  saved_keys::kHeldBrainrotRecord.Set(index, CurrentMinigame,
+                                      BrainrotRecord{id, mutation, level, eventType}.ToText());
 }
 
 BrainrotRecord SaveStore::LoadBaseSlotRecord(int slot) {
@@ -517,7 +481,7 @@ BrainrotRecord SaveStore::LoadHeldBrainrotRecord(int index) {
 
 BrainrotRecord SaveStore::ReadBrainrotRecord(int slot, const std::string& key) {
   if (slot < 0) return {};
-  const std::string text = GetText(key, "");
+  const std::string text = SavedText::Read(key, "");
   bool malformed = false;
   const BrainrotRecord record = BrainrotRecord::Parse(text, &malformed);
   if (malformed) {

@@ -1,13 +1,15 @@
 #pragma once
 // The saved values of the game over the device preferences: one typed get
 // and set pair per value, read and written through at every call (no cache).
+// Each pair forwards to its entry in the table of saved keys
+// (frame/save/saved_keys.h), which gives its key, stored form and default.
 // Booleans are stored as integers (1 true, 0 false) and read true only when
 // the stored integer is 1.
 //
 // Key kinds (docs/frame.md lists them):
 //   fixed                 "music_on"; the remote-configuration mirror uses the
 //                         remote key itself ("inter_capping_time")
-//   per mini-game         "<name>@<CurrentMinigame>" through MinigameSaveStore
+//   per mini-game         "<name>@<CurrentMinigame>"
 //   per id                "<name>#<id>"
 //   per slot, mini-game   "<name>#<slot>@<CurrentMinigame>"
 //
