@@ -240,7 +240,7 @@ std::vector<std::string> FileRows(const std::string& path) {
 class SavedProfileTest : public testing::FrameFixture {
  protected:
   void TearDown() override {
-    engine::Prefs::Install(&runtime().preferences());
+    engine::Prefs::Install(nullptr);
     store_.reset();
     DigDefaults::SetToolDefault("");
     FrameFixture::TearDown();
@@ -248,7 +248,7 @@ class SavedProfileTest : public testing::FrameFixture {
 
   // Makes the stores read and write the file at path.
   void UseFile(const std::string& path) {
-    engine::Prefs::Install(&runtime().preferences());
+    engine::Prefs::Install(nullptr);
     store_ = std::make_unique<engine::PreferenceStore>(path);
     path_ = path;
     engine::Prefs::Install(store_.get());
