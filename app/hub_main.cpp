@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "app/game_registration.h"
 #include "app/hub_options.h"
 #include "device/config/device_config_loader.h"
 #include "device/device_services.h"
@@ -35,7 +36,6 @@
 #include "frame/session/session_script.h"
 #include "frame/session/session_trace.h"
 #include "frame/session/trace_watcher.h"
-#include "template/course/test_course_scene.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   if (options.trace) frame::SessionTrace::Open(stdout);
   frame::TraceWatcher watcher(runtime);
   frame::FrameScenes::Register();
-  tmpl::RegisterTestCourseScene();
+  RegisterLinkedGames();
   if (!options.scene.empty()) {
     if (!runtime.sceneManager().LoadScene(options.scene)) return 2;
   } else {
