@@ -91,16 +91,22 @@ TEST_F(HubTest, FreshProfileBootsToTheHomeScreenWithItsTiles) {
   const double home = TimeOf(run.out, " scene Home active");
   EXPECT_GT(home, 10.9) << run.out;
   EXPECT_LT(home, 11.2) << run.out;
-  // Every entry of the released list has its tile on the home screen.
+  // Every entry of the released list has its tile on the home screen, but
+  // for the hidden ones, which come after the tiles.
   std::ifstream listFile(engine::DataAssets::Root() + "/minigames/minigame_list.json");
   const nlohmann::json list = nlohmann::json::parse(listFile);
-  ASSERT_EQ(list["miniGameList"].size(), 15u);
-  int i = 0;
+  int i = 0, tiles = 0;
   for (const auto& entry : list["miniGameList"]) {
-    EXPECT_TRUE(Has(run.out, "Hub/HubCanvas/HomePanel/Tiles/Tile" + std::to_string(i++) +
-                                 "/Name text \"" + entry["name"].get<std::string>() + "\" @"))
+    const std::string tile = "Hub/HubCanvas/HomePanel/Tiles/Tile" + std::to_string(i++);
+    if (entry.value("hidden", false)) {
+      EXPECT_FALSE(Has(run.out, tile + "/")) << entry["name"];
+      continue;
+    }
+    ++tiles;
+    EXPECT_TRUE(Has(run.out, tile + "/Name text \"" + entry["name"].get<std::string>() + "\" @"))
         << entry["name"];
   }
+  EXPECT_EQ(tiles, 15);
   EXPECT_TRUE(Has(run.out, "Hub/HubCanvas/HomePanel/SettingsButton button @"));
   EXPECT_FALSE(Has(run.out, "BootCanvas/LoadingCanvas"));  // the loading screen is gone
   // Leaving the game schedules the re-engagement notifications.
