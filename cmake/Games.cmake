@@ -85,3 +85,38 @@ function(_hub_write_game_list program generated)
   # configure_file rewrites the file only when its text changes.
   configure_file(${PROJECT_SOURCE_DIR}/cmake/game_registration.cpp.in ${generated} @ONLY)
 endfunction()
+
+# hub_add_playthrough(<test> SCENE <scene> SCRIPT <file> SECONDS <s>
+#                     [DATA <folder>] [PROGRAM <hub program>] EXPECT <text>...)
+#   A CTest test that runs `<program> --headless --play <scene> --script <file>
+#   --seconds <s> --trace` on a fresh profile (and the data folder, when
+#   given) and passes when the run exits with status 0 and its output holds
+#   every EXPECT text, in the order given (each after the one before).
+#   The program is hub unless PROGRAM names another.
+function(hub_add_playthrough test)
+  cmake_parse_arguments(ARG "" "SCENE;SCRIPT;SECONDS;DATA;PROGRAM" "EXPECT" ${ARGN})
+  if(NOT ARG_SCENE OR NOT ARG_SCRIPT OR NOT ARG_SECONDS OR NOT ARG_EXPECT)
+    message(FATAL_ERROR "hub_add_playthrough(${test}): SCENE, SCRIPT, SECONDS and EXPECT are required")
+  endif()
+  if(NOT ARG_PROGRAM)
+    set(ARG_PROGRAM hub)
+  endif()
+  get_filename_component(script ${ARG_SCRIPT} ABSOLUTE)
+  if(NOT EXISTS ${script})
+    message(FATAL_ERROR "hub_add_playthrough(${test}): no script ${script}")
+  endif()
+  set(data "")
+  if(ARG_DATA)
+    get_filename_component(data ${ARG_DATA} ABSOLUTE)
+  endif()
+  # The expected texts go through a file: they hold spaces and quotes.
+  set(expect ${CMAKE_CURRENT_BINARY_DIR}/${test}.expect)
+  list(JOIN ARG_EXPECT "\n" lines)
+  file(WRITE ${expect} "${lines}\n")
+  add_test(NAME ${test}
+           COMMAND ${CMAKE_COMMAND} -DHUB=$<TARGET_FILE:${ARG_PROGRAM}> -DSCENE=${ARG_SCENE}
+                   -DSCRIPT=${script} -DSECONDS=${ARG_SECONDS} -DDATA=${data}
+                   -DEXPECT=${expect} -DPROFILE=${CMAKE_CURRENT_BINARY_DIR}/${test}.profile
+                   -P ${PROJECT_SOURCE_DIR}/cmake/RunPlaythrough.cmake)
+  set_tests_properties(${test} PROPERTIES TIMEOUT 300)
+endfunction()
