@@ -36,6 +36,7 @@ function(hub_add_game function)
   endif()
   foreach(program ${ARG_HUB})
     set_property(GLOBAL APPEND PROPERTY HUB_GAMES_${program} "${function}|${ARG_HEADER}|${ARG_LIBRARY}")
+    set_property(GLOBAL APPEND PROPERTY HUB_GAME_PROGRAMS ${program})
   endforeach()
 endfunction()
 
@@ -47,6 +48,7 @@ function(hub_add_executable program)
   if(NOT ARG_GAMES_OF)
     set(ARG_GAMES_OF ${program})
   endif()
+  set_property(GLOBAL APPEND PROPERTY HUB_PROGRAMS ${ARG_GAMES_OF})
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/${program}_games.cpp)
   add_executable(${program} ${generated})
   target_link_libraries(${program} PRIVATE hub_main)
@@ -54,6 +56,19 @@ function(hub_add_executable program)
   cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] \
       CALL _hub_write_game_list [[${program}]] [[${generated}]] ${ARG_GAMES_OF})")
 endfunction()
+
+# A game added for a program that no hub_add_executable takes would be left
+# out without a word (a misspelt HUB).
+function(_hub_check_game_programs)
+  get_property(wanted GLOBAL PROPERTY HUB_GAME_PROGRAMS)
+  get_property(made GLOBAL PROPERTY HUB_PROGRAMS)
+  foreach(program IN LISTS wanted)
+    if(NOT program IN_LIST made)
+      message(FATAL_ERROR "hub_add_game: no hub program takes the games of \"${program}\"")
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _hub_check_game_programs)
 
 # Writes the registration list of a program (run at the end of the project).
 function(_hub_write_game_list program generated)
