@@ -7,7 +7,9 @@
 // interrupted. --screenshot FILE --at S steps the game in an off-screen
 // window, writes the frame at S seconds of game time as a PNG and stops.
 // --scene NAME starts in a registered scene instead of the boot scene (the
-// template's test course: --scene TemplateTestCourse). See --help.
+// template's test course: --scene TemplateTestCourse); --play NAME boots as
+// usual and then opens the mini-game of that scene through the home screen.
+// See --help.
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -18,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "app/game_registration.h"
 #include "app/hub_options.h"
 #include "device/config/device_config_loader.h"
 #include "device/device_services.h"
@@ -32,10 +35,11 @@
 #include "engine/ui/ui_dump.h"
 #include "engine/window/game_view.h"
 #include "frame/hub/frame_scenes.h"
+#include "frame/hub/play_request.h"
+#include "frame/minigames/minigame_data.h"
 #include "frame/session/session_script.h"
 #include "frame/session/session_trace.h"
 #include "frame/session/trace_watcher.h"
-#include "template/course/test_course_scene.h"
 
 namespace {
 
@@ -133,7 +137,17 @@ int main(int argc, char** argv) {
   if (options.trace) frame::SessionTrace::Open(stdout);
   frame::TraceWatcher watcher(runtime);
   frame::FrameScenes::Register();
-  tmpl::RegisterTestCourseScene();
+  RegisterLinkedGames();
+  std::optional<frame::PlayRequest> play;
+  if (!options.play.empty()) {
+    const frame::SO_MiniGameData* list = frame::SO_MiniGameData::LoadDefault();
+    std::string error = "the mini-game list cannot be read";
+    if (list) play = frame::PlayRequest::Find(*list, options.play, error);
+    if (!play) {
+      std::fprintf(stderr, "hub: --play %s: %s\n", options.play.c_str(), error.c_str());
+      return 2;
+    }
+  }
   if (!options.scene.empty()) {
     if (!runtime.sceneManager().LoadScene(options.scene)) return 2;
   } else {
@@ -158,6 +172,7 @@ int main(int argc, char** argv) {
     if (script) script->RunDue(clock.NowSeconds());
     runtime.Tick();
     watcher.Poll();
+    if (play) play->Poll(runtime);
     if (view) {
       view->Draw(runtime);
       if (screenshotRun && engine::Time::timeAsDouble() + 1e-9 >= options.at) {

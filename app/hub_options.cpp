@@ -38,6 +38,8 @@ const char* HubUsage() {
          "                      <seconds> scene|popup|toast|analytics|ad|notification|timescale "
          "...\n"
          "  --dump-ui           at the end, print the visible UI (widget path, text, state)\n"
+         "  --play NAME         boot as a player's start does, then open the mini-game whose\n"
+         "                      scene is NAME as a tap on its tile would (hidden ones too)\n"
          "  --scene NAME        start in a registered scene instead of the boot scene\n"
          "  --screenshot FILE   write the frame at --at S seconds of game time (default 0) as a\n"
          "                      PNG and stop; needs no display, not with --headless\n"
@@ -68,6 +70,9 @@ std::optional<std::string> ParseHubOptions(int argc, char** argv, HubOptions& ou
     } else if (arg == "--scene") {
       if (!value(v) || v.empty()) return "--scene needs a scene name";
       out.scene = v;
+    } else if (arg == "--play") {
+      if (!value(v) || v.empty()) return "--play needs a mini-game's scene name";
+      out.play = v;
     } else if (arg == "--screenshot") {
       if (!value(v) || v.empty()) return "--screenshot needs a file";
       out.screenshot = v;
@@ -119,6 +124,9 @@ std::optional<std::string> ParseHubOptions(int argc, char** argv, HubOptions& ou
     } else {
       return "unknown option \"" + std::string(arg) + "\"";
     }
+  }
+  if (!out.play.empty() && !out.scene.empty()) {
+    return "--play boots the game and --scene skips the boot: give one of them";
   }
   if (atGiven && out.screenshot.empty()) return "--at goes with --screenshot FILE";
   if (!out.screenshot.empty() && out.headless) {

@@ -19,6 +19,7 @@ struct HubOptions {
   bool dumpUi = false;
   bool help = false;
   std::string scene;                 // start here instead of the boot scene
+  std::string play;                  // boot, then open the mini-game of this scene
   std::string screenshot;            // write the frame at `at` as a PNG, then stop
   double at = 0.0;                   // game seconds of the screenshot
 };

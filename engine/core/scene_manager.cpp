@@ -19,6 +19,14 @@ void SceneRegistry::Register(std::string name, int buildIndex, SceneBuilder buil
   auto& entries = Entries();
   for (auto& e : entries) {
     if (e.name == name || e.buildIndex == buildIndex) {
+      // Scenes register from every game's own folder: two that picked the
+      // same index would otherwise lose one of them without a word.
+      if (e.name != name) {
+        Log::Warning("SceneRegistry",
+                     "scene \"{}\" takes build index {} from \"{}\", which is no longer "
+                     "registered",
+                     name, buildIndex, e.name);
+      }
       e = SceneInfo{std::move(name), buildIndex, std::move(builder)};
       return;
     }

@@ -30,7 +30,8 @@ struct SceneInfo {
 // Process-wide list of the scenes the game can load.
 class SceneRegistry {
  public:
-  // Registering a name or index again replaces the earlier entry.
+  // Registering a name or index again replaces the earlier entry; a warning
+  // names a scene that loses its index to another name.
   static void Register(std::string name, int buildIndex, SceneBuilder builder);
   static const SceneInfo* Find(std::string_view name);
   static const SceneInfo* Find(int buildIndex);

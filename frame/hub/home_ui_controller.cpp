@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/hub/scene_navigator.h"
 
 namespace frame {
 
@@ -26,6 +27,20 @@ void HomeUIController::ShowLoading(int index, std::function<void()> done, bool a
         if (hub && hub->settingPopup) hub->settingPopup->SetHomeButtonVisible(showHomeButton);
       },
       autoHide);
+}
+
+void HomeUIController::OpenMiniGame(int index, std::string sceneName) {
+  engine::Ref<HomeUIController> self(this);
+  ShowLoading(
+      index,
+      [self, index, sceneName = std::move(sceneName)] {
+        HomeUIController* hub = self.Get();
+        if (hub && hub->uiHome) hub->uiHome->Hide();
+        if (SceneNavigator* navigator = SceneNavigator::Instance()) {
+          navigator->LoadMiniGame(sceneName, index);
+        }
+      },
+      /*autoHide=*/false, /*showHomeButton=*/true);
 }
 
 void HomeUIController::HideLoading() {

@@ -5,6 +5,7 @@
 // once a mini-game scene has loaded.
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/singleton.h"
@@ -33,6 +34,10 @@ class HomeUIController : public engine::SingletonComponent<HomeUIController> {
   // when autoHide. The index is passed through.
   void ShowLoading(int index, std::function<void()> done, bool autoHide, bool showHomeButton);
   void HideLoading();
+  // What a tile's tap does for an open game: the loading screen; when its
+  // bar is full, the home panel hides and the navigator loads sceneName as
+  // mini-game index (the settings popup then offers the home button).
+  void OpenMiniGame(int index, std::string sceneName);
   // The home panel, with home music.
   void ShowHome();
   void OpenSettings(int ignored = 0);

@@ -5,7 +5,6 @@
 #include "engine/core/random.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/hub/home_ui_controller.h"
-#include "frame/hub/scene_navigator.h"
 #include "frame/settings/game_settings.h"
 
 namespace frame {
@@ -63,21 +62,7 @@ void MiniGameButton::OnClick() {
     hub->ShowToast(kComingSoonText);
     return;
   }
-  engine::Ref<MiniGameButton> self(this);
-  hub->ShowLoading(
-      index_,
-      [self] {
-        if (MiniGameButton* tile = self.Get()) tile->Launch();
-      },
-      /*autoHide=*/false, /*showHomeButton=*/true);
-}
-
-void MiniGameButton::Launch() {
-  HomeUIController* hub = HomeUIController::Instance();
-  if (hub && hub->uiHome) hub->uiHome->Hide();
-  if (SceneNavigator* navigator = SceneNavigator::Instance()) {
-    navigator->LoadMiniGame(sceneName_, index_);
-  }
+  hub->OpenMiniGame(index_, sceneName_);
 }
 
 void UIHome::Awake() {
@@ -93,6 +78,7 @@ void UIHome::Start() {
   engine::GameObject* parent = miniGameParent.Get();
   if (list && parent && miniGameButton) {
     for (const MiniGameData& entry : list->miniGameList) {
+      if (entry.hidden) continue;
       engine::GameObject& go = gameObject().runtime().Instantiate(
           miniGameButton, &parent->transform(), "Tile" + std::to_string(entry.id));
       MiniGameButton* tile = go.GetComponentInChildren<MiniGameButton>(true);
@@ -103,6 +89,7 @@ void UIHome::Start() {
   } else {
     engine::Log::Error(gameObject().name(), "home panel without a mini-game list, parent or tile");
   }
+  tilesBuilt_ = true;
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusicTrack(0);
 }
 

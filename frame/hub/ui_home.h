@@ -4,6 +4,7 @@
 // icon, badges for the most played (the first three) and the new games
 // (the fourth and fifth), a made-up count of players online, or, for a
 // locked game, only a coming-soon mark; a locked tile's tap only toasts.
+// Hidden entries of the list get no tile.
 
 #include <string>
 #include <vector>
@@ -32,9 +33,8 @@ class MiniGameButton : public engine::Component {
   // Fills the tile from the entry at index of the profile's list.
   void Setup(int index);
   void ShowOnlineCount();
+  // A locked tile toasts; any other opens its game (HomeUIController::OpenMiniGame).
   void OnClick();
-  // The loading screen's done action: hides the home panel, loads the game.
-  void Launch();
 
   int index() const { return index_; }
   const std::string& sceneName() const { return sceneName_; }
@@ -57,9 +57,12 @@ class UIHome : public BasePanel {
   void Start() override;
 
   const std::vector<engine::Ref<MiniGameButton>>& tiles() const { return tiles_; }
+  // The panel has started and made its tiles.
+  bool tilesBuilt() const { return tilesBuilt_; }
 
  private:
   std::vector<engine::Ref<MiniGameButton>> tiles_;
+  bool tilesBuilt_ = false;
 };
 
 }  // namespace frame

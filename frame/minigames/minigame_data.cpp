@@ -19,6 +19,7 @@ void from_json(const nlohmann::json& j, MiniGameData& data) {
   ReadOptional(j, "isLocked", data.isLocked, false);
   ReadOptional(j, "adsBreak", data.adsBreak, false);
   ReadOptional(j, "adsAFK", data.adsAFK, false);
+  ReadOptional(j, "hidden", data.hidden, false);
 }
 
 void from_json(const nlohmann::json& j, SO_MiniGameData& data) {

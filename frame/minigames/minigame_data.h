@@ -3,6 +3,9 @@
 // screen's tiles. An entry's position is the mini-game's index everywhere
 // (the navigator, the per-mini-game save keys, analytics), so its `id` must
 // equal its position; a list where it does not is rejected when loaded.
+// A hidden entry (a layer's test scene) has no tile: it is opened only by
+// its scene name (hub --play), and it comes after the tiles so that their
+// indices stay those of the released list.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -23,6 +26,7 @@ struct MiniGameData {
   bool isLocked = false;  // coming soon: the tile only shows a toast
   bool adsBreak = false;  // timed ad-break interstitials run in it
   bool adsAFK = false;    // idle interstitials run in it
+  bool hidden = false;    // not drawn on the home screen
 };
 
 struct SO_MiniGameData {

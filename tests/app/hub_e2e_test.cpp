@@ -1,87 +1,21 @@
 // The hub executable end to end: a fresh profile, the trace of a run, the UI
 // dump, scripts and the option errors.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/data/data_assets.h"
-#include "tests/support/temp_dir.h"
+#include "tests/app/hub_run.h"
 
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string out;  // standard output (with standard error when asked)
-};
+using namespace hub_test;
 
-RunResult RunHub(const std::string& arguments, bool withStderr = false) {
-  const std::string command =
-      std::string(HUB_BINARY) + " " + arguments + (withStderr ? " 2>&1" : " 2>/dev/null");
-  RunResult result;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// The seconds of the trace lines ending with suffix, in order.
-std::vector<double> TimesOf(const std::string& trace, const std::string& suffix) {
-  std::vector<double> times;
-  for (const std::string& line : Lines(trace)) {
-    if (line.size() >= suffix.size() &&
-        line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0) {
-      times.push_back(std::stod(line.substr(0, line.find(' '))));
-    }
-  }
-  return times;
-}
-
-// The seconds of the first such line; -1 when there is none.
-double TimeOf(const std::string& trace, const std::string& suffix) {
-  const std::vector<double> times = TimesOf(trace, suffix);
-  return times.empty() ? -1.0 : times.front();
-}
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-class HubTest : public ::testing::Test {
- protected:
-  std::string Script(const std::string& text) {
-    const std::string path = dir_.File("script.txt");
-    std::ofstream(path) << text;
-    return path;
-  }
-  std::string Profile() const { return " --profile " + dir_.File("profile"); }
-  // A phone whose app-open advertisements never fill, so that no app-open
-  // ends the loading screen early or pauses the app.
-  std::string NoAppOpen() {
-    const std::string path = dir_.File("no_app_open.json");
-    std::ofstream(path) << R"({"appOpen": {"fillRate": 0}})";
-    return " --device " + path;
-  }
-
-  engine::testing::TempDir dir_;
-};
+class HubTest : public HubRunFixture {};
 
 TEST_F(HubTest, FreshProfileBootsToTheHomeScreenWithItsTiles) {
   const RunResult run = RunHub("--seconds 15 --trace --dump-ui" + Profile() + NoAppOpen());
@@ -91,16 +25,22 @@ TEST_F(HubTest, FreshProfileBootsToTheHomeScreenWithItsTiles) {
   const double home = TimeOf(run.out, " scene Home active");
   EXPECT_GT(home, 10.9) << run.out;
   EXPECT_LT(home, 11.2) << run.out;
-  // Every entry of the released list has its tile on the home screen.
+  // Every entry of the released list has its tile on the home screen, but
+  // for the hidden ones, which come after the tiles.
   std::ifstream listFile(engine::DataAssets::Root() + "/minigames/minigame_list.json");
   const nlohmann::json list = nlohmann::json::parse(listFile);
-  ASSERT_EQ(list["miniGameList"].size(), 15u);
-  int i = 0;
+  int i = 0, tiles = 0;
   for (const auto& entry : list["miniGameList"]) {
-    EXPECT_TRUE(Has(run.out, "Hub/HubCanvas/HomePanel/Tiles/Tile" + std::to_string(i++) +
-                                 "/Name text \"" + entry["name"].get<std::string>() + "\" @"))
+    const std::string tile = "Hub/HubCanvas/HomePanel/Tiles/Tile" + std::to_string(i++);
+    if (entry.value("hidden", false)) {
+      EXPECT_FALSE(Has(run.out, tile + "/")) << entry["name"];
+      continue;
+    }
+    ++tiles;
+    EXPECT_TRUE(Has(run.out, tile + "/Name text \"" + entry["name"].get<std::string>() + "\" @"))
         << entry["name"];
   }
+  EXPECT_EQ(tiles, 15);
   EXPECT_TRUE(Has(run.out, "Hub/HubCanvas/HomePanel/SettingsButton button @"));
   EXPECT_FALSE(Has(run.out, "BootCanvas/LoadingCanvas"));  // the loading screen is gone
   // Leaving the game schedules the re-engagement notifications.

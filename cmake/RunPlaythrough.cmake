@@ -1,0 +1,26 @@
+# Runs one playthrough of hub_add_playthrough (cmake/Games.cmake):
+#   cmake -DHUB=... -DSCENE=... -DSCRIPT=... -DSECONDS=... -DDATA=... -DEXPECT=...
+#         -DPROFILE=... -P RunPlaythrough.cmake
+file(REMOVE_RECURSE ${PROFILE})
+file(MAKE_DIRECTORY ${PROFILE})
+set(command ${HUB} --headless --play ${SCENE} --script ${SCRIPT} --seconds ${SECONDS} --trace
+            --profile ${PROFILE})
+if(DATA)
+  list(APPEND command --data ${DATA})
+endif()
+execute_process(COMMAND ${command} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${command}\nexited with ${status}\n${err}\n${out}")
+endif()
+file(STRINGS ${EXPECT} expected)
+set(rest "${out}")
+foreach(text IN LISTS expected)
+  string(FIND "${rest}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the trace lacks \"${text}\" (after the texts before it)\n${out}")
+  endif()
+  string(LENGTH "${text}" length)
+  math(EXPR after "${at} + ${length}")
+  string(SUBSTRING "${rest}" ${after} -1 rest)
+endforeach()
+message(STATUS "${SCENE}: every expected text, in order")
