@@ -8,7 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/data/data_assets.h"
 #include "engine/data/json_fields.h"
-#include "frame/hub/ui_build.h"
+#include "frame/popup/ui_build.h"
 
 namespace throwaway {
 namespace {
