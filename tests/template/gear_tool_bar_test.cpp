@@ -181,6 +181,22 @@ TEST_F(ToolBarTest, TheCooldownRunsOnWhileTheBarIsHidden) {
   EXPECT_TRUE(button.adsImage->activeSelf());
 }
 
+TEST_F(ToolBarTest, WithoutTheSharedHostTheButtonCountsItsOwnCooldown) {
+  runtime().Destroy(frame::RoutineHost::Instance()->gameObject());
+  Step();
+  ASSERT_FALSE(frame::RoutineHost::HasInstance());
+  auto coil = Tool("Coil", CubraSlotType::BODY);
+  MakeBar({});
+  bar_->AddGear(*coil, -1, /*needsAd=*/true, /*cooldown=*/2.0f);
+  auto& button = ButtonFor(*coil);
+  adsAvailable_ = true;
+  button.Click();
+  ASSERT_TRUE(button.coolingDown());
+  Step(12, 0.25f);
+  EXPECT_FALSE(button.coolingDown());
+  EXPECT_TRUE(button.adsImage->activeSelf());  // the next use needs an advertisement
+}
+
 TEST_F(ToolBarTest, AdvertisedUseLastsItsCooldownWithAFillOfItsOwnLength) {
   auto coil = Tool("Coil", CubraSlotType::BODY);
   MakeBar({});
