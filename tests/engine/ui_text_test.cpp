@@ -61,11 +61,7 @@ TEST(RichTextTest, ColourAndSpriteTagsBecomeRuns) {
       // UTF-8 characters count once.
       {"h\xC3\xA9llo \xE2\x9C\x93", "h\xC3\xA9llo \xE2\x9C\x93", 7},
       // Each byte of a malformed sequence (an overlong '/') counts, as each is drawn.
-      {"a\xE0\x80\xAF"
-       "b",
-       "a\xE0\x80\xAF"
-       "b",
-       5},
+      {"a\xE0\x80\xAF!", "a\xE0\x80\xAF!", 5},
   };
   for (const Case& c : cases) {
     std::vector<TextRun> runs;
