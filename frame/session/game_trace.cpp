@@ -16,4 +16,15 @@ void GameTrace::Write(std::string_view event, std::string_view fields) {
   SessionTrace::Write("game", details);
 }
 
+void GameTrace::WriteAbout(std::string_view event, std::string_view fields, std::string_view bot) {
+  if (!IsOpen()) return;
+  if (bot.empty()) {
+    Write(event, fields);
+  } else if (fields.empty()) {
+    WriteFormat(event, "bot={}", bot);
+  } else {
+    WriteFormat(event, "{} bot={}", fields, bot);
+  }
+}
+
 }  // namespace frame

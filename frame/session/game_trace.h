@@ -27,6 +27,9 @@ class GameTrace {
  public:
   static bool IsOpen() { return SessionTrace::IsOpen(); }
   static void Write(std::string_view event, std::string_view fields = {});
+  // A line about a character: bot=<bot> follows the fields unless bot is
+  // empty (the player). "death kill bot=Bot1", "respawn bot=Bot1".
+  static void WriteAbout(std::string_view event, std::string_view fields, std::string_view bot);
 
   template <typename... Args>
   static void WriteFormat(std::string_view event, fmt::format_string<Args...> fields,

@@ -61,13 +61,8 @@ void CharacterStateSetup::CheckKill(engine::Collider& collider) {
 void CharacterStateSetup::Trace(std::string_view event, std::string_view value) const {
   if (!frame::GameTrace::IsOpen()) return;
   const CharacterStateController* controller = StateController.Get();
-  if (controller && dynamic_cast<const PlayerInputBrain*>(controller->brain())) {
-    frame::GameTrace::Write(event, value);
-  } else if (value.empty()) {
-    frame::GameTrace::WriteFormat(event, "bot={}", gameObject().name());
-  } else {
-    frame::GameTrace::WriteFormat(event, "{} bot={}", value, gameObject().name());
-  }
+  const bool player = controller && dynamic_cast<const PlayerInputBrain*>(controller->brain());
+  frame::GameTrace::WriteAbout(event, value, player ? std::string_view() : gameObject().name());
 }
 
 }  // namespace tmpl

@@ -140,13 +140,8 @@ engine::Routine Parkour_CheckpointManager::RespawnAfterDelay(
 
 void Parkour_CheckpointManager::Trace(const CheckpointParticipant& participant,
                                       std::string_view event, std::string_view value) const {
-  if (IsPlayer(participant)) {
-    frame::GameTrace::Write(event, value);
-  } else if (value.empty()) {
-    frame::GameTrace::WriteFormat(event, "bot={}", participant.gameObject().name());
-  } else {
-    frame::GameTrace::WriteFormat(event, "{} bot={}", value, participant.gameObject().name());
-  }
+  frame::GameTrace::WriteAbout(
+      event, value, IsPlayer(participant) ? std::string_view() : participant.gameObject().name());
 }
 
 void Parkour_CheckpointManager::Respawn(CheckpointParticipant& participant) {

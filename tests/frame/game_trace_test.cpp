@@ -48,6 +48,18 @@ TEST(GameTraceTest, LinesAreTimeGameEventAndFields) {
   EXPECT_EQ(text.back(), '\n');
 }
 
+TEST(GameTraceTest, LinesAboutABotNameItLast) {
+  testing::TraceCapture trace;
+  GameTrace::WriteAbout("death", "fall", "");  // the player
+  GameTrace::WriteAbout("death", "fall", "Bot1");
+  GameTrace::WriteAbout("respawn", "", "");
+  GameTrace::WriteAbout("respawn", "", "Bot1");
+  GameTrace::WriteAbout("respawn", "checkpoint=2", "Bot1");
+  EXPECT_EQ(trace.GameLines(), (std::vector<std::string>{
+                                   "game death fall", "game death fall bot=Bot1", "game respawn",
+                                   "game respawn bot=Bot1", "game respawn checkpoint=2 bot=Bot1"}));
+}
+
 TEST(GameTraceTest, AClosedTraceWritesAndFormatsNothing) {
   int formats = 0;
   {

@@ -6,6 +6,7 @@
 
 #include "engine/physics/primitive_colliders.h"
 #include "tests/frame/trace_capture.h"
+#include "tests/support/log_capture.h"
 #include "tests/template/parkour_fixture.h"
 
 namespace tmpl::testing {
@@ -50,6 +51,19 @@ TEST_F(ParkourTraceTest, ABotsLinesNameIt) {
   ASSERT_GT(StepUntil(200, [&] { return !bot.character.deathToggler->IsDead; }), 0);
   EXPECT_EQ(trace_.GameLines(), (Lines{"game checkpoint 1 bot=Bot7", "game death other bot=Bot7",
                                        "game respawn checkpoint=1 bot=Bot7"}));
+}
+
+TEST_F(ParkourTraceTest, WithoutCheckpointsARespawnNamesNone) {
+  engine::testing::LogCapture log;  // the missing checkpoints are logged
+  TemplateCharacter player = SpawnRacer({0, 0, 0});
+  Build([&] {
+    Create("Empty").AddComponentWith<Parkour_CheckpointManager>(
+        [&](auto& m) { m.m_player = engine::Ref<CheckpointParticipant>(player.participant); });
+  });
+  Steps(1);
+  player.deathEvent->Kill();
+  ASSERT_GT(StepUntil(200, [&] { return !player.deathToggler->IsDead; }), 0);
+  EXPECT_EQ(trace_.GameLines(), (Lines{"game death other", "game respawn"}));
 }
 
 // Each way to die, for a player placed on the course after the start.
