@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/transform.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 
@@ -10,14 +11,13 @@ Bounds WorldText::bounds() const {
   std::size_t lines = 1;
   std::size_t longest = 0;
   std::size_t current = 0;
-  for (char c : text_) {
-    if (c == '\n') {
+  for (std::size_t i = 0; i < text_.size(); i += utf8::CharacterLength(text_, i)) {
+    if (text_[i] == '\n') {
       ++lines;
       current = 0;
       continue;
     }
-    // UTF-8 continuation bytes do not start a character.
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) longest = std::max(longest, ++current);
+    longest = std::max(longest, ++current);
   }
   const float h = lineHeight();
   const float width = static_cast<float>(longest) * h * 0.6f;

@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/utf8.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
-#include "engine/ui/utf8.h"
 
 namespace engine {
 

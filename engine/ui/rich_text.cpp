@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "engine/ui/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/utf8.h"
+
 namespace engine {
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
 
 struct Character {
   char32_t codepoint;
@@ -69,40 +69,6 @@ std::vector<LineRange> BreakLines(const std::vector<Character>& chars, bool wrap
 
 }  // namespace
 
-char32_t NextCodepoint(std::string_view text, std::size_t& i) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  unsigned char lead = byte(i);
-  int length = lead < 0x80           ? 1
-               : (lead >> 5) == 0x6  ? 2
-               : (lead >> 4) == 0xE  ? 3
-               : (lead >> 3) == 0x1E ? 4
-                                     : 0;
-  if (length == 1) {
-    ++i;
-    return lead;
-  }
-  if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-    ++i;
-    return kReplacement;
-  }
-  char32_t cp = lead & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    unsigned char next = byte(i + static_cast<std::size_t>(k));
-    if ((next & 0xC0) != 0x80) {
-      ++i;
-      return kReplacement;
-    }
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  static constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return kReplacement;
-  }
-  i += static_cast<std::size_t>(length);
-  return cp;
-}
-
 TextLayout LayoutText(TrueTypeFont& font, std::span<const TextSpan> spans, const TextStyle& style,
                       Vec2 box) {
   TextLayout layout;
@@ -110,7 +76,7 @@ TextLayout LayoutText(TrueTypeFont& font, std::span<const TextSpan> spans, const
   std::vector<Character> chars;
   for (const TextSpan& span : spans) {
     for (std::size_t i = 0; i < span.text.size();) {
-      char32_t cp = NextCodepoint(span.text, i);
+      char32_t cp = utf8::Decode(span.text, i);
       if (cp == U'\r') continue;
       if (cp == U'\t') cp = U' ';
       if (cp != U'\n' && cp < 0x20) continue;

@@ -46,8 +46,4 @@ struct TextLayout {
 TextLayout LayoutText(TrueTypeFont& font, std::span<const TextSpan> spans, const TextStyle& style,
                       Vec2 box);
 
-// Decodes the UTF-8 character at text[i] and moves i past it; a malformed
-// sequence gives U+FFFD and moves past its first byte.
-char32_t NextCodepoint(std::string_view text, std::size_t& i);
-
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "engine/core/utf8.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/utf8.h"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "frame/save/minigame_save_store.h"
@@ -31,6 +32,12 @@ CurrencySaveBinder::CurrencySaveBinder(const CurrencySaveBinder& other)
       m_cupMoney(other.m_cupMoney) {}
 
 void CurrencySaveBinder::Awake() {
+  // The trace names each bound wallet by its currency.
+  for (auto [wallet, currency] :
+       {std::pair{m_coinMoney.Get(), "Coin"}, std::pair{m_gemMoney.Get(), "Gem"},
+        std::pair{m_cupMoney.Get(), "Cup"}}) {
+    if (wallet && wallet->m_currencyName.empty()) wallet->m_currencyName = currency;
+  }
   if (MoneyController* cups = m_cupMoney.Get()) {
     cupSaved_ = cups->UpdateSaveMoney.Connect(
         [](MoneyController& w) { MinigameSaveStore::SetCups(w.m_totalMoney); });

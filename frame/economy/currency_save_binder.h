@@ -1,9 +1,10 @@
 #pragma once
 // Loads the wallets of a mini-game (coins, gems, cups) from the per-mini-game
 // save store before the first frame and writes each back on every change.
-// Each wallet is optional; the coin wallet's m_defaultValue is what a new
-// player starts with. A saved amount that is not a finite number is logged
-// and read as 0 (the wallet's default for coins).
+// Each wallet is optional and, when it has no currency name yet, is named
+// "Coin", "Gem" or "Cup" for the trace; the coin wallet's m_defaultValue is
+// what a new player starts with. A saved amount that is not a finite number
+// is logged and read as 0 (the wallet's default for coins).
 //
 // Keys follow SaveStore::CurrentMinigame at the moment of each load and save.
 

@@ -1,5 +1,8 @@
 #include "frame/economy/money_controller.h"
 
+#include "engine/core/game_object.h"
+#include "frame/session/game_trace.h"
+
 namespace frame {
 
 MoneyController::MoneyController(const MoneyController& other)
@@ -7,7 +10,20 @@ MoneyController::MoneyController(const MoneyController& other)
       IMultiplierTarget(other),
       m_view(other.m_view),
       m_moneyMultiplier(other.m_moneyMultiplier),
-      m_defaultValue(other.m_defaultValue) {}
+      m_defaultValue(other.m_defaultValue),
+      m_currencyName(other.m_currencyName) {}
+
+const std::string& MoneyController::CurrencyName() const {
+  return m_currencyName.empty() ? gameObject().name() : m_currencyName;
+}
+
+void MoneyController::ChangeTotal(double value) {
+  const double before = m_totalMoney;
+  m_totalMoney = value;
+  if (before != value)
+    GameTrace::WriteFormat("wallet", "{} {} -> {}", CurrencyName(), before, value);
+  UpdateSaveMoney.Raise(*this);
+}
 
 void MoneyController::AddMultiplier(double value) {
   m_moneyMultiplier += value;
@@ -18,8 +34,7 @@ double MoneyController::ComputeBasePotential() {
 }
 
 void MoneyController::Add(double amount, bool refreshText) {
-  m_totalMoney += amount;
-  UpdateSaveMoney.Raise(*this);
+  ChangeTotal(m_totalMoney + amount);
   if (refreshText) ShowTotal(m_totalMoney);
 }
 
@@ -33,8 +48,7 @@ bool MoneyController::TrySpend(double price) {
 }
 
 void MoneyController::ResetTotal() {
-  m_totalMoney = 0.0;
-  UpdateSaveMoney.Raise(*this);
+  ChangeTotal(0.0);
   ShowTotal(m_totalMoney);
 }
 

@@ -5,7 +5,8 @@
 // on a separate counter and banked into the total later.
 //
 // Every change of the total raises UpdateSaveMoney, which the save binder
-// (CurrencySaveBinder) turns into a write of the per-mini-game store. A
+// (CurrencySaveBinder) turns into a write of the per-mini-game store, and
+// writes "game wallet <currency> <old> -> <new>" to the session trace. A
 // price above the total is refused and raises OnPurchaseFailure; the caller
 // shows its own toast.
 //
@@ -14,6 +15,8 @@
 //
 // Derived wallets compute their base potential (ComputeBasePotential) and
 // call RefreshPotential every physics step.
+
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -43,6 +46,10 @@ class MoneyController : public engine::Component, public IMultiplierTarget {
   engine::Event<> OnPurchaseFailure;
   // What a new player starts with (the save binder's default for coins).
   int m_defaultValue = 0;
+  // The currency's name in the trace ("Coin"); the save binder names the
+  // wallets it binds when they have none, else the object's name is used.
+  std::string m_currencyName;
+  const std::string& CurrencyName() const;
 
   void AddMultiplier(double value) override;
   // What the current climb or jump pays before the multiplier; 0 here.
@@ -71,6 +78,10 @@ class MoneyController : public engine::Component, public IMultiplierTarget {
 
   void SetMultiplier(double value) { m_moneyMultiplier = value; }
   void ResetMultiplier() { m_moneyMultiplier = 1.0; }
+
+ private:
+  // The total becomes value: traced, then UpdateSaveMoney.
+  void ChangeTotal(double value);
 };
 
 // A wallet without potential money.

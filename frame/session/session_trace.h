@@ -9,6 +9,7 @@
 //   ad <format> - <network step>    ("interstitial - load failed (...); retry 2 in 4 s")
 //   notification scheduled|cancelled <id> "<title>"
 //   timescale <value>
+//   game <event> <fields>            (gameplay lines, see game_trace.h)
 // Nothing is written until a sink is opened. Main thread only.
 
 #include <cstdio>

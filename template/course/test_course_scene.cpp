@@ -87,7 +87,7 @@ void BuildScene(engine::Scene& scene) {
     SpawnTemplateBot(runtime, bot);
   }
 
-  // The course has no checkpoints: a dead player starts again at the start.
+  // No checkpoint race runs here: a dead player starts again at the start.
   const engine::Ref<engine::CharacterMotor> motor(player.motor);
   player.setup->OnDeathAction.Subscribe([motor] {
     if (motor) motor->SetPositionAndRotation(TestCourse::kSpawn, engine::QuatIdentity);

@@ -88,7 +88,7 @@ void Cubra_UIToolItem::OnRewardedSuccess() {
 }
 
 void Cubra_UIToolItem::StartCooldown() {
-  frame::RoutineHost::Stop(cooldownRoutine_);
+  StopCooldownRoutine();
   coolingDown_ = true;
   remaining_ = cooldownSeconds_;
   if (engine::Image* fill = cooldown.Get()) {
@@ -96,8 +96,23 @@ void Cubra_UIToolItem::StartCooldown() {
     fill->SetFillAmount(1.0f);
   }
   // On the shared host, so the count goes on while the bar is hidden; the
-  // button stops it when it is destroyed.
-  cooldownRoutine_ = frame::RoutineHost::Run(RunCooldown(engine::Ref<Cubra_UIToolItem>(this)));
+  // button stops it when it is destroyed. A scene started without the boot
+  // scene has no host: the button counts on its own object then (pausing
+  // while it is hidden) rather than never ending the use.
+  ownCooldownRoutine_ = !frame::RoutineHost::HasInstance();
+  cooldownRoutine_ =
+      ownCooldownRoutine_
+          ? StartRoutine(RunCooldown(engine::Ref<Cubra_UIToolItem>(this)))
+          : frame::RoutineHost::Run(RunCooldown(engine::Ref<Cubra_UIToolItem>(this)));
+}
+
+void Cubra_UIToolItem::StopCooldownRoutine() {
+  if (ownCooldownRoutine_) {
+    StopRoutine(cooldownRoutine_);
+  } else {
+    frame::RoutineHost::Stop(cooldownRoutine_);
+  }
+  cooldownRoutine_ = {};
 }
 
 engine::Routine Cubra_UIToolItem::RunCooldown(engine::Ref<Cubra_UIToolItem> self) {
@@ -119,7 +134,7 @@ engine::Routine Cubra_UIToolItem::RunCooldown(engine::Ref<Cubra_UIToolItem> self
 }
 
 void Cubra_UIToolItem::OnDestroy() {
-  frame::RoutineHost::Stop(cooldownRoutine_);
+  StopCooldownRoutine();
 }
 
 void Cubra_UIToolItem::StopCooldown() {

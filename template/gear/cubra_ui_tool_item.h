@@ -62,6 +62,7 @@ class Cubra_UIToolItem : public engine::Component {
   void SetAdMark(bool on);
   void StartCooldown();
   static engine::Routine RunCooldown(engine::Ref<Cubra_UIToolItem> self);
+  void StopCooldownRoutine();
   void StopCooldown();
   void StopFollowing();
 
@@ -73,6 +74,7 @@ class Cubra_UIToolItem : public engine::Component {
   bool usableWithoutAd_ = true;
   bool coolingDown_ = false;
   engine::RoutineHandle cooldownRoutine_;
+  bool ownCooldownRoutine_ = false;  // on this button, not the shared host
   float remaining_ = 0.0f;
   engine::ScopedConnection equipConnection_;
   engine::ScopedConnection addedConnection_;

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "frame/analytics/analytics_logger.h"
 #include "frame/constants/game_constants.h"
+#include "frame/session/game_trace.h"
 #include "template/parkour/checkpoint_ads.h"
 #include "template/parkour/checkpoint_trigger.h"
 #include "template/parkour/parkour_death_event.h"
@@ -47,8 +48,9 @@ void Parkour_CheckpointManager::Register(CheckpointParticipant& participant) {
     });
   }
   if (auto* death = go.GetComponent<Parkour_DeathEvent>()) {
-    death->OnDeath.Subscribe([self](CheckpointParticipant& p) {
-      if (self) self->OnDeath(p);
+    const engine::Ref<Parkour_DeathEvent> events(death);
+    death->OnDeath.Subscribe([self, events](CheckpointParticipant& p) {
+      if (self) self->OnDeath(p, events ? events->lastCause() : DeathCause::Other);
     });
   }
   for (ICheckpointAction* action : go.GetComponents<ICheckpointAction>()) {
@@ -84,6 +86,7 @@ void Parkour_CheckpointManager::OnReached(CheckpointParticipant& participant,
   const int index = IndexOf(checkpoint);
   if (index < 0 || participant.CurrentCheckpointId >= index) return;
   participant.CurrentCheckpointId = index;
+  if (frame::GameTrace::IsOpen()) Trace(participant, "checkpoint", std::to_string(index));
   if (!IsPlayer(participant)) return;
   CheckpointAds& ads = CheckpointAds::Get();
   ads.ShowAdBreakInterstitial(ads.CurrentMinigameIndex(),
@@ -95,7 +98,8 @@ void Parkour_CheckpointManager::OnReached(CheckpointParticipant& participant,
   OnCheckpointChanged.Raise();
 }
 
-void Parkour_CheckpointManager::OnDeath(CheckpointParticipant& participant) {
+void Parkour_CheckpointManager::OnDeath(CheckpointParticipant& participant, DeathCause cause) {
+  Trace(participant, "death", DeathCauseName(cause));
   if (!IsPlayer(participant)) {
     StartRoutine(RespawnAfterDelay(engine::Ref<CheckpointParticipant>(&participant), false));
     return;
@@ -125,6 +129,19 @@ engine::Routine Parkour_CheckpointManager::RespawnAfterDelay(
                           MaxBehind, MaxAhead, MaxAfterLastCheckpoint);
   }
   Respawn(*p);
+  if (frame::GameTrace::IsOpen()) {
+    // The checkpoint the actions placed it at; none without checkpoints.
+    const int n = CheckpointCount();
+    Trace(*p, "respawn",
+          n == 0 ? std::string()
+                 : "checkpoint=" + std::to_string(std::clamp(p->CurrentCheckpointId, 0, n - 1)));
+  }
+}
+
+void Parkour_CheckpointManager::Trace(const CheckpointParticipant& participant,
+                                      std::string_view event, std::string_view value) const {
+  frame::GameTrace::WriteAbout(
+      event, value, IsPlayer(participant) ? std::string_view() : participant.gameObject().name());
 }
 
 void Parkour_CheckpointManager::Respawn(CheckpointParticipant& participant) {

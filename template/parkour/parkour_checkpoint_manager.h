@@ -6,12 +6,15 @@
 // checkpoint actions. The player's progress shows ad-break interstitials
 // and logs analytics; a rewarded advertisement skips one checkpoint; a bot
 // that respawns more than 2 checkpoints ahead of the player or behind it is
-// moved near the player (CatchUpCheckpoint).
+// moved near the player (CatchUpCheckpoint). Checkpoints reached, deaths
+// (with their cause) and respawns after a death go to the session trace as
+// game lines, with bot=<name> for a bot.
 //
 // Set up at creation (Awake): fill Checkpoints, Waypoints, m_player and
 // m_bots before. At start everybody is respawned at checkpoint 0 (or the
 // number already set).
 
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "template/character/death_cause.h"
 #include "template/parkour/checkpoint_participant.h"
 #include "template/waypoints/waypoint.h"
 
@@ -105,7 +109,7 @@ class Parkour_CheckpointManager : public engine::Component,
  private:
   void Register(CheckpointParticipant& participant);
   void OnReached(CheckpointParticipant& participant, engine::GameObject& checkpoint);
-  void OnDeath(CheckpointParticipant& participant);
+  void OnDeath(CheckpointParticipant& participant, DeathCause cause);
   engine::Routine RespawnAfterDelay(engine::Ref<CheckpointParticipant> participant, bool player);
   void Respawn(CheckpointParticipant& participant);
   void CancelPlayerRespawn();
@@ -113,6 +117,9 @@ class Parkour_CheckpointManager : public engine::Component,
     return m_player.Get() == &participant;
   }
   void OfferSkip(bool logNext);
+  // "game <event> <value>", plus bot=<name> for a bot.
+  void Trace(const CheckpointParticipant& participant, std::string_view event,
+             std::string_view value) const;
 
   std::vector<CheckpointInfo> infos_;
   std::unordered_map<const engine::GameObject*, int> indexByObject_;

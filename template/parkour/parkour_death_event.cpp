@@ -34,7 +34,9 @@ void Parkour_DeathEvent::Start() {
 
 void Parkour_DeathEvent::OnContact(engine::Collider& other) {
   if (IsDead()) return;
-  if (IsDeadlyContact(other.gameObject(), m_killTag)) Kill();
+  const engine::GameObject& object = other.gameObject();
+  if (!IsDeadlyContact(object, m_killTag)) return;
+  Kill(object.CompareTag(kInstantDeathTag) ? DeathCause::InstantDeath : DeathCause::Kill);
 }
 
 void Parkour_DeathEvent::FixedUpdate() {
@@ -42,18 +44,19 @@ void Parkour_DeathEvent::FixedUpdate() {
   if (!m) return;
   if (FallDeath && !IsDead() && m->velocity().y < kFallDeathSpeed) {
     engine::Log::Info(name(), "fell too fast ({} units/s): dies", m->velocity().y);
-    Kill();
+    Kill(DeathCause::Fall);
   }
   if (StuckDeath && stuck_ && stuck_->IsStuck(engine::Time::fixedDeltaTime())) {
     engine::Log::Info(name(), "stuck: dies");
-    Kill();
+    Kill(DeathCause::Stuck);
   }
 }
 
-void Parkour_DeathEvent::Kill() {
+void Parkour_DeathEvent::Kill(DeathCause cause) {
   CheckpointParticipant* p = m_data.Get();
   if (!p || !p->m_deathToggler || p->IsDead()) return;
   p->m_deathToggler->IsDead = true;
+  lastCause_ = cause;
   OnDeath.Raise(*p);
 }
 

@@ -2,7 +2,8 @@
 // Decides when a racing character dies: a contact (trigger or wall hit of a
 // killable state) with a deadly object (the kill tag unless the shield is
 // on, the instant-death tag always), a fall faster than kFallDeathSpeed, or
-// being stuck. Kill marks the participant dead once and raises OnDeath.
+// being stuck. Kill marks the participant dead once, notes the cause and
+// raises OnDeath.
 
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/motor/character_motor.h"
 #include "engine/physics/collider.h"
 #include "template/character/cubra_state_blackboard.h"
+#include "template/character/death_cause.h"
 #include "template/parkour/check_stuck_component.h"
 #include "template/parkour/checkpoint_participant.h"
 
@@ -29,8 +31,10 @@ class Parkour_DeathEvent : public engine::Component {
   void FixedUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override { OnContact(other); }
 
-  void Kill();
+  void Kill(DeathCause cause = DeathCause::Other);
   CheckStuckComponent* stuckCheck() const { return stuck_.get(); }
+  // The cause of the last death (read from OnDeath's handlers).
+  DeathCause lastCause() const { return lastCause_; }
 
   engine::Event<CheckpointParticipant&> OnDeath;
   engine::Ref<engine::CharacterMotor> Motor;
@@ -47,6 +51,7 @@ class Parkour_DeathEvent : public engine::Component {
   void OnContact(engine::Collider& other);
 
   std::unique_ptr<CheckStuckComponent> stuck_;
+  DeathCause lastCause_ = DeathCause::Other;
 };
 
 }  // namespace tmpl

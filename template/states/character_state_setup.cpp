@@ -4,6 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "frame/session/game_trace.h"
+#include "template/character/death_cause.h"
 
 namespace tmpl {
 
@@ -23,6 +25,7 @@ void CharacterStateSetup::Awake() {
   connections_.Connect(normal->OnWallHitEvent,
                        [this](engine::Collider& c, engine::Vec3, engine::Vec3) { CheckKill(c); });
   connections_.Connect(death->OnDeathStateComplete, [this] {
+    if (IsDead) Trace("respawn", {});
     IsDead = false;
     OnDeathAction.Raise();
   });
@@ -50,7 +53,16 @@ void CharacterStateSetup::CheckTruss(engine::Collider& collider, const engine::V
 }
 
 void CharacterStateSetup::CheckKill(engine::Collider& collider) {
-  if (!IsDead && collider.gameObject().CompareTag(blackboard_.m_killTag)) IsDead = true;
+  if (IsDead || !collider.gameObject().CompareTag(blackboard_.m_killTag)) return;
+  IsDead = true;
+  Trace("death", DeathCauseName(DeathCause::Kill));
+}
+
+void CharacterStateSetup::Trace(std::string_view event, std::string_view value) const {
+  if (!frame::GameTrace::IsOpen()) return;
+  const CharacterStateController* controller = StateController.Get();
+  const bool player = controller && dynamic_cast<const PlayerInputBrain*>(controller->brain());
+  frame::GameTrace::WriteAbout(event, value, player ? std::string_view() : gameObject().name());
 }
 
 }  // namespace tmpl

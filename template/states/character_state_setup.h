@@ -16,7 +16,11 @@
 // box becomes the truss state's current truss), a truss-layer wall met at a
 // wider angle cancels the request; an object with the blackboard's kill tag
 // kills. When the death state's time is up, IsDead clears and OnDeathAction
-// is raised.
+// is raised. The kill and the return go to the session trace ("game death
+// kill", "game respawn"; bot=<name> for a character without the player's
+// brain); where the character comes back is the game's (OnDeathAction).
+
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -46,6 +50,8 @@ class CharacterStateSetup : public engine::Component {
   void CheckKill(engine::Collider& collider);
 
  private:
+  void Trace(std::string_view event, std::string_view value) const;
+
   CubraStateBlackboard blackboard_;
   engine::ConnectionSet connections_;
 };

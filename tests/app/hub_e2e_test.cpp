@@ -159,6 +159,34 @@ TEST_F(HubTest, WithEveryLoadFailingTheRetryDelaysGrow) {
       << run.out;
 }
 
+TEST_F(HubTest, TheTestCourseTracesThePlayerDyingOnTheKillBlockAndComingBack) {
+  // Backwards from the start into the kill block 7.5 units behind, twice: the
+  // second walk dies the same way, so the player came back to the start.
+  const std::string script = Script(
+      "at 1 hold s 2\n"
+      "at 5 hold s 2\n");
+  const RunResult run = RunHub(
+      "--headless --scene TemplateTestCourse --seconds 8 --trace --script " + script + Profile());
+  ASSERT_EQ(run.status, 0) << run.out;
+  std::vector<std::string> game;
+  for (const std::string& line : Lines(run.out)) {
+    if (Has(line, " game ")) game.push_back(line.substr(line.find(' ') + 1));
+  }
+  EXPECT_EQ(game, (std::vector<std::string>{"game death kill", "game respawn", "game death kill",
+                                            "game respawn"}))
+      << run.out;
+  const std::vector<double> deaths = TimesOf(run.out, " game death kill");
+  const std::vector<double> returns = TimesOf(run.out, " game respawn");
+  ASSERT_EQ(deaths.size(), 2u);
+  ASSERT_EQ(returns.size(), 2u);
+  // About 7 units at the walking speed, then the death state's 2 s.
+  EXPECT_GT(deaths[0], 1.5);
+  EXPECT_LT(deaths[0], 2.2);
+  EXPECT_NEAR(deaths[1] - deaths[0], 4.0, 0.05);
+  EXPECT_NEAR(returns[0] - deaths[0], 2.0, 0.05);
+  EXPECT_NEAR(returns[1] - deaths[1], 2.0, 0.05);
+}
+
 TEST_F(HubTest, BadOptionsAndFilesExitWithStatusTwo) {
   struct Case {
     std::string arguments;

@@ -123,5 +123,21 @@ TEST_F(RenderVisibilityTest, WorldTextBoundsGrowWithTheText) {
   EXPECT_TRUE(label.isVisible());
 }
 
+TEST_F(RenderVisibilityTest, WorldTextIsAsWideAsItsLongestLineInCharacters) {
+  auto& label = Create("Name").AddComponent<WorldText>();
+  auto widthOf = [&](std::string text) {
+    label.SetText(std::move(text));
+    return label.bounds().extents.x;
+  };
+  const float three = widthOf("abc");
+  EXPECT_GT(three, widthOf("ab"));
+  // Each shows three glyphs: two-byte letters, malformed bytes (drawn as
+  // replacement glyphs), and the longest of two lines.
+  for (const char* text :
+       {"\xC3\xA9\xC3\xA9\xC3\xA9", "\x80\xE0\x80", "a\nabc", "\xC3\xA9\xC3\xA9x\nab"}) {
+    EXPECT_FLOAT_EQ(widthOf(text), three) << text;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -326,6 +326,8 @@ TEST_F(UiEventsTest, AnInputFieldEditsWhileSelected) {
   field.TypeText("h\xC3\xA9llo w\xC3\xB6rld");  // the limit counts characters, not bytes
   EXPECT_EQ(field.text(), "h\xC3\xA9llo");
   field.Backspace();
+  field.TypeText("\xE0\x80\xAF\xFF");  // malformed bytes (an overlong '/') are dropped
+  EXPECT_EQ(field.text(), "h\xC3\xA9ll");
   field.TypeText("\x01<");  // control characters are dropped; markup is shown as typed
   EXPECT_EQ(label.parsedText(), "h\xC3\xA9ll<");
   EXPECT_FALSE(hint.enabled());

@@ -60,6 +60,8 @@ TEST(RichTextTest, ColourAndSpriteTagsBecomeRuns) {
       {"x</color>y", "xy", 2},
       // UTF-8 characters count once.
       {"h\xC3\xA9llo \xE2\x9C\x93", "h\xC3\xA9llo \xE2\x9C\x93", 7},
+      // Each byte of a malformed sequence (an overlong '/') counts, as each is drawn.
+      {"a\xE0\x80\xAF!", "a\xE0\x80\xAF!", 5},
   };
   for (const Case& c : cases) {
     std::vector<TextRun> runs;

@@ -10,6 +10,7 @@
 #include "frame/save/save_store.h"
 #include "tests/frame/economy_test_support.h"
 #include "tests/frame/frame_fixture.h"
+#include "tests/frame/trace_capture.h"
 
 namespace frame {
 namespace {
@@ -125,6 +126,34 @@ class ClimbWallet : public MoneyController {
   double ComputeBasePotential() override { return base; }
   double base = 0.0;
 };
+
+TEST_F(WalletTest, EveryChangeOfATotalIsTracedWithTheWalletsCurrency) {
+  TestWallet coins = MakeWallet("Coins", [](MoneyController& c) { c.m_defaultValue = 100; });
+  TestWallet gems = MakeWallet("Gems");
+  TestWallet tickets = MakeWallet("Tickets");  // not bound: named by its object
+  Bind(&coins, &gems, nullptr);
+  Step();
+  testing::TraceCapture trace;  // the load itself changes nothing
+  EXPECT_TRUE(trace.GameLines().empty());
+
+  coins.wallet->Add(50, true);
+  EXPECT_FALSE(coins.wallet->TrySpend(1000));  // refused: no change
+  EXPECT_TRUE(coins.wallet->TrySpend(30));
+  coins.wallet->Add(0, true);  // no change
+  gems.wallet->Add(2.5, false);
+  tickets.wallet->Add(-1, false);
+  coins.wallet->SetPotential(12);
+  coins.wallet->BankPotential(true);
+  coins.wallet->ResetTotal();
+  EXPECT_EQ(trace.GameLines(), (std::vector<std::string>{
+                                   "game wallet Coin 100 -> 150",
+                                   "game wallet Coin 150 -> 120",
+                                   "game wallet Gem 0 -> 2.5",
+                                   "game wallet Tickets 0 -> -1",
+                                   "game wallet Coin 120 -> 132",
+                                   "game wallet Coin 132 -> 0",
+                               }));
+}
 
 TEST_F(WalletTest, PotentialIsTheMultipliedBaseShownOnlyWhenPositiveAndBankedIntoTheTotal) {
   TestWallet w = MakeWallet<ClimbWallet>("Height", [](ClimbWallet& c) { c.m_moneyMultiplier = 2; });

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/primitive_colliders.h"
+#include "tests/frame/trace_capture.h"
 #include "tests/template/course_fixture.h"
 
 namespace tmpl::testing {
@@ -49,6 +53,24 @@ TEST_F(DeathTest, AKillContactKillsAndTheCharacterReturnsAfterTheRespawnTime) {
   Steps(30);
   EXPECT_GT(c.motor->transientPosition().z, where.z + 2.0f);
   EXPECT_EQ(c.current(), c.normal);
+}
+
+TEST_F(DeathTest, DeathsAndReturnsAreTracedAndABotIsNamed) {
+  frame::testing::TraceCapture trace;
+  TemplateCharacter bot = WalkIntoKillBlock();  // driven by its AI brain
+  TemplateCharacter player = Spawn({-20, 0, 20});
+  ASSERT_GT(StepUntil(60, [&] { return bot.current() == bot.death; }), 0);
+  bot.input().MoveInput = {0, 0, 0};
+  player.setup->CheckKill(*course_.killBlock);
+  player.setup->CheckKill(*course_.killBlock);  // already dead
+  player.setup->CheckKill(*course_.ground);     // no kill tag
+  EXPECT_EQ(trace.GameLines(),
+            (std::vector<std::string>{"game death kill bot=Driven", "game death kill"}));
+  ASSERT_GT(StepUntil(200, [&] { return !bot.setup->IsDead && !player.setup->IsDead; }), 0);
+  Steps(5);
+  EXPECT_EQ(trace.GameLines(),
+            (std::vector<std::string>{"game death kill bot=Driven", "game death kill",
+                                      "game respawn bot=Driven", "game respawn"}));
 }
 
 TEST_F(DeathTest, TheDeathStateRaisesItsCompletionInEveryFrameUntilLeft) {

@@ -100,7 +100,21 @@ class ToolBarTest : public GearFixture {
     return *item;
   }
 
+  // A bar whose ad-locked coil has just been used for an advertisement:
+  // its button cools down for 2 s.
+  Cubra_UIToolItem& StartCooldown() {
+    coil_ = Tool("Coil", CubraSlotType::BODY);
+    MakeBar({});
+    bar_->AddGear(*coil_, -1, /*needsAd=*/true, /*cooldown=*/2.0f);
+    Cubra_UIToolItem& button = ButtonFor(*coil_);
+    adsAvailable_ = true;
+    button.Click();
+    EXPECT_TRUE(button.coolingDown());
+    return button;
+  }
+
   CubraToolBar* bar_ = nullptr;
+  std::shared_ptr<GearToolData> coil_;
   engine::GameObject* interact_ = nullptr;
   int rewardedRequests_ = 0;
   bool adsAvailable_ = true;
@@ -167,18 +181,22 @@ TEST_F(ToolBarTest, OneGearPerTemplateAndAtMostTenButtons) {
 }
 
 TEST_F(ToolBarTest, TheCooldownRunsOnWhileTheBarIsHidden) {
-  auto coil = Tool("Coil", CubraSlotType::BODY);
-  MakeBar({});
-  bar_->AddGear(*coil, -1, /*needsAd=*/true, /*cooldown=*/2.0f);
-  auto& button = ButtonFor(*coil);
-  adsAvailable_ = true;
-  button.Click();
-  EXPECT_TRUE(button.coolingDown());
+  Cubra_UIToolItem& button = StartCooldown();
   button.gameObject().SetActive(false);
   Step(12, 0.25f);
   button.gameObject().SetActive(true);
   EXPECT_FALSE(button.coolingDown());
   EXPECT_TRUE(button.adsImage->activeSelf());
+}
+
+TEST_F(ToolBarTest, WithoutTheSharedHostTheButtonCountsItsOwnCooldown) {
+  runtime().Destroy(frame::RoutineHost::Instance()->gameObject());
+  Step();
+  ASSERT_FALSE(frame::RoutineHost::HasInstance());
+  Cubra_UIToolItem& button = StartCooldown();
+  Step(12, 0.25f);
+  EXPECT_FALSE(button.coolingDown());
+  EXPECT_TRUE(button.adsImage->activeSelf());  // the next use needs an advertisement
 }
 
 TEST_F(ToolBarTest, AdvertisedUseLastsItsCooldownWithAFillOfItsOwnLength) {

@@ -98,32 +98,11 @@ TEST_F(TextLayoutTest, SizesAreWholePixelsWithinLimits) {
   EXPECT_GT(Advance('a', 40), Advance('a', 20) * 1.8f);
 }
 
-TEST(Utf8Test, CodepointsDecodeAndMalformedBytesBecomeReplacements) {
-  struct Case {
-    std::string text;
-    std::u32string want;
-  };
-  const Case cases[] = {
-      {"Az", U"Az"},
-      {"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},
-      {"\xE2\x82\xAC", U"\u20AC"},
-      {"\xF0\x9F\x98\x80", U"\U0001F600"},
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
-      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
-      {"a\xE2\x82", U"a\uFFFD\uFFFD"},          // cut short
-      {"\xFFx", U"\uFFFDx"},
-  };
-  for (const Case& c : cases) {
-    std::u32string got;
-    for (std::size_t i = 0; i < c.text.size();) got.push_back(NextCodepoint(c.text, i));
-    EXPECT_EQ(got, c.want) << c.text;
-  }
-}
-
 TEST(TrueTypeFontTest, AFileThatIsNoFontIsRefusedWithAnError) {
   engine::testing::LogCapture log;
   EXPECT_EQ(TrueTypeFont::Load("/nonexistent/font.ttf"), nullptr);
-  EXPECT_EQ(TrueTypeFont::Load(engine::DataAssets::Root() + "/minigames/minigame_list.json"), nullptr);
+  EXPECT_EQ(TrueTypeFont::Load(engine::DataAssets::Root() + "/minigames/minigame_list.json"),
+            nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error, "font"), 2);
 }
 
