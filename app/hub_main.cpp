@@ -38,7 +38,7 @@
 #include "frame/hub/play_request.h"
 #include "frame/minigames/minigame_data.h"
 #include "frame/session/session_script.h"
-#include "frame/session/session_trace.h"
+#include "frame/trace/session_trace.h"
 #include "frame/session/trace_watcher.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "frame/session/session_trace.h"
+#include "frame/trace/session_trace.h"
 
 namespace frame {
 namespace {

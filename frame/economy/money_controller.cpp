@@ -1,7 +1,7 @@
 #include "frame/economy/money_controller.h"
 
 #include "engine/core/game_object.h"
-#include "frame/session/game_trace.h"
+#include "frame/trace/game_trace.h"
 
 namespace frame {
 

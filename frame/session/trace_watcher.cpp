@@ -12,7 +12,7 @@
 #include "engine/core/time.h"
 #include "frame/popup/base_popup.h"
 #include "frame/rate/rate_manager.h"
-#include "frame/session/session_trace.h"
+#include "frame/trace/session_trace.h"
 #include "frame/toast/ui_notify.h"
 #include "frame/util/debug_log.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/random.h"
 #include "frame/analytics/analytics_logger.h"
 #include "frame/constants/game_constants.h"
-#include "frame/session/game_trace.h"
+#include "frame/trace/game_trace.h"
 #include "template/parkour/checkpoint_ads.h"
 #include "template/parkour/checkpoint_trigger.h"
 #include "template/parkour/parkour_death_event.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "frame/session/game_trace.h"
+#include "frame/trace/game_trace.h"
 #include "template/character/death_cause.h"
 
 namespace tmpl {

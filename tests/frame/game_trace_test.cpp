@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/session/game_trace.h"
+#include "frame/trace/game_trace.h"
 #include "tests/frame/trace_capture.h"
 
 namespace {

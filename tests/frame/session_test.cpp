@@ -10,7 +10,7 @@
 #include "engine/ui/ui_dump.h"
 #include "frame/notifications/local_notification_manager.h"
 #include "frame/session/session_script.h"
-#include "frame/session/session_trace.h"
+#include "frame/trace/session_trace.h"
 #include "frame/session/trace_watcher.h"
 #include "frame/util/time_freeze.h"
 #include "tests/frame/hub_fixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/session/session_trace.h"
+#include "frame/trace/session_trace.h"
 
 namespace frame::testing {
 

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <utility>
 
-#include "frame/session/session_trace.h"
+#include "frame/trace/session_trace.h"
 
 namespace frame {
 

@@ -1,4 +1,4 @@
-#include "frame/session/session_trace.h"
+#include "frame/trace/session_trace.h"
 
 #include <fmt/format.h>
 

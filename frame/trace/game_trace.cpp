@@ -1,4 +1,4 @@
-#include "frame/session/game_trace.h"
+#include "frame/trace/game_trace.h"
 
 #include <string>
 
