@@ -19,6 +19,10 @@
 //      EndOfFrame hooks, preference commit
 // The preferences are also committed when the application pauses (focus
 // loss) and on Shutdown.
+//
+// A run starts when a Runtime is constructed while no other is current: the
+// constructor first runs RunStatics::ResetAll (engine/core/run_statics.h),
+// then resets Time and installs the clock and preferences.
 
 #include <cstdint>
 #include <functional>
