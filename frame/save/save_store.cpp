@@ -3,12 +3,17 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "engine/prefs/prefs.h"
 #include "frame/hooks/dig_defaults.h"
 #include "frame/save/minigame_save_store.h"
 
 namespace frame {
+
 namespace {
+// The mini-game being played is chosen anew in every run.
+const engine::RunStaticsReset kRunReset{"SaveStore::CurrentMinigame",
+                                        [] { SaveStore::CurrentMinigame = 0; }};
 
 bool GetBool(std::string_view key, bool defaultValue) {
   return engine::Prefs::GetInt(key, defaultValue ? 1 : 0) == 1;
