@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,15 @@ AppState& State() {
   static AppState state;
   return state;
 }
+
+// Pause, quit and the frame rate belong to a run; the data folder, the
+// version and the pause listeners (each removed by its owner) are kept.
+const RunStaticsReset kRunReset{"Application", [] {
+  AppState& s = State();
+  s.paused = false;
+  s.quitRequested = false;
+  s.targetFrameRate = -1;
+}};
 
 std::string DefaultDataPath() {
   if (const char* dir = std::getenv("HUB_DATA_DIR"); dir && *dir) return dir;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/run_statics.h"
+
 namespace engine {
 namespace {
 
@@ -46,5 +48,10 @@ void MainThreadDispatcher::Clear() {
   std::lock_guard lock(q.mutex);
   q.tasks.clear();
 }
+
+namespace {
+// Work posted for a previous run has nobody left to run it for.
+const RunStaticsReset kRunReset{"MainThreadDispatcher", &MainThreadDispatcher::Clear};
+}  // namespace
 
 }  // namespace engine

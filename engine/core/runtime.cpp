@@ -6,6 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
+#include "engine/core/run_statics.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,10 @@ Runtime* Runtime::Current() { return g_current; }
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(options), sceneManager_(*this) {
+  // A runtime made while none is current starts a run: every registered
+  // static of the previous run goes back to its start value before this
+  // runtime installs anything. A runtime made inside another one joins its run.
+  if (!g_current) RunStatics::ResetAll();
   if (options_.clock) {
     clock_ = options_.clock;
   } else {

@@ -20,6 +20,10 @@
 // Persist hooks also run when the application pauses (focus loss), after the
 // pause hooks, and last in Shutdown: whatever they make durable is at most
 // one frame old when the process dies.
+//
+// A run starts when a Runtime is constructed while no other is current: the
+// constructor first runs RunStatics::ResetAll (engine/core/run_statics.h),
+// then resets Time and installs the clock.
 
 #include <cstdint>
 #include <functional>

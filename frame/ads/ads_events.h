@@ -47,6 +47,26 @@ class AdsEvents {
   static inline engine::Event<const Info&> OnRewardedClicked;
   // Carries the reward action.
   static inline engine::Event<AdPlacement, const AdAction&, const Info&> OnRewardReceived;
+
+  // Drops every subscription (a new run in the same process).
+  static void ClearAll() {
+    OnAppOpenDisplayed.Clear();
+    OnMRecShown.Clear();
+    OnMRecUnavailable.Clear();
+    OnMRecHidden.Clear();
+    OnInterLoadFailed.Clear();
+    OnInterLoaded.Clear();
+    OnInterShowFailed.Clear();
+    OnInterDisplayed.Clear();
+    OnInterClicked.Clear();
+    OnInterHidden.Clear();
+    OnRewardedLoadFailed.Clear();
+    OnRewardedLoaded.Clear();
+    OnRewardedShowFailed.Clear();
+    OnRewardedDisplayed.Clear();
+    OnRewardedClicked.Clear();
+    OnRewardReceived.Clear();
+  }
 };
 
 }  // namespace frame

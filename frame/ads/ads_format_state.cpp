@@ -1,8 +1,14 @@
 #include "frame/ads/ads_format_state.h"
 
+#include "engine/core/run_statics.h"
+
 #include <array>
 
 namespace frame {
+
+namespace {
+const engine::RunStaticsReset kRunReset{"AdsFormatState", &AdsFormatState::ResetFormatStates};
+}  // namespace
 
 std::string_view StatusName(ads_status status) {
   static constexpr std::array<std::string_view, 7> kNames = {

@@ -8,6 +8,7 @@
 #include "device/device_services.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
@@ -28,6 +29,10 @@
 
 namespace frame {
 namespace {
+
+// The networks raise the ad events and the facade subscribes to them; the
+// events have no header-only owner, so their reset sits with the facade.
+const engine::RunStaticsReset kAdsEventsReset{"AdsEvents", &AdsEvents::ClearAll};
 
 constexpr const char* kContext = "Ads";
 constexpr std::string_view kInter = "interstitial";

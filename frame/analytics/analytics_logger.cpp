@@ -5,9 +5,13 @@
 
 #include "device/device_services.h"
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 
 namespace frame {
+
 namespace {
+const engine::RunStaticsReset kRunReset{"AnalyticsLogger",
+                                        [] { AnalyticsLogger::SetServiceInitialized(false); }};
 
 constexpr const char* kContext = "AnalyticsLogger";
 

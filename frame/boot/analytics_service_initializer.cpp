@@ -2,6 +2,7 @@
 
 #include "device/device_services.h"
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "frame/analytics/analytics_logger.h"
 
 namespace frame {
@@ -10,6 +11,11 @@ void AnalyticsServiceInitializer::ResetStatics() {
   initialized = false;
   AnalyticsLogger::SetServiceInitialized(false);
 }
+
+namespace {
+const engine::RunStaticsReset kRunReset{"AnalyticsServiceInitializer",
+                                        &AnalyticsServiceInitializer::ResetStatics};
+}  // namespace
 
 void AnalyticsServiceInitializer::Awake() {
   StartRoutine(StartWhenOnline());

@@ -1,6 +1,7 @@
 #include "frame/boot/consent_gate.h"
 
 #include "engine/audio/audio_listener.h"
+#include "engine/core/run_statics.h"
 #include "frame/boot/consent_service.h"
 #include "frame/util/time_freeze.h"
 
@@ -12,6 +13,10 @@ void ConsentGate::ResetStatics() {
   Pause = false;
   ConsentService::ResetStatics();
 }
+
+namespace {
+const engine::RunStaticsReset kRunReset{"ConsentGate", &ConsentGate::ResetStatics};
+}  // namespace
 
 void ConsentGate::Start() {
   StartRoutine(PauseRoutine());

@@ -4,9 +4,14 @@
 
 #include "device/device_services.h"
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "frame/boot/consent_gate.h"
 
 namespace frame {
+
+namespace {
+const engine::RunStaticsReset kRunReset{"ConsentService", &ConsentService::ResetStatics};
+}  // namespace
 
 void ConsentService::ShowConsentForm(Callback callback) {
   callback_ = std::move(callback);

@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
@@ -32,6 +33,10 @@ void InitGame::ResetStatics() {
   config_loaded = false;
   on_off_rate = false;
 }
+
+namespace {
+const engine::RunStaticsReset kRunReset{"InitGame", &InitGame::ResetStatics};
+}  // namespace
 
 void InitGame::OnSingletonAwake() {
   // The duplicate check ran first (a second boot object removed itself

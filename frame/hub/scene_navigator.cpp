@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "engine/core/runtime.h"
 #include "frame/ad_requests/ads_facade.h"
 #include "frame/analytics/analytics_logger.h"
@@ -15,6 +16,7 @@
 namespace frame {
 
 namespace {
+const engine::RunStaticsReset kRunReset{"SceneNavigator", &SceneNavigator::ResetStatics};
 void HideLoading() {
   if (HomeUIController* hub = HomeUIController::Instance()) hub->HideLoading();
 }

@@ -2,11 +2,16 @@
 
 #include "device/device_services.h"
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "frame/boot/init_game.h"
 #include "frame/save/save_store.h"
 #include "frame/util/version_text.h"
 
 namespace frame {
+
+namespace {
+const engine::RunStaticsReset kRunReset{"Utils_UIController", &Utils_UIController::ResetStatics};
+}  // namespace
 
 void Utils_UIController::Start() {
   StartRoutine(WatchRoutine());

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/run_statics.h"
 #include "engine/core/time.h"
 #include "frame/analytics/analytics_logger.h"
 #include "frame/constants/game_constants.h"
@@ -9,11 +10,19 @@
 
 namespace frame {
 
-void MiniGameRegistry::OnSingletonAwake() {
-  playTimeThreshold_ = static_cast<float>(playTimeInterval_) * 60.0f;
+void MiniGameRegistry::ResetStatics() {
   MiniGameAdsBreak.clear();
   MiniGameAdsAFK.clear();
   logNames_.clear();
+}
+
+namespace {
+const engine::RunStaticsReset kRunReset{"MiniGameRegistry", &MiniGameRegistry::ResetStatics};
+}  // namespace
+
+void MiniGameRegistry::OnSingletonAwake() {
+  playTimeThreshold_ = static_cast<float>(playTimeInterval_) * 60.0f;
+  ResetStatics();
   if (miniGameData) {
     const auto& list = miniGameData->miniGameList;
     for (std::size_t i = 0; i < list.size(); ++i) {

@@ -43,6 +43,8 @@ class MiniGameRegistry : public engine::SingletonComponent<MiniGameRegistry> {
   static bool IsAdsBreakGame();
   static bool IsAfkAdsGame();
   static const std::vector<std::string>& LogNames() { return logNames_; }
+  // Back to the values of program start (a new run in the same process).
+  static void ResetStatics();
 
   void Update() override;
   void PlayTimeEvent();

@@ -5,11 +5,15 @@
 #include "device/device_services.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "frame/boot/consent_gate.h"
 
 namespace frame {
 
 namespace {
+const engine::RunStaticsReset kRunReset{"LocalNotificationManager",
+                                        &LocalNotificationManager::ResetStatics};
+
 constexpr std::int64_t kDay = 24 * 3600;
 }
 

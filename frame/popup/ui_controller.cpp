@@ -4,11 +4,21 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "frame/util/debug_log.h"
 
 namespace frame {
 
 using Slot = engine::InstanceSlot<UIController>;
+
+void UIController::ResetStatics() {
+  registry_.clear();
+  registryOwner_ = 0;
+}
+
+namespace {
+const engine::RunStaticsReset kRunReset{"UIController", &UIController::ResetStatics};
+}  // namespace
 
 void UIController::RegisterPopups() {
   // The newest scene's controller takes over from any earlier one.

@@ -51,6 +51,8 @@ class UIController : public engine::Component {
   // Becomes Instance, replaces the registry with this controller's entries
   // and calls their Init.
   void RegisterPopups();
+  // Forgets the registry (a new run in the same process).
+  static void ResetStatics();
 
   // Queued show: at once when no popup is current (it becomes current); at
   // once without becoming current when force is set; otherwise appended to

@@ -1,12 +1,17 @@
 #include "frame/rate/rate_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "frame/boot/init_game.h"
 #include "frame/rate/rate_popup.h"
 #include "frame/save/save_store.h"
 #include "frame/settings/game_settings.h"
 
 namespace frame {
+
+namespace {
+const engine::RunStaticsReset kRunReset{"RateManager", &RateManager::ResetStatics};
+}  // namespace
 
 void RateManager::OnSingletonAwake() {
   done_ = SaveStore::GetRateDone();

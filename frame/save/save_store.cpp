@@ -1,10 +1,17 @@
 #include "frame/save/save_store.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "frame/hooks/dig_defaults.h"
 #include "frame/save/saved_keys.h"
 
 namespace frame {
+
+namespace {
+// The mini-game being played is chosen anew in every run.
+const engine::RunStaticsReset kRunReset{"SaveStore::CurrentMinigame",
+                                        [] { SaveStore::CurrentMinigame = 0; }};
+}  // namespace
 
 // ---- Global settings and counters
 bool SaveStore::GetMusicOn() {

@@ -1,9 +1,25 @@
 #include "frame/settings/game_settings.h"
 
+#include "engine/core/run_statics.h"
 #include "frame/save/minigame_save_store.h"
 #include "frame/save/save_store.h"
 
 namespace frame {
+
+void GameSettings::ResetStatics() {
+  BestTotalMoney = 0.0;
+  Sensitivity = 1.0f;
+  MusicOn = false;
+  SoundOn = false;
+  VibrationOn = false;
+  RateDone = false;
+  CubraSkinController.Reset();
+  m_camSens = nullptr;
+}
+
+namespace {
+const engine::RunStaticsReset kRunReset{"GameSettings", &GameSettings::ResetStatics};
+}  // namespace
 
 void GameSettings::Initialize() {
   MusicOn = SaveStore::GetMusicOn();

@@ -57,6 +57,9 @@ class GameSettings : public engine::SingletonComponent<GameSettings> {
   // Clears the registration only when it is this receiver's.
   static void UnregisterCameraSensitivity(ICameraSensitivityReceiver* receiver);
 
+  // Back to the values of program start (a new run in the same process).
+  static void ResetStatics();
+
  protected:
   void OnSingletonAwake() override { Initialize(); }
 

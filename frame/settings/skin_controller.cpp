@@ -60,6 +60,21 @@ void WingUnlockRegistry::MarkComplete(int id) {
   RefreshViews(id);
 }
 
+void SkinController::Reset() {
+  skinData = nullptr;
+  skinSlot = -1;
+  wingData = nullptr;
+  wingSlot = -1;
+  skinUnlocks.reset();
+  skinIndexByItem.clear();
+  equippedSkin = 0;
+  ownedSkins.clear();
+  wingUnlocks.reset();
+  wingIndexByItem.clear();
+  equippedWing = 0;
+  ownedWings.clear();
+}
+
 void SkinController::InitSkins() {
   equippedSkin = MinigameSaveStore::GetEquippedSkin(skinSlot);
   ownedSkins = MinigameSaveStore::GetSkinOwnedFlags(skinSlot);

@@ -62,6 +62,9 @@ class SkinController {
   // one record per list item, and own the first item (saved).
   void InitSkins();
   void InitWings();
+  // Back to a controller that was never initialised (no lists, no
+  // registries, nothing owned or equipped).
+  void Reset();
 
   // Character index is '1'; an index outside the string reads as not owned.
   bool IsSkinOwned(int index) const;

@@ -8,8 +8,13 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/run_statics.h"
 
 namespace frame {
+
+namespace {
+const engine::RunStaticsReset kRunReset{"DebugLog", [] { DebugLog::SetEnabled(false); }};
+}  // namespace
 
 std::string DebugLog::TypeName(const engine::Component& component) {
   return TypeName(typeid(component));

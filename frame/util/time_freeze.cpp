@@ -1,8 +1,13 @@
 #include "frame/util/time_freeze.h"
 
+#include "engine/core/run_statics.h"
 #include "engine/core/time.h"
 
 namespace frame {
+
+namespace {
+const engine::RunStaticsReset kRunReset{"TimeFreeze", &TimeFreeze::Clear};
+}  // namespace
 
 void TimeFreeze::Freeze(FreezeReason reason) {
   held_ |= Bit(reason);

@@ -5,11 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "frame/save/save_store.h"
 
 namespace tmpl {
 
 namespace {
+const engine::RunStaticsReset kRunReset{"GearUnlockRegistry", &GearUnlockRegistry::Clear};
 constexpr const char* kLog = "GearUnlockRegistry";
 
 bool IsInt(const nlohmann::json& value) {

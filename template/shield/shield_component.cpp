@@ -1,6 +1,13 @@
 #include "template/shield/shield_component.h"
 
+#include "engine/core/run_statics.h"
+
 namespace tmpl {
+
+namespace {
+const engine::RunStaticsReset kRunReset{"ShieldComponent",
+                                        [] { ShieldComponent::isShield = false; }};
+}  // namespace
 
 void ShieldComponent::SetShield(bool on) {
   isShield = on;

@@ -5,8 +5,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/run_statics.h"
 
 namespace tmpl {
+
+namespace {
+const engine::RunStaticsReset kRunReset{"WaypointUtils",
+                                        [] { WaypointUtils::m_randomOffset = 1.0f; }};
+}  // namespace
 
 void Waypoint::AddNextWaypoint(engine::GameObject& next) {
   const bool listed = std::any_of(m_nextWaypoints.begin(), m_nextWaypoints.end(),

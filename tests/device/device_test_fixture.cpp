@@ -4,12 +4,14 @@
 
 #include "device/device_services.h"
 #include "engine/core/main_thread_dispatcher.h"
+#include "engine/core/run_statics.h"
 
 namespace device::testing {
 
 void DeviceTest::SetUp() {
-  engine::MainThreadDispatcher::Clear();
-  engine::Application::SetPaused(false);
+  // The device services run without a runtime here, so the test starts the
+  // run itself.
+  engine::RunStatics::ResetAll();
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   for (char& c : name) {
@@ -36,9 +38,8 @@ void DeviceTest::InstallDevices(const DeviceConfig& config) {
 
 void DeviceTest::TearDown() {
   DeviceServices::Reset();
-  engine::MainThreadDispatcher::Clear();
   engine::Application::RemovePauseListener(pauseListener_);
-  engine::Application::SetPaused(false);
+  engine::RunStatics::ResetAll();  // no work or pause left for the next test
   engine::Log::RemoveSink(sink_);
   engine::Log::SetStderrEnabled(true);
   engine::Application::SetPersistentDataPath("");

@@ -1,9 +1,9 @@
 #pragma once
 // Fixture of the advertisement tests: the frame fixture with the device
 // services ticked every frame on the runtime's real time (as the hub does),
-// analytics ready, consent given, the boot's InitAds and LoadCompleted set,
-// every run-wide static of the boot and hub and the format states back at
-// their start values, and readers for what the game sent to analytics,
+// analytics ready, consent given, the boot's InitAds and LoadCompleted set
+// (every other run-wide static starts at its start value, as each runtime
+// starts a run), and readers for what the game sent to analytics,
 // attribution and the mediation SDK. Frames are 1/8 s, exact in binary.
 
 #include <gtest/gtest.h>
@@ -42,8 +42,6 @@ class AdsFixture : public FrameFixture {
 
   void SetUp() override {
     FrameFixture::SetUp();
-    ResetRunStatics();
-    AdsFormatState::ResetFormatStates();
     ConsentGate::Initialized = true;
     InitGame::InitAds = true;
     InitGame::LoadCompleted = true;
@@ -52,16 +50,6 @@ class AdsFixture : public FrameFixture {
     runtime().AddHook(engine::FramePhase::PreFrame, [] {
       device::DeviceServices::Tick(engine::Time::realtimeSinceStartupAsDouble());
     });
-  }
-
-  void TearDown() override {
-    AnalyticsLogger::SetServiceInitialized(false);
-    FrameFixture::TearDown();
-    ResetRunStatics();
-    MiniGameRegistry::MiniGameAdsBreak.clear();
-    MiniGameRegistry::MiniGameAdsAFK.clear();
-    DebugLog::SetEnabled(false);
-    AdsFormatState::ResetFormatStates();
   }
 
   // The mini-game registry over a list of six games: 2 ("minigame_run")

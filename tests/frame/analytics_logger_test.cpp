@@ -20,14 +20,6 @@ using engine::LogLevel;
 
 class AnalyticsLoggerTest : public testing::FrameFixture {
  protected:
-  void SetUp() override {
-    FrameFixture::SetUp();
-    AnalyticsLogger::SetServiceInitialized(false);
-  }
-  void TearDown() override {
-    AnalyticsLogger::SetServiceInitialized(false);
-    FrameFixture::TearDown();
-  }
   const std::vector<device::LoggedAnalyticsEvent>& events() {
     return DeviceServices::LocalAnalytics()->Events();
   }

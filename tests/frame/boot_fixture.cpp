@@ -6,16 +6,6 @@
 #include "device/analytics/local_analytics_service.h"
 #include "engine/core/runtime.h"
 #include "engine/data/data_assets.h"
-#include "frame/analytics/analytics_logger.h"
-#include "frame/boot/analytics_service_initializer.h"
-#include "frame/boot/consent_gate.h"
-#include "frame/boot/init_game.h"
-#include "frame/hub/scene_navigator.h"
-#include "frame/hub/utils_ui_controller.h"
-#include "frame/notifications/local_notification_manager.h"
-#include "frame/rate/rate_manager.h"
-#include "frame/util/debug_log.h"
-#include "frame/util/time_freeze.h"
 
 namespace frame::testing {
 
@@ -23,22 +13,8 @@ int RecordingAds::Count(const std::string& call) const {
   return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
-void ResetRunStatics() {
-  InitGame::ResetStatics();
-  AnalyticsServiceInitializer::ResetStatics();
-  ConsentGate::ResetStatics();
-  SceneNavigator::ResetStatics();
-  Utils_UIController::ResetStatics();
-  RateManager::ResetStatics();
-  LocalNotificationManager::ResetStatics();
-  TimeFreeze::Clear();
-  engine::Time::SetTimeScale(1.0f);
-  SaveStore::CurrentMinigame = 0;
-}
-
 void BootFixture::SetUp() {
   FrameFixture::SetUp();
-  ResetRunStatics();
   AdsFacade::Install(&ads_);
   HookDevices();
 }
@@ -46,8 +22,6 @@ void BootFixture::SetUp() {
 void BootFixture::TearDown() {
   AdsFacade::Install(nullptr);
   FrameFixture::TearDown();
-  ResetRunStatics();
-  DebugLog::SetEnabled(false);
   engine::DataAssets::ClearCache();
 }
 
@@ -59,7 +33,6 @@ void BootFixture::HookDevices() {
 
 void BootFixture::Relaunch() {
   RestartRuntime();
-  ResetRunStatics();
   HookDevices();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Fixture of the boot and hub tests: the frame fixture with the device
-// services ticked every frame on the runtime's real time, every run-wide
-// static of the boot and hub back at its start value, and an ads facade
-// that records what the game asked for.
+// services ticked every frame on the runtime's real time and an ads facade
+// that records what the game asked for. The run-wide statics of the boot
+// and hub start from their start values because each runtime starts a run.
 
 #include <string>
 #include <vector>
@@ -69,8 +69,5 @@ class BootFixture : public FrameFixture {
 
   RecordingAds ads_;
 };
-
-// Every static of the boot and hub classes back at its start value.
-void ResetRunStatics();
 
 }  // namespace frame::testing

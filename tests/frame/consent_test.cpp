@@ -49,9 +49,7 @@ TEST_F(ConsentTest, FlowEndsInitializedForEveryScenarioAndFreezesOnlyWhileAFormW
     EXPECT_EQ(sawAudioPaused, c.frozen);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(engine::AudioListener::pause());
-    runtime().Destroy(gate.gameObject());
-    Step();
-    testing::ResetRunStatics();
+    Relaunch();  // the next scenario on a new launch
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// Fixture of the frame tests: a runtime with empty preferences, a fresh set
-// of device services and the save store's current mini-game back at its
-// start value.
+// Fixture of the frame tests: a runtime with empty preferences and a fresh
+// set of device services.
 
 #include "device/device_services.h"
 #include "engine/prefs/prefs.h"
@@ -16,10 +15,8 @@ class FrameFixture : public engine::testing::RuntimeFixture {
     RuntimeFixture::SetUp();
     engine::Prefs::DeleteAll();
     device::DeviceServices::Reset();
-    SaveStore::CurrentMinigame = 0;
   }
   void TearDown() override {
-    SaveStore::CurrentMinigame = 0;
     device::DeviceServices::Reset();
     RuntimeFixture::TearDown();
   }

@@ -64,10 +64,7 @@ TEST_F(GameSettingsTest, SwitchesArePersistedAndReloadedByTheNextProfile) {
   Step();
 
   RestartRuntime();
-  SaveStore::CurrentMinigame = 0;
   GameSettings::MusicOn = GameSettings::SoundOn = GameSettings::VibrationOn = true;
-  GameSettings::RateDone = false;
-  GameSettings::Sensitivity = 1.0f;
   CreateProfile();
   EXPECT_FALSE(GameSettings::MusicOn);
   EXPECT_FALSE(GameSettings::SoundOn);

@@ -49,7 +49,6 @@ class HubFixture : public BootFixture {
     AnalyticsLogger::SetServiceInitialized(true);
   }
   void TearDown() override {
-    AnalyticsLogger::SetServiceInitialized(false);
     BootFixture::TearDown();
     engine::Screen::ResetToDefault();
   }

@@ -48,15 +48,11 @@ class UiFrameFixture : public FrameFixture {
   void SetUp() override {
     FrameFixture::SetUp();
     engine::Screen::SetSize(720, 1280);
-    savedMusic_ = GameSettings::MusicOn;
-    savedSound_ = GameSettings::SoundOn;
     GameSettings::MusicOn = true;
     GameSettings::SoundOn = true;
   }
   void TearDown() override {
     FrameFixture::TearDown();
-    GameSettings::MusicOn = savedMusic_;
-    GameSettings::SoundOn = savedSound_;
     engine::Screen::ResetToDefault();
   }
 
@@ -155,8 +151,6 @@ class UiFrameFixture : public FrameFixture {
 
  private:
   engine::Canvas* canvas_ = nullptr;
-  bool savedMusic_ = false;
-  bool savedSound_ = false;
 };
 
 }  // namespace frame::testing

@@ -2,15 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/main_thread_dispatcher.h"
 #include "engine/core/scene_manager.h"
 
 namespace engine::testing {
 
 void RuntimeFixture::SetUp() {
   Application::SetPersistentDataPath(dataDir_.path());
-  Application::ResetQuit();
-  MainThreadDispatcher::Clear();
   RuntimeOptions options;
   options.clock = &clock_;
   options.wallClock = &wallClock_;
@@ -19,8 +16,6 @@ void RuntimeFixture::SetUp() {
 
 void RuntimeFixture::TearDown() {
   runtime_.reset();
-  if (Application::IsPaused()) Application::SetPaused(false);
-  MainThreadDispatcher::Clear();
   SceneRegistry::Clear();
   Application::SetPersistentDataPath("");
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Base fixture for engine and game tests: a runtime on a manual clock and a
-// manual wall clock, a temporary data folder, and captured log lines.
+// manual wall clock, a temporary data folder, and captured log lines. Each
+// runtime it makes (RestartRuntime too) starts a run, so every registered
+// run static starts from its start value (engine/core/run_statics.h).
 //
 //   TEST_F(MyTest, Blinks) {
 //     auto& go = Create("Lamp");

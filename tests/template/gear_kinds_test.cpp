@@ -143,7 +143,6 @@ namespace tmpl::testing {
 namespace {
 
 TEST_F(GearKindsTest, ThePlayerHearsTheCoilsAndABotDoesNot) {
-  const bool savedSound = frame::GameSettings::SoundOn;
   frame::GameSettings::SoundOn = true;
   auto boing = engine::MakeAudioClip("boing", 0.3f);
   auto whoosh = engine::MakeAudioClip("whoosh", 0.3f);
@@ -176,7 +175,6 @@ TEST_F(GearKindsTest, ThePlayerHearsTheCoilsAndABotDoesNot) {
     c_.normal->OnJumpPerformed.Raise();  // the jump sound went with the coil
     EXPECT_EQ(plays("boing"), boings + (player ? 1 : 0));
   }
-  frame::GameSettings::SoundOn = savedSound;
 }
 
 }  // namespace

@@ -27,7 +27,6 @@ class ToolBarTest : public GearFixture {
   void SetUp() override {
     GearFixture::SetUp();
     GearBarServices::Reset();
-    GearUnlockRegistry::Clear();
     GearBarServices::showRewarded = [this](GearBarServices::Action ok,
                                            GearBarServices::Action failed) {
       ++rewardedRequests_;
@@ -41,7 +40,6 @@ class ToolBarTest : public GearFixture {
   }
   void TearDown() override {
     GearBarServices::Reset();
-    GearUnlockRegistry::Clear();
     GearFixture::TearDown();
   }
 
@@ -317,7 +315,6 @@ TEST_F(ToolBarTest, ARegistryBarStartsFromAFreshProgressListIndexedByGearId) {
   EXPECT_TRUE(GearUnlockRegistry::GetRecord(2)->unlocked);
   EXPECT_EQ(frame::SaveStore::GetGearSaveJson(),
             R"({"vs":1,"gears":[{"id":0,"unlock":0},{"id":1,"unlock":1},{"id":2,"unlock":1}]})");
-  frame::SaveStore::CurrentMinigame = 0;
 }
 
 TEST_F(ToolBarTest, GearsAddedThroughTheControllerGetAFreeButtonAndGiveItBack) {

@@ -16,13 +16,7 @@ class GearUnlockRegistryTest : public engine::testing::RuntimeFixture {
  protected:
   void SetUp() override {
     RuntimeFixture::SetUp();
-    GearUnlockRegistry::Clear();
     SaveStore::CurrentMinigame = 3;
-  }
-  void TearDown() override {
-    GearUnlockRegistry::Clear();
-    SaveStore::CurrentMinigame = 0;
-    RuntimeFixture::TearDown();
   }
   // Four gears, each locked by default unless listed.
   static GearDataManager_SO Catalogue(std::initializer_list<int> unlockedByDefault = {}) {

@@ -52,9 +52,6 @@ class ParkourFixture : public BotFixture {
   }
   void TearDown() override {
     CheckpointAds::Install(nullptr);
-    frame::SaveStore::CurrentMinigame = 0;
-    frame::AnalyticsLogger::SetServiceInitialized(false);
-    frame::GameSettings::VibrationOn = false;
     BotFixture::TearDown();
     device::DeviceServices::Reset();
   }

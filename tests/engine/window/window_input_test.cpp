@@ -39,7 +39,6 @@ TEST(WindowInputKeysTest, SdlKeysMapToEngineKeys) {
 class WindowInputTest : public RuntimeFixture {
  protected:
   void TearDown() override {
-    Application::ResetQuit();
     Screen::ResetToDefault();
     RuntimeFixture::TearDown();
   }
