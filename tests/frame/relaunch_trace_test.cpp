@@ -16,10 +16,10 @@
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/data/data_assets.h"
-#include "frame/ads/ads_facade.h"
+#include "frame/ad_requests/ads_facade.h"
 #include "frame/hub/frame_scenes.h"
 #include "frame/session/session_script.h"
-#include "frame/session/session_trace.h"
+#include "frame/trace/session_trace.h"
 #include "frame/session/trace_watcher.h"
 #include "tests/frame/boot_fixture.h"
 
