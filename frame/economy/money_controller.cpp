@@ -3,11 +3,7 @@
 namespace frame {
 
 MoneyController::MoneyController(const MoneyController& other)
-    : engine::Component(other),
-      IMultiplierTarget(other),
-      m_view(other.m_view),
-      m_moneyMultiplier(other.m_moneyMultiplier),
-      m_defaultValue(other.m_defaultValue) {}
+    : engine::Component(other), IMultiplierTarget(other), MoneyControllerSettings(other) {}
 
 void MoneyController::AddMultiplier(double value) {
   m_moneyMultiplier += value;
