@@ -76,12 +76,10 @@ void CharacterMotor::SetCapsuleDimensions(float radius, float height, float yOff
 }
 
 void CharacterMotor::ApplyCapsule() {
-  if (caster_)
-    caster_->SetDimensions(settings_.capsuleRadius, settings_.capsuleHeight,
-                           glm::vec3(0, settings_.capsuleYOffset, 0));
+  const glm::vec3 center(0, settings_.capsuleYOffset, 0);
+  if (caster_) caster_->SetDimensions(settings_.capsuleRadius, settings_.capsuleHeight, center);
   if (CapsuleCollider* c = capsule_.Get()) {
-    c->SetDimensions(settings_.capsuleRadius, settings_.capsuleHeight,
-                     glm::vec3(0, settings_.capsuleYOffset, 0));
+    c->SetDimensions(settings_.capsuleRadius, settings_.capsuleHeight, center);
   }
 }
 
@@ -356,9 +354,10 @@ void CharacterMotor::ProbeGround(ICharacterController* ctl) {
     snap = false;
     grounding_.snappingPrevented = true;
   }
-  if (snap)
-    probe = std::max(
-        probe, kSkinWidth + (settings_.stepHandling ? settings_.maxStepHeight : kMinSnapDistance));
+  if (snap) {
+    const float reach = settings_.stepHandling ? settings_.maxStepHeight : kMinSnapDistance;
+    probe = std::max(probe, kSkinWidth + reach);
+  }
 
   CastHit hit;
   if (!caster_->SweepAlongAxis(transientPosition_, transientRotation_, true, probe, hit)) return;

@@ -3,8 +3,10 @@
 // component, added to an object with every setting changed from its default,
 // and the settings structs (its own and its bases') to compare on the copy.
 //
-//   CopiedKind::Of<Text, Graphic>("Text", [](Text& t) { t.SetFontSize(12); ... });
+//   CopiedKind::Of<Text, Text, Graphic>("Text", [](Text& t) { t.SetFontSize(12); ... });
 //
+// The first type is the component; the others are the classes whose
+// settings() are compared (none: the component's own).
 // The check expects each listed class's settings() to equal the original's
 // and to differ from that class's default settings (so that a fill that
 // forgot its work does not pass). Optional steps prepare the object, disturb
