@@ -16,15 +16,10 @@ constexpr float kMaxLoopsPerStep = 16.0f;
 
 }  // namespace
 
-Animator::Animator(const Animator& other)
-    : Component(other),
-      controller_(other.controller_),
-      speed_(other.speed_),
-      updateMode_(other.updateMode_),
-      keepStateOnDisable_(other.keepStateOnDisable_) {}
+Animator::Animator(const Animator& other) : Component(other), settings_(other.settings_) {}
 
 const AnimatorControllerData* Animator::Data() const {
-  return controller_ ? &controller_->data() : nullptr;
+  return settings_.controller ? &settings_.controller->data() : nullptr;
 }
 
 AnimationClipRef Animator::ClipOf(int layer, int state) const {
@@ -32,7 +27,7 @@ AnimationClipRef Animator::ClipOf(int layer, int state) const {
   if (!data || layer < 0 || layer >= static_cast<int>(data->layers.size())) return nullptr;
   const auto& states = data->layers[layer].states;
   if (state < 0 || state >= static_cast<int>(states.size())) return nullptr;
-  return controller_->ClipFor(states[state]);
+  return settings_.controller->ClipFor(states[state]);
 }
 
 float Animator::LengthOf(int layer, int state) const {
@@ -41,14 +36,14 @@ float Animator::LengthOf(int layer, int state) const {
 }
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller) {
-  if (controller == controller_) return;
-  controller_ = std::move(controller);
+  if (controller == settings_.controller) return;
+  settings_.controller = std::move(controller);
   ++controllerVersion_;
   Rebind();
 }
 
 void Animator::SetSpeed(float speed) {
-  speed_ = std::isfinite(speed) ? std::max(0.0f, speed) : 1.0f;
+  settings_.speed = std::isfinite(speed) ? std::max(0.0f, speed) : 1.0f;
 }
 
 void Animator::Rebind() {
@@ -93,8 +88,8 @@ bool Animator::Resolve(int stateHash, int& layer, int& state) const {
     }
   }
   if (state < 0) {
-    WarnOnce(stateHash, fmt::format("controller {} has no state with hash {}", controller_->name(),
-                                    stateHash));
+    WarnOnce(stateHash, fmt::format("controller {} has no state with hash {}",
+                                    settings_.controller->name(), stateHash));
     return false;
   }
   return true;
@@ -168,14 +163,15 @@ void Animator::CrossFadeInFixedTime(int stateHash, float seconds, int layer, flo
 // Stepping
 
 void Animator::Update() {
-  if (!controller_) return;
-  Evaluate(updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
-                                                           : Time::deltaTime());
+  if (!settings_.controller) return;
+  Evaluate(settings_.updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
+                                                                    : Time::deltaTime());
 }
 
 void Animator::Evaluate(float deltaTime) {
-  if (!controller_ || layers_.size() != controller_->data().layers.size()) return;
-  const float step = (std::isfinite(deltaTime) ? std::max(0.0f, deltaTime) : 0.0f) * speed_;
+  if (!settings_.controller || layers_.size() != settings_.controller->data().layers.size()) return;
+  const float step =
+      (std::isfinite(deltaTime) ? std::max(0.0f, deltaTime) : 0.0f) * settings_.speed;
   for (int li = 0; li < static_cast<int>(layers_.size()); ++li) {
     LayerRuntime& l = layers_[li];
     if (l.current.state < 0) continue;
@@ -198,7 +194,7 @@ void Animator::Evaluate(float deltaTime) {
   batch.swap(pending_);
   const unsigned controllerVersion = controllerVersion_;
   for (const PendingEvent& e : batch) {
-    if (controllerVersion_ != controllerVersion || !controller_) break;
+    if (controllerVersion_ != controllerVersion || !settings_.controller) break;
     if (e.layer >= static_cast<int>(layers_.size()) || layers_[e.layer].version != e.version) {
       continue;
     }
@@ -210,7 +206,7 @@ void Animator::Evaluate(float deltaTime) {
 
 void Animator::Advance(int layer, Playing& playing, float step) {
   const AnimatorState& state = Data()->layers[layer].states[playing.state];
-  AnimationClipRef clip = controller_->ClipFor(state);
+  AnimationClipRef clip = settings_.controller->ClipFor(state);
   const float from = playing.time;
   const float to = from + step * state.speed;
   const bool fresh = playing.fresh;
@@ -408,12 +404,12 @@ void Animator::SetLayerWeight(int layer, float weight) {
 AnimatorStateInfo Animator::Info(int layer, const Playing& p) const {
   AnimatorStateInfo info;
   const AnimatorState& s = Data()->layers[layer].states[p.state];
-  AnimationClipRef clip = controller_->ClipFor(s);
+  AnimationClipRef clip = settings_.controller->ClipFor(s);
   info.nameHash = s.hash;
   info.name = s.name;
   info.length = clip ? clip->length : 0.0f;
   info.normalizedTime = info.length > 0.0f ? p.time / info.length : (p.fresh ? 0.0f : 1.0f);
-  info.speed = s.speed * speed_;
+  info.speed = s.speed * settings_.speed;
   info.loop = clip && clip->loop;
   return info;
 }
@@ -442,7 +438,7 @@ bool Animator::HasState(int layer, int stateHash) const {
 // Lifecycle
 
 void Animator::Awake() {
-  if (controller_ && layers_.empty()) Rebind();
+  if (settings_.controller && layers_.empty()) Rebind();
 }
 
 void Animator::OnEnable() {
@@ -451,7 +447,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-  rebindOnEnable_ = !keepStateOnDisable_;
+  rebindOnEnable_ = !settings_.keepAnimatorStateOnDisable;
 }
 
 }  // namespace engine

@@ -51,24 +51,36 @@ class Animator : public Component {
 
   static int StringToHash(std::string_view name) { return AnimatorHash(name); }
 
+  struct Settings {
+    std::shared_ptr<RuntimeAnimatorController> controller;
+    float speed = 1.0f;  // x the states' own speeds, >= 0
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+    // false: deactivating the object resets the animator (Rebind) the next
+    // time it is enabled.
+    bool keepAnimatorStateOnDisable = false;
+    bool operator==(const Settings&) const = default;
+  };
+
   Animator() = default;
+  // Copies the settings; the copy starts its controller afresh.
   Animator(const Animator& other);
+
+  // No mutable access: a new controller goes through its setter.
+  const Settings& settings() const { return settings_; }
 
   // Installing another controller starts it afresh (default states and
   // parameter values); installing the current one changes nothing.
   const std::shared_ptr<RuntimeAnimatorController>& runtimeAnimatorController() const {
-    return controller_;
+    return settings_.controller;
   }
   void SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller);
 
-  float speed() const { return speed_; }
+  float speed() const { return settings_.speed; }
   void SetSpeed(float speed);  // clamped to >= 0
-  AnimatorUpdateMode updateMode() const { return updateMode_; }
-  void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
-  // false (default): deactivating the object resets the animator (Rebind) the
-  // next time it is enabled.
-  bool keepAnimatorStateOnDisable() const { return keepStateOnDisable_; }
-  void SetKeepAnimatorStateOnDisable(bool keep) { keepStateOnDisable_ = keep; }
+  AnimatorUpdateMode updateMode() const { return settings_.updateMode; }
+  void SetUpdateMode(AnimatorUpdateMode mode) { settings_.updateMode = mode; }
+  bool keepAnimatorStateOnDisable() const { return settings_.keepAnimatorStateOnDisable; }
+  void SetKeepAnimatorStateOnDisable(bool keep) { settings_.keepAnimatorStateOnDisable = keep; }
 
   // layer -1: the first layer that has the state. normalizedTime: where to
   // start (0 restarts; kKeepTime keeps a state that already plays).
@@ -173,10 +185,7 @@ class Animator : public Component {
   ParameterValue* Parameter(int hash, AnimatorParameterType type, const char* what) const;
   void WarnOnce(int key, const std::string& message) const;
 
-  std::shared_ptr<RuntimeAnimatorController> controller_;
-  float speed_ = 1.0f;
-  AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
-  bool keepStateOnDisable_ = false;
+  Settings settings_;
   bool rebindOnEnable_ = false;
   unsigned controllerVersion_ = 0;
 

@@ -11,15 +11,7 @@
 
 namespace engine {
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Component(other),
-      clip_(other.clip_),
-      volume_(other.volume_),
-      pitch_(other.pitch_),
-      loop_(other.loop_),
-      mute_(other.mute_),
-      playOnAwake_(other.playOnAwake_),
-      ignoreListenerPause_(other.ignoreListenerPause_) {}
+AudioSource::AudioSource(const AudioSource& other) : Component(other), settings_(other.settings_) {}
 
 AudioMixer* AudioSource::Mixer() const {
   if (mixer_) return mixer_;
@@ -28,26 +20,26 @@ AudioMixer* AudioSource::Mixer() const {
 }
 
 void AudioSource::SetClip(AudioClipRef clip) {
-  if (clip == clip_) return;
+  if (clip == settings_.clip) return;
   if (playing_) {
-    if (AudioMixer* m = Mixer()) m->Record(AudioEventKind::Stop, *this, clip_);
+    if (AudioMixer* m = Mixer()) m->Record(AudioEventKind::Stop, *this, settings_.clip);
     playing_ = false;
     paused_ = false;
   }
-  clip_ = std::move(clip);
+  settings_.clip = std::move(clip);
   time_ = 0.0f;
 }
 
 void AudioSource::SetVolume(float volume) {
-  volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+  settings_.volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
 }
 
 void AudioSource::SetPitch(float pitch) {
-  pitch_ = std::isfinite(pitch) ? std::clamp(pitch, 0.0f, 3.0f) : 1.0f;
+  settings_.pitch = std::isfinite(pitch) ? std::clamp(pitch, 0.0f, 3.0f) : 1.0f;
 }
 
 void AudioSource::SetMute(bool mute) {
-  mute_ = mute;
+  settings_.mute = mute;
 }
 
 void AudioSource::Play() {
@@ -55,17 +47,17 @@ void AudioSource::Play() {
     Log::Warning(name(), "cannot play a disabled audio source");
     return;
   }
-  if (!clip_) return;
+  if (!settings_.clip) return;
   playing_ = true;
   paused_ = false;
   time_ = 0.0f;
   startFrame_ = Time::frameCount();
-  if (AudioMixer* m = Mixer()) m->Record(AudioEventKind::Play, *this, clip_);
+  if (AudioMixer* m = Mixer()) m->Record(AudioEventKind::Play, *this, settings_.clip);
 }
 
 void AudioSource::Stop() {
   AudioMixer* m = Mixer();
-  if (playing_ && m) m->Record(AudioEventKind::Stop, *this, clip_);
+  if (playing_ && m) m->Record(AudioEventKind::Stop, *this, settings_.clip);
   for (const OneShot& shot : oneShots_) {
     if (m) m->Record(AudioEventKind::Stop, *this, shot.clip, shot.volumeScale);
   }
@@ -78,13 +70,13 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
   if (paused_ || (!playing_ && oneShots_.empty())) return;
   paused_ = true;
-  if (AudioMixer* m = Mixer()) m->Record(AudioEventKind::Pause, *this, clip_);
+  if (AudioMixer* m = Mixer()) m->Record(AudioEventKind::Pause, *this, settings_.clip);
 }
 
 void AudioSource::UnPause() {
   if (!paused_) return;
   paused_ = false;
-  if (AudioMixer* m = Mixer()) m->Record(AudioEventKind::UnPause, *this, clip_);
+  if (AudioMixer* m = Mixer()) m->Record(AudioEventKind::UnPause, *this, settings_.clip);
 }
 
 void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
@@ -99,24 +91,24 @@ void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
 }
 
 void AudioSource::SetTime(float seconds) {
-  const float length = clip_ ? clip_->length : 0.0f;
+  const float length = settings_.clip ? settings_.clip->length : 0.0f;
   time_ = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, length) : 0.0f;
 }
 
 void AudioSource::Advance(float seconds) {
   if (paused_) return;
   const std::int64_t frame = Time::frameCount();
-  const float step = seconds * pitch_;
-  if (playing_ && clip_ && startFrame_ != frame) {
+  const float step = seconds * settings_.pitch;
+  if (playing_ && settings_.clip && startFrame_ != frame) {
     time_ += step;
-    const float length = clip_->length;
+    const float length = settings_.clip->length;
     if (time_ >= length) {
-      if (loop_ && length > 0.0f) {
+      if (settings_.loop && length > 0.0f) {
         time_ = std::fmod(time_, length);
       } else {
         time_ = 0.0f;
         playing_ = false;
-        mixer_->Record(AudioEventKind::Finished, *this, clip_);
+        mixer_->Record(AudioEventKind::Finished, *this, settings_.clip);
       }
     }
   }
@@ -138,7 +130,7 @@ void AudioSource::Awake() {
 
 void AudioSource::OnEnable() {
   mixer_->Register(*this);
-  if (playOnAwake_) Play();
+  if (settings_.playOnAwake) Play();
 }
 
 void AudioSource::OnDisable() {

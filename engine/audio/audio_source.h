@@ -21,26 +21,40 @@ class AudioMixer;
 
 class AudioSource : public Component {
  public:
+  struct Settings {
+    AudioClipRef clip;
+    float volume = 1.0f;  // 0..1
+    float pitch = 1.0f;   // playback rate, 0..3
+    bool loop = false;
+    bool mute = false;
+    bool playOnAwake = false;
+    bool ignoreListenerPause = false;
+    bool operator==(const Settings&) const = default;
+  };
+
   AudioSource() = default;
+  // Copies the settings; the copy is silent until it plays.
   AudioSource(const AudioSource& other);
 
-  const AudioClipRef& clip() const { return clip_; }
+  // No mutable access: the setters clamp and tell the mixer.
+  const Settings& settings() const { return settings_; }
+  const AudioClipRef& clip() const { return settings_.clip; }
   // A new clip stops what the main voice is playing.
   void SetClip(AudioClipRef clip);
-  float volume() const { return volume_; }
+  float volume() const { return settings_.volume; }
   void SetVolume(float volume);  // clamped to 0..1
-  float pitch() const { return pitch_; }
+  float pitch() const { return settings_.pitch; }
   void SetPitch(float pitch);  // clamped to 0..3
-  bool loop() const { return loop_; }
-  void SetLoop(bool loop) { loop_ = loop; }
-  bool mute() const { return mute_; }
+  bool loop() const { return settings_.loop; }
+  void SetLoop(bool loop) { settings_.loop = loop; }
+  bool mute() const { return settings_.mute; }
   void SetMute(bool mute);
   // Plays the clip when the source becomes active and enabled.
-  bool playOnAwake() const { return playOnAwake_; }
-  void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
+  bool playOnAwake() const { return settings_.playOnAwake; }
+  void SetPlayOnAwake(bool play) { settings_.playOnAwake = play; }
   // Keeps playing while the listener is paused.
-  bool ignoreListenerPause() const { return ignoreListenerPause_; }
-  void SetIgnoreListenerPause(bool ignore) { ignoreListenerPause_ = ignore; }
+  bool ignoreListenerPause() const { return settings_.ignoreListenerPause; }
+  void SetIgnoreListenerPause(bool ignore) { settings_.ignoreListenerPause = ignore; }
 
   // Plays the clip from its start (also when it was playing or paused).
   void Play();
@@ -76,13 +90,7 @@ class AudioSource : public Component {
   void Advance(float seconds);
   AudioMixer* Mixer() const;
 
-  AudioClipRef clip_;
-  float volume_ = 1.0f;
-  float pitch_ = 1.0f;
-  bool loop_ = false;
-  bool mute_ = false;
-  bool playOnAwake_ = false;
-  bool ignoreListenerPause_ = false;
+  Settings settings_;
 
   bool playing_ = false;
   bool paused_ = false;

@@ -12,12 +12,20 @@ namespace engine {
 
 class DragArea : public PointerWidget {
  public:
+  struct Settings {
+    ScreenRect area;  // screen pixels
+    bool operator==(const Settings&) const = default;
+  };
+
   DragArea() = default;
   // Copies the settings; the copy is not dragging.
-  DragArea(const DragArea& other) : PointerWidget(other), area_(other.area_) {}
+  DragArea(const DragArea& other) : PointerWidget(other), settings_(other.settings_) {}
 
-  const ScreenRect& area() const { return area_; }
-  void SetArea(const ScreenRect& area) { area_ = area; }
+  // The widget's own settings are PointerWidget::settings().
+  const Settings& settings() const { return settings_; }
+  Settings& settings() { return settings_; }
+  const ScreenRect& area() const { return settings_.area; }
+  void SetArea(const ScreenRect& area) { settings_.area = area; }
   bool isDragging() const { return dragging_; }
   // Movement of the dragging finger this frame (zero when still).
   Vec2 frameDelta() const { return frameDelta_; }
@@ -31,7 +39,7 @@ class DragArea : public PointerWidget {
   void FeedDrag(Vec2 delta);
   void FeedEndDrag();
 
-  bool HitTest(Vec2 screenPoint) const override { return area_.Contains(screenPoint); }
+  bool HitTest(Vec2 screenPoint) const override { return settings_.area.Contains(screenPoint); }
   void OnPointerDown(int pointerId, Vec2 position) override;
   void OnPointerMove(int pointerId, Vec2 position, Vec2 delta) override;
   void OnPointerUp(int pointerId, Vec2 position, bool canceled) override;
@@ -40,7 +48,7 @@ class DragArea : public PointerWidget {
   void OnDisable() override;
 
  private:
-  ScreenRect area_;
+  Settings settings_;
   bool dragging_ = false;
   bool lifted_ = false;
   int pointerId_ = -1;

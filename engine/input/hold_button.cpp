@@ -2,7 +2,8 @@
 
 namespace engine {
 
-HoldButton::HoldButton(const HoldButton& other) : PointerWidget(other), area_(other.area_) {}
+HoldButton::HoldButton(const HoldButton& other)
+    : PointerWidget(other), settings_(other.settings_) {}
 
 void HoldButton::Press() {
   if (held_) return;

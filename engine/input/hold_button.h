@@ -11,12 +11,20 @@ namespace engine {
 
 class HoldButton : public PointerWidget {
  public:
+  struct Settings {
+    ScreenRect area;  // screen pixels
+    bool operator==(const Settings&) const = default;
+  };
+
   HoldButton() = default;
   // Copies the settings; the copy has no subscribers and is not held.
   HoldButton(const HoldButton& other);
 
-  const ScreenRect& area() const { return area_; }
-  void SetArea(const ScreenRect& area) { area_ = area; }
+  // The widget's own settings are PointerWidget::settings().
+  const Settings& settings() const { return settings_; }
+  Settings& settings() { return settings_; }
+  const ScreenRect& area() const { return settings_.area; }
+  void SetArea(const ScreenRect& area) { settings_.area = area; }
   bool isHeld() const { return held_; }
 
   // Feeding by hand (a UI canvas or a test).
@@ -26,13 +34,13 @@ class HoldButton : public PointerWidget {
   Event<> onDown;
   Event<> onUp;
 
-  bool HitTest(Vec2 screenPoint) const override { return area_.Contains(screenPoint); }
+  bool HitTest(Vec2 screenPoint) const override { return settings_.area.Contains(screenPoint); }
   void OnPointerDown(int pointerId, Vec2 position) override;
   void OnPointerUp(int pointerId, Vec2 position, bool canceled) override;
   void OnDisable() override;
 
  private:
-  ScreenRect area_;
+  Settings settings_;
   bool held_ = false;
   int pointerId_ = -1;
 };

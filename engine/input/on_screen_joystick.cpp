@@ -11,25 +11,19 @@ constexpr float kSnapSector = 0.38268343f;
 }  // namespace
 
 OnScreenJoystick::OnScreenJoystick(const OnScreenJoystick& other)
-    : PointerWidget(other),
-      center_(other.center_),
-      radius_(other.radius_),
-      touchArea_(other.touchArea_),
-      deadZone_(other.deadZone_),
-      snapX_(other.snapX_),
-      snapY_(other.snapY_) {}
+    : PointerWidget(other), settings_(other.settings_) {}
 
 void OnScreenJoystick::SetRadius(float pixels) {
-  radius_ = pixels > 1.0f ? pixels : 1.0f;
+  settings_.radius = pixels > 1.0f ? pixels : 1.0f;
 }
 
 void OnScreenJoystick::SetDeadZone(float fraction) {
-  deadZone_ = Clamp01(fraction);
+  settings_.deadZone = Clamp01(fraction);
 }
 
 bool OnScreenJoystick::InDeadZone() const {
   const float length = glm::length(input_);
-  return length == 0.0f || length < deadZone_;
+  return length == 0.0f || length < settings_.deadZone;
 }
 
 float OnScreenJoystick::SnapAxis(float component) const {
@@ -40,12 +34,12 @@ float OnScreenJoystick::SnapAxis(float component) const {
 
 float OnScreenJoystick::Horizontal() const {
   if (InDeadZone()) return 0.0f;
-  return snapX_ ? SnapAxis(input_.x) : input_.x;
+  return settings_.snapX ? SnapAxis(input_.x) : input_.x;
 }
 
 float OnScreenJoystick::Vertical() const {
   if (InDeadZone()) return 0.0f;
-  return snapY_ ? SnapAxis(input_.y) : input_.y;
+  return settings_.snapY ? SnapAxis(input_.y) : input_.y;
 }
 
 void OnScreenJoystick::Reset() {
@@ -61,7 +55,7 @@ void OnScreenJoystick::BeginDrag(Vec2 screenPoint) {
 
 void OnScreenJoystick::Drag(Vec2 screenPoint) {
   if (!held_) return;
-  input_ = ClampMagnitude((screenPoint - center_) / radius_, 1.0f);
+  input_ = ClampMagnitude((screenPoint - settings_.center) / settings_.radius, 1.0f);
 }
 
 void OnScreenJoystick::EndDrag() {
@@ -69,10 +63,10 @@ void OnScreenJoystick::EndDrag() {
 }
 
 bool OnScreenJoystick::HitTest(Vec2 screenPoint) const {
-  if (touchArea_.size.x > 0.0f && touchArea_.size.y > 0.0f) {
-    return touchArea_.Contains(screenPoint);
+  if (settings_.touchArea.size.x > 0.0f && settings_.touchArea.size.y > 0.0f) {
+    return settings_.touchArea.Contains(screenPoint);
   }
-  return SqrMagnitude(screenPoint - center_) <= radius_ * radius_;
+  return SqrMagnitude(screenPoint - settings_.center) <= settings_.radius * settings_.radius;
 }
 
 void OnScreenJoystick::OnPointerDown(int pointerId, Vec2 position) {

@@ -19,25 +19,37 @@ namespace engine {
 
 class OnScreenJoystick : public PointerWidget {
  public:
+  struct Settings {
+    Vec2 center{200.0f, 200.0f};  // screen pixels
+    float radius = 100.0f;        // pixels, at least 1
+    // Where a finger may land to take the stick; empty: the circle itself.
+    ScreenRect touchArea;
+    float deadZone = 0.0f;  // fraction of the radius, 0..1
+    bool snapX = false;
+    bool snapY = false;
+    bool operator==(const Settings&) const = default;
+  };
+
   OnScreenJoystick() = default;
   // Copies the settings; the copy is centred and not held.
   OnScreenJoystick(const OnScreenJoystick& other);
 
-  // Settings.
-  Vec2 center() const { return center_; }
-  void SetCenter(Vec2 screenPoint) { center_ = screenPoint; }
-  float radius() const { return radius_; }
+  // No mutable access: the setters keep each value in its range. The
+  // widget's own settings are PointerWidget::settings().
+  const Settings& settings() const { return settings_; }
+  Vec2 center() const { return settings_.center; }
+  void SetCenter(Vec2 screenPoint) { settings_.center = screenPoint; }
+  float radius() const { return settings_.radius; }
   void SetRadius(float pixels);
-  // Where a finger may land to take the stick; empty: the circle itself.
-  const ScreenRect& touchArea() const { return touchArea_; }
-  void SetTouchArea(const ScreenRect& area) { touchArea_ = area; }
-  float deadZone() const { return deadZone_; }
+  const ScreenRect& touchArea() const { return settings_.touchArea; }
+  void SetTouchArea(const ScreenRect& area) { settings_.touchArea = area; }
+  float deadZone() const { return settings_.deadZone; }
   void SetDeadZone(float fraction);
-  bool snapX() const { return snapX_; }
-  bool snapY() const { return snapY_; }
+  bool snapX() const { return settings_.snapX; }
+  bool snapY() const { return settings_.snapY; }
   void SetSnap(bool x, bool y) {
-    snapX_ = x;
-    snapY_ = y;
+    settings_.snapX = x;
+    settings_.snapY = y;
   }
 
   // Values (snapped and dead-zoned as configured).
@@ -47,7 +59,7 @@ class OnScreenJoystick : public PointerWidget {
   // The handle's offset as a fraction of the radius, before snapping.
   Vec2 rawInput() const { return input_; }
   // The handle's offset from the centre in pixels, for drawing.
-  Vec2 handleOffset() const { return input_ * radius_; }
+  Vec2 handleOffset() const { return input_ * settings_.radius; }
   bool isHeld() const { return held_; }
 
   // Zero input, handle centred, finger let go.
@@ -68,12 +80,7 @@ class OnScreenJoystick : public PointerWidget {
   float SnapAxis(float component) const;
   bool InDeadZone() const;
 
-  Vec2 center_{200.0f, 200.0f};
-  float radius_ = 100.0f;
-  ScreenRect touchArea_;
-  float deadZone_ = 0.0f;
-  bool snapX_ = false;
-  bool snapY_ = false;
+  Settings settings_;
 
   Vec2 input_{0.0f};
   bool held_ = false;

@@ -17,10 +17,18 @@ namespace engine {
 
 class PointerWidget : public Component {
  public:
-  int sortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
-  bool routedByInput() const { return routedByInput_; }
-  void SetRoutedByInput(bool routed) { routedByInput_ = routed; }
+  struct Settings {
+    int sortingOrder = 0;       // higher widgets take a finger first
+    bool routedByInput = true;  // false: fed only by hand
+    bool operator==(const Settings&) const = default;
+  };
+
+  const Settings& settings() const { return settings_; }
+  Settings& settings() { return settings_; }
+  int sortingOrder() const { return settings_.sortingOrder; }
+  void SetSortingOrder(int order) { settings_.sortingOrder = order; }
+  bool routedByInput() const { return settings_.routedByInput; }
+  void SetRoutedByInput(bool routed) { settings_.routedByInput = routed; }
 
   // Whether a pointer going down at this screen point belongs to the widget.
   virtual bool HitTest(Vec2 screenPoint) const = 0;
@@ -36,8 +44,7 @@ class PointerWidget : public Component {
   void OnDisable() override;
 
  private:
-  int sortingOrder_ = 0;
-  bool routedByInput_ = true;
+  Settings settings_;
 };
 
 }  // namespace engine

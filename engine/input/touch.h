@@ -29,6 +29,7 @@ struct ScreenRect {
     return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
   }
   Vec2 center() const { return min + size * 0.5f; }
+  bool operator==(const ScreenRect&) const = default;
 };
 
 }  // namespace engine

@@ -46,18 +46,7 @@ glm::quat TwistAbout(const glm::quat& q, const glm::vec3& axis) {
 CharacterMotor::CharacterMotor() = default;
 
 CharacterMotor::CharacterMotor(const CharacterMotor& other)
-    : Component(other),
-      CastFilter(other),
-      radius_(other.radius_),
-      height_(other.height_),
-      yOffset_(other.yOffset_),
-      maxStableSlopeAngle_(other.maxStableSlopeAngle_),
-      stepHandling_(other.stepHandling_),
-      maxStepHeight_(other.maxStepHeight_),
-      groundSnapping_(other.groundSnapping_),
-      solveGrounding_(other.solveGrounding_),
-      interpolate_(other.interpolate_),
-      maxMovementIterations_(other.maxMovementIterations_) {}
+    : Component(other), CastFilter(other), settings_(other.settings_) {}
 
 CharacterMotor::~CharacterMotor() {
   if (system_ && systemIndex_ >= 0) system_->Remove(*this);
@@ -80,29 +69,30 @@ void CharacterMotor::SetCapsuleDimensions(float radius, float height, float yOff
     Log::Error("Motor", "capsule radius {} height {} refused", radius, height);
     return;
   }
-  radius_ = radius;
-  height_ = std::max(height, 2.0f * radius);
-  yOffset_ = yOffset;
+  settings_.capsuleRadius = radius;
+  settings_.capsuleHeight = std::max(height, 2.0f * radius);
+  settings_.capsuleYOffset = yOffset;
   ApplyCapsule();
 }
 
 void CharacterMotor::ApplyCapsule() {
-  if (caster_) caster_->SetDimensions(radius_, height_, glm::vec3(0, yOffset_, 0));
+  const glm::vec3 center(0, settings_.capsuleYOffset, 0);
+  if (caster_) caster_->SetDimensions(settings_.capsuleRadius, settings_.capsuleHeight, center);
   if (CapsuleCollider* c = capsule_.Get()) {
-    c->SetDimensions(radius_, height_, glm::vec3(0, yOffset_, 0));
+    c->SetDimensions(settings_.capsuleRadius, settings_.capsuleHeight, center);
   }
 }
 
 void CharacterMotor::SetMaxStableSlopeAngle(float degrees) {
-  maxStableSlopeAngle_ = std::clamp(degrees, 0.0f, 89.0f);
+  settings_.maxStableSlopeAngle = std::clamp(degrees, 0.0f, 89.0f);
 }
 
 void CharacterMotor::SetMaxStepHeight(float height) {
-  maxStepHeight_ = std::max(0.0f, height);
+  settings_.maxStepHeight = std::max(0.0f, height);
 }
 
 void CharacterMotor::SetInterpolate(bool on) {
-  interpolate_ = on;
+  settings_.interpolate = on;
   if (!on && !inUpdate_ && capsule_) Publish();
 }
 
@@ -116,7 +106,7 @@ void CharacterMotor::ForceUnground(float time) {
 
 bool CharacterMotor::IsStableOnNormal(const glm::vec3& normal) const {
   float cosine = glm::dot(normal, characterUp());
-  return cosine >= std::cos(glm::radians(maxStableSlopeAngle_)) - 1e-5f;
+  return cosine >= std::cos(glm::radians(settings_.maxStableSlopeAngle)) - 1e-5f;
 }
 
 glm::vec3 CharacterMotor::GetDirectionTangentToSurface(const glm::vec3& direction,
@@ -204,7 +194,7 @@ void CharacterMotor::Publish() {
 }
 
 void CharacterMotor::Interpolate(float alpha) {
-  if (!interpolate_) return;
+  if (!settings_.interpolate) return;
   Transform& t = transform();
   if (t.version() != writtenVersion_) return;  // moved by other code: the next step takes it
   t.SetPositionAndRotation(glm::mix(initialPosition_, transientPosition_, alpha),
@@ -352,20 +342,22 @@ void CharacterMotor::EvaluateHitStability(Collider& collider, const glm::vec3& n
 }
 
 void CharacterMotor::ProbeGround(ICharacterController* ctl) {
-  if (!solveGrounding_) return;
+  if (!settings_.solveGrounding) return;
   if (MustUnground()) {
     grounding_.snappingPrevented = true;
     return;
   }
   glm::vec3 up = characterUp();
   float probe = kSkinWidth + kGroundFoundDistance;
-  bool snap = groundSnapping_ && lastGrounding_.isStableOnGround;
+  bool snap = settings_.groundSnapping && lastGrounding_.isStableOnGround;
   if (snap && glm::dot(baseVelocity_, lastGrounding_.groundNormal) > kSnapPreventSpeed) {
     snap = false;
     grounding_.snappingPrevented = true;
   }
-  if (snap)
-    probe = std::max(probe, kSkinWidth + (stepHandling_ ? maxStepHeight_ : kMinSnapDistance));
+  if (snap) {
+    const float reach = settings_.stepHandling ? settings_.maxStepHeight : kMinSnapDistance;
+    probe = std::max(probe, kSkinWidth + reach);
+  }
 
   CastHit hit;
   if (!caster_->SweepAlongAxis(transientPosition_, transientRotation_, true, probe, hit)) return;
@@ -375,10 +367,10 @@ void CharacterMotor::ProbeGround(ICharacterController* ctl) {
     // The side of a step beside the feet can hide the floor right under them.
     glm::vec3 foot = caster_->BottomSphereCenter(transientPosition_, transientRotation_);
     CastHit under;
-    if (caster_->Raycast(foot, -up, radius_ + probe, under) && IsStableOnNormal(under.normal) &&
-        under.distance - radius_ <= probe) {
+    if (caster_->Raycast(foot, -up, settings_.capsuleRadius + probe, under) &&
+        IsStableOnNormal(under.normal) && under.distance - settings_.capsuleRadius <= probe) {
       hit = under;
-      hit.distance = std::max(0.0f, under.distance - radius_);
+      hit.distance = std::max(0.0f, under.distance - settings_.capsuleRadius);
       EvaluateHitStability(*hit.collider, hit.normal, hit.point, true, ctl, report);
     }
   }
@@ -440,7 +432,7 @@ void CharacterMotor::Move(ICharacterController* ctl, float dt) {
   glm::vec3 groundNormal = grounding_.groundNormal;
   glm::vec3 planes[kMaxPlanes];
   int planeCount = 0;
-  for (int i = 0; i < maxMovementIterations_; ++i) {
+  for (int i = 0; i < settings_.maxMovementIterations; ++i) {
     float length = glm::length(remaining);
     if (!(length > 1e-6f)) break;
     glm::vec3 dir = remaining / length;
@@ -455,7 +447,7 @@ void CharacterMotor::Move(ICharacterController* ctl, float dt) {
 
     HitStabilityReport report;
     EvaluateHitStability(*hit.collider, hit.normal, hit.point, false, ctl, report);
-    if (!report.isStable && grounded && stepHandling_ && !report.validStepDetected &&
+    if (!report.isStable && grounded && settings_.stepHandling && !report.validStepDetected &&
         TryStepUp(hit, remaining)) {
       report.validStepDetected = true;
       report.steppedCollider = hit.collider;
@@ -487,9 +479,11 @@ void CharacterMotor::Move(ICharacterController* ctl, float dt) {
 bool CharacterMotor::TryStepUp(const CastHit& hit, glm::vec3& remaining) {
   glm::vec3 up = characterUp();
   const glm::vec3 start = transientPosition_;
-  glm::vec3 feet = start + transientRotation_ * glm::vec3(0, yOffset_ - height_ * 0.5f, 0);
+  glm::vec3 feet =
+      start + transientRotation_ *
+                  glm::vec3(0, settings_.capsuleYOffset - settings_.capsuleHeight * 0.5f, 0);
   float hitHeight = glm::dot(hit.point - feet, up);
-  if (hitHeight > maxStepHeight_ + kSkinWidth) return false;
+  if (hitHeight > settings_.maxStepHeight + kSkinWidth) return false;
 
   glm::vec3 horizontal = ProjectOnPlane(remaining, up);
   float along = glm::length(horizontal);
@@ -499,11 +493,11 @@ bool CharacterMotor::TryStepUp(const CastHit& hit, glm::vec3& remaining) {
   dir /= dirLen;
   // Far enough forward that the capsule's axis is past the edge.
   float need = glm::dot(ProjectOnPlane(hit.point - start, up), dir) + 0.02f;
-  need = std::clamp(need, 0.0f, radius_ + 0.05f);
+  need = std::clamp(need, 0.0f, settings_.capsuleRadius + 0.05f);
   float forward = std::max(along, need);
 
   CastHit h;
-  float lift = maxStepHeight_;
+  float lift = settings_.maxStepHeight;
   if (caster_->SweepAlongAxis(start, transientRotation_, false, lift + kSkinWidth, h)) {
     lift = std::max(0.0f, h.distance - kSkinWidth);
   }
@@ -521,7 +515,7 @@ bool CharacterMotor::TryStepUp(const CastHit& hit, glm::vec3& remaining) {
   }
   glm::vec3 landing = over - up * std::max(0.0f, h.distance - kSkinWidth);
   float gain = glm::dot(landing - start, up);
-  if (gain <= 1e-3f || gain > maxStepHeight_ + kSkinWidth) return false;
+  if (gain <= 1e-3f || gain > settings_.maxStepHeight + kSkinWidth) return false;
 
   transientPosition_ = landing;
   remaining = dir * std::max(0.0f, along - moved);

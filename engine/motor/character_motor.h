@@ -50,9 +50,30 @@ class CharacterMotor : public Component, private CastFilter {
   // Gap kept between the capsule and what it touches.
   static constexpr float kSkinWidth = 0.01f;
 
+  struct Settings {
+    // Capsule: radius, full height, centre height above the position.
+    float capsuleRadius = 0.5f;         // m
+    float capsuleHeight = 2.0f;         // m, at least twice the radius
+    float capsuleYOffset = 1.0f;        // m
+    float maxStableSlopeAngle = 60.0f;  // degrees, 0..89
+    bool stepHandling = true;
+    float maxStepHeight = 0.5f;  // m
+    bool groundSnapping = true;
+    bool solveGrounding = true;
+    bool interpolate = true;
+    int maxMovementIterations = 5;  // sweeps per step, at least 1
+    bool operator==(const Settings&) const = default;
+  };
+
   CharacterMotor();
+  // Copies the settings; the copy has no controller, no capsule yet and no
+  // motion, and joins the motor system on its own.
   CharacterMotor(const CharacterMotor& other);
   ~CharacterMotor() override;
+
+  // No mutable access: the setters keep each value in its range and the
+  // capsule up to date.
+  const Settings& settings() const { return settings_; }
 
   // --- Controller slot. Not owned; a component controller that is
   // destroyed reads as none. Without a controller the motor keeps its base
@@ -62,28 +83,28 @@ class CharacterMotor : public Component, private CastFilter {
 
   // --- Capsule (radius, full height, centre height above the position).
   CapsuleCollider* capsule() const { return capsule_.Get(); }
-  float capsuleRadius() const { return radius_; }
-  float capsuleHeight() const { return height_; }
-  float capsuleYOffset() const { return yOffset_; }
+  float capsuleRadius() const { return settings_.capsuleRadius; }
+  float capsuleHeight() const { return settings_.capsuleHeight; }
+  float capsuleYOffset() const { return settings_.capsuleYOffset; }
   void SetCapsuleDimensions(float radius, float height, float yOffset);
 
   // --- Settings.
-  float maxStableSlopeAngle() const { return maxStableSlopeAngle_; }
+  float maxStableSlopeAngle() const { return settings_.maxStableSlopeAngle; }
   void SetMaxStableSlopeAngle(float degrees);
-  bool stepHandling() const { return stepHandling_; }
-  void SetStepHandling(bool on) { stepHandling_ = on; }
-  float maxStepHeight() const { return maxStepHeight_; }
+  bool stepHandling() const { return settings_.stepHandling; }
+  void SetStepHandling(bool on) { settings_.stepHandling = on; }
+  float maxStepHeight() const { return settings_.maxStepHeight; }
   void SetMaxStepHeight(float height);
-  bool groundSnapping() const { return groundSnapping_; }
-  void SetGroundSnapping(bool on) { groundSnapping_ = on; }
+  bool groundSnapping() const { return settings_.groundSnapping; }
+  void SetGroundSnapping(bool on) { settings_.groundSnapping = on; }
   // Off: no ground probing at all (the character counts as airborne).
-  bool solveGrounding() const { return solveGrounding_; }
-  void SetSolveGrounding(bool on) { solveGrounding_ = on; }
+  bool solveGrounding() const { return settings_.solveGrounding; }
+  void SetSolveGrounding(bool on) { settings_.solveGrounding = on; }
   // Render interpolation of the transform between physics steps.
-  bool interpolate() const { return interpolate_; }
+  bool interpolate() const { return settings_.interpolate; }
   void SetInterpolate(bool on);
-  int maxMovementIterations() const { return maxMovementIterations_; }
-  void SetMaxMovementIterations(int n) { maxMovementIterations_ = n < 1 ? 1 : n; }
+  int maxMovementIterations() const { return settings_.maxMovementIterations; }
+  void SetMaxMovementIterations(int n) { settings_.maxMovementIterations = n < 1 ? 1 : n; }
 
   // --- Pose. The transient pose is the physics pose; the transform shows
   // it (interpolated between steps when interpolation is on). Setting the
@@ -99,7 +120,9 @@ class CharacterMotor : public Component, private CastFilter {
   glm::vec3 characterForward() const { return transientRotation_ * glm::vec3(0, 0, 1); }
   glm::vec3 characterRight() const { return transientRotation_ * glm::vec3(1, 0, 0); }
   // Top of the capsule relative to the position (along the character's up).
-  glm::vec3 capsuleTopOffset() const { return characterUp() * (yOffset_ + height_ * 0.5f); }
+  glm::vec3 capsuleTopOffset() const {
+    return characterUp() * (settings_.capsuleYOffset + settings_.capsuleHeight * 0.5f);
+  }
 
   // --- Velocity. The base velocity is the character's own; velocity() adds
   // that of the mover it stands on.
@@ -154,17 +177,7 @@ class CharacterMotor : public Component, private CastFilter {
                     const glm::vec3* planes, int planeCount) const;
   bool Sweep(const glm::vec3& from, const glm::vec3& direction, float distance, CastHit& hit) const;
 
-  // Designer settings.
-  float radius_ = 0.5f;
-  float height_ = 2.0f;
-  float yOffset_ = 1.0f;
-  float maxStableSlopeAngle_ = 60.0f;
-  bool stepHandling_ = true;
-  float maxStepHeight_ = 0.5f;
-  bool groundSnapping_ = true;
-  bool solveGrounding_ = true;
-  bool interpolate_ = true;
-  int maxMovementIterations_ = 5;
+  Settings settings_;
 
   // State.
   Ref<CapsuleCollider> capsule_;

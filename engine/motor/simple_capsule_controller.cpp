@@ -18,16 +18,16 @@ constexpr int kMaxSlides = 4;
 SimpleCapsuleController::SimpleCapsuleController() = default;
 
 SimpleCapsuleController::SimpleCapsuleController(const SimpleCapsuleController& other)
-    : CapsuleCollider(other), slopeLimit_(other.slopeLimit_), stepOffset_(other.stepOffset_) {}
+    : CapsuleCollider(other), settings_(other.settings_) {}
 
 SimpleCapsuleController::~SimpleCapsuleController() = default;
 
 void SimpleCapsuleController::SetSlopeLimit(float degrees) {
-  slopeLimit_ = std::clamp(degrees, 0.0f, 90.0f);
+  settings_.slopeLimit = std::clamp(degrees, 0.0f, 90.0f);
 }
 
 void SimpleCapsuleController::SetStepOffset(float height) {
-  stepOffset_ = std::max(0.0f, height);
+  settings_.stepOffset = std::max(0.0f, height);
 }
 
 void SimpleCapsuleController::OnEnable() {
@@ -54,9 +54,9 @@ std::uint8_t SimpleCapsuleController::Move(const glm::vec3& motion) {
   float vertical = glm::dot(motion, kUp);
   glm::vec3 horizontal = motion - kUp * vertical;
   float lift = 0.0f;
-  if (grounded_ && glm::length(horizontal) > 1e-6f && stepOffset_ > 0.0f) {
+  if (grounded_ && glm::length(horizontal) > 1e-6f && settings_.stepOffset > 0.0f) {
     // Walk a step higher, then come down onto whatever is there.
-    lift = stepOffset_;
+    lift = settings_.stepOffset;
     CastHit h;
     if (caster_->Sweep(position, glm::quat(1, 0, 0, 0), kUp, lift + kSkinWidth, h)) {
       lift = std::max(0.0f, h.distance - kSkinWidth);
@@ -76,7 +76,7 @@ std::uint8_t SimpleCapsuleController::Move(const glm::vec3& motion) {
 }
 
 void SimpleCapsuleController::Slide(glm::vec3& position, glm::vec3 motion, bool sideways) {
-  const float walkable = std::cos(glm::radians(slopeLimit_)) - 1e-5f;
+  const float walkable = std::cos(glm::radians(settings_.slopeLimit)) - 1e-5f;
   for (int i = 0; i < kMaxSlides; ++i) {
     float length = glm::length(motion);
     if (!(length > 1e-6f)) return;

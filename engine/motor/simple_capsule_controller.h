@@ -25,13 +25,24 @@ class SimpleCapsuleController : public CapsuleCollider {
  public:
   static constexpr float kSkinWidth = 0.01f;
 
+  struct Settings {
+    float slopeLimit = 45.0f;  // degrees, 0..90
+    float stepOffset = 0.3f;   // m
+    bool operator==(const Settings&) const = default;
+  };
+
   SimpleCapsuleController();
+  // Copies the settings (the capsule's too); the copy is not grounded and
+  // has not moved.
   SimpleCapsuleController(const SimpleCapsuleController& other);
   ~SimpleCapsuleController() override;
 
-  float slopeLimit() const { return slopeLimit_; }
+  // No mutable access: the setters keep each value in its range. The
+  // capsule's settings are Collider::settings() and the capsule accessors.
+  const Settings& settings() const { return settings_; }
+  float slopeLimit() const { return settings_.slopeLimit; }
   void SetSlopeLimit(float degrees);
-  float stepOffset() const { return stepOffset_; }
+  float stepOffset() const { return settings_.stepOffset; }
   void SetStepOffset(float height);
 
   // Moves by motion (world units) and returns the CollisionFlags touched.
@@ -49,8 +60,7 @@ class SimpleCapsuleController : public CapsuleCollider {
  private:
   void Slide(glm::vec3& position, glm::vec3 motion, bool sideways);
 
-  float slopeLimit_ = 45.0f;
-  float stepOffset_ = 0.3f;
+  Settings settings_;
   bool grounded_ = false;
   std::uint8_t flags_ = kCollisionNone;
   glm::vec3 velocity_{0.0f};

@@ -19,8 +19,7 @@ Rigidbody* RaycastHit::rigidbody() const {
 
 Collider::Collider() = default;
 
-Collider::Collider(const Collider& other)
-    : Component(other), isTrigger_(other.isTrigger_), center_(other.center_) {}
+Collider::Collider(const Collider& other) : Component(other), settings_(other.settings_) {}
 
 Collider::~Collider() {
   if (world_ && mode_ != Mode::None) world_->RemoveCollider(*this);
@@ -39,13 +38,13 @@ void Collider::OnDestroy() {
 }
 
 void Collider::SetTrigger(bool trigger) {
-  if (trigger == isTrigger_) return;
-  isTrigger_ = trigger;
+  if (trigger == settings_.isTrigger) return;
+  settings_.isTrigger = trigger;
   ShapeChanged();
 }
 
 void Collider::SetCenter(const glm::vec3& center) {
-  center_ = center;
+  settings_.center = center;
   ShapeChanged();
 }
 
@@ -73,7 +72,7 @@ glm::vec3 Collider::ShapeScale() const {
 }
 
 glm::vec3 Collider::ShapePosition() const {
-  return transform().TransformPoint(center_);
+  return transform().TransformPoint(settings_.center);
 }
 
 glm::quat Collider::ShapeRotation() const {

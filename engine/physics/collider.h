@@ -28,14 +28,23 @@ class Rigidbody;
 
 class Collider : public Component {
  public:
+  struct Settings {
+    bool isTrigger = false;
+    glm::vec3 center{0.0f};  // local units, object scale applies
+    bool operator==(const Settings&) const = default;
+  };
+
   Collider();
-  // Copies the designer-set fields; the copy joins the world on its own.
+  // Copies the settings; the copy joins the world on its own.
   Collider(const Collider& other);
   ~Collider() override;
 
-  bool isTrigger() const { return isTrigger_; }
+  // No mutable access: the setters rebuild the collider in the world. The
+  // dimensions of a shape are its subclass's.
+  const Settings& settings() const { return settings_; }
+  bool isTrigger() const { return settings_.isTrigger; }
   void SetTrigger(bool trigger);
-  const glm::vec3& center() const { return center_; }
+  const glm::vec3& center() const { return settings_.center; }
   void SetCenter(const glm::vec3& center);
 
   // The rigid body this collider moves with (on this object or a parent).
@@ -97,8 +106,7 @@ class Collider : public Component {
     Child,      // a child shape of a rigid body's compound
   };
 
-  bool isTrigger_ = false;
-  glm::vec3 center_{0.0f};
+  Settings settings_;
 
   Mode mode_ = Mode::None;
   PhysicsWorld* world_ = nullptr;

@@ -14,11 +14,7 @@ namespace engine {
 Joint::Joint() = default;
 
 Joint::Joint(const Joint& other)
-    : Component(other),
-      connected_(other.connected_),
-      anchor_(other.anchor_),
-      axis_(other.axis_),
-      enableCollision_(other.enableCollision_) {}
+    : Component(other), settings_(other.settings_), connected_(other.connected_) {}
 
 Joint::~Joint() {
   if (world_) world_->RemoveJoint(*this);
@@ -49,17 +45,17 @@ void Joint::SetConnectedBody(Rigidbody* body) {
 }
 
 void Joint::SetAnchor(const glm::vec3& localAnchor) {
-  anchor_ = localAnchor;
+  settings_.anchor = localAnchor;
   LimitsChanged();
 }
 
 void Joint::SetAxis(const glm::vec3& localAxis) {
-  axis_ = localAxis;
+  settings_.axis = localAxis;
   LimitsChanged();
 }
 
 void Joint::SetEnableCollision(bool enable) {
-  enableCollision_ = enable;
+  settings_.enableCollision = enable;
   LimitsChanged();
 }
 

@@ -24,20 +24,31 @@ class Rigidbody;
 
 class Joint : public Component {
  public:
+  struct Settings {
+    glm::vec3 anchor{0.0f};            // local units
+    glm::vec3 axis{1.0f, 0.0f, 0.0f};  // local direction
+    bool enableCollision = false;
+    bool operator==(const Settings&) const = default;
+  };
+
   Joint();
+  // Copies the settings and the (unremapped) connected body; the copy links
+  // on its own.
   Joint(const Joint& other);
   ~Joint() override;
 
+  // No mutable access: the setters rebuild the link.
+  const Settings& settings() const { return settings_; }
   // None: the joint holds this body to a fixed point in the world.
   Rigidbody* connectedBody() const { return connected_.Get(); }
   void SetConnectedBody(Rigidbody* body);
-  const glm::vec3& anchor() const { return anchor_; }
+  const glm::vec3& anchor() const { return settings_.anchor; }
   void SetAnchor(const glm::vec3& localAnchor);
   // Hinge axis / twist axis, local to this object.
-  const glm::vec3& axis() const { return axis_; }
+  const glm::vec3& axis() const { return settings_.axis; }
   void SetAxis(const glm::vec3& localAxis);
   // Whether the two linked bodies still collide with each other.
-  bool enableCollision() const { return enableCollision_; }
+  bool enableCollision() const { return settings_.enableCollision; }
   void SetEnableCollision(bool enable);
 
   // True while the joint links its bodies in the world.
@@ -58,10 +69,8 @@ class Joint : public Component {
  private:
   friend class PhysicsWorld;
 
+  Settings settings_;
   Ref<Rigidbody> connected_;
-  glm::vec3 anchor_{0.0f};
-  glm::vec3 axis_{1.0f, 0.0f, 0.0f};
-  bool enableCollision_ = false;
 
   PhysicsWorld* world_ = nullptr;
   std::unique_ptr<btTypedConstraint> constraint_;

@@ -169,7 +169,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   c.syncedLayer_ = c.gameObject().layer();
   bool kinematic = c.MovesKinematically();
   Rigidbody* body = kinematic ? nullptr : BodyFor(c);
-  if (body && !c.isTrigger_ && c.IsConvex()) {
+  if (body && !c.isTrigger() && c.IsConvex()) {
     AttachToBody(c, *body);
   } else {
     c.body_ = body;
@@ -212,7 +212,7 @@ void PhysicsWorld::RebuildCollider(Collider& c) {
 
 void PhysicsWorld::AddOwnObject(Collider& c) {
   btTransform pose = ToBt(c.ShapePosition(), c.ShapeRotation());
-  int flags = c.isTrigger_ ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+  int flags = c.isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
   std::unique_ptr<btCollisionObject> object;
   if (c.mode_ == Collider::Mode::Kinematic) {
     // A kinematic rigid body, so dynamic bodies it pushes see its velocity.
@@ -233,8 +233,8 @@ void PhysicsWorld::AddOwnObject(Collider& c) {
                                                 : btCollisionObject::CF_KINEMATIC_OBJECT));
     // Solid scenery sleeps (no narrowphase against sleeping bodies); triggers
     // stay awake so that they notice bodies already asleep inside them.
-    object->forceActivationState(isStatic && !c.isTrigger_ ? ISLAND_SLEEPING
-                                                           : DISABLE_DEACTIVATION);
+    object->forceActivationState(isStatic && !c.isTrigger() ? ISLAND_SLEEPING
+                                                            : DISABLE_DEACTIVATION);
   }
   object->setUserPointer(&c);
   object->setUserIndex(physics_ids::kOwnObject);
@@ -492,7 +492,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
     body.TransformPose(p, q);
     btTransform pose = ToBt(p, q);
     body.body_->setWorldTransform(pose);
-    if (!body.isKinematic_) {
+    if (!body.isKinematic()) {
       // Moving a dynamic body's transform teleports it.
       body.body_->setInterpolationWorldTransform(pose);
       body.body_->activate(true);
@@ -543,7 +543,7 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::WriteBackBodies() {
   writeOrder_.clear();
   for (Rigidbody* b : bodies_) {
-    if (b->isKinematic_ || b->mover_ || !b->body_->isActive()) continue;
+    if (b->isKinematic() || b->mover_ || !b->body_->isActive()) continue;
     writeOrder_.push_back(b);
   }
   // Parents first: writing a parent moves its children's transforms.

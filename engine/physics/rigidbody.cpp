@@ -25,20 +25,15 @@ float DampingFraction(float drag) {
 
 Rigidbody::Rigidbody() {
   empty_ = std::make_unique<btEmptyShape>();
-  btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, empty_.get(), btVector3(1, 1, 1));
+  btRigidBody::btRigidBodyConstructionInfo info(settings_.mass, nullptr, empty_.get(),
+                                                btVector3(1, 1, 1));
   body_ = std::make_unique<btRigidBody>(info);
 }
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : Component(other),
-      mass_(other.mass_),
-      isKinematic_(other.isKinematic_),
-      useGravity_(other.useGravity_),
-      drag_(other.drag_),
-      angularDrag_(other.angularDrag_),
-      constraints_(other.constraints_) {
+Rigidbody::Rigidbody(const Rigidbody& other) : Component(other), settings_(other.settings_) {
   empty_ = std::make_unique<btEmptyShape>();
-  btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, empty_.get(), btVector3(1, 1, 1));
+  btRigidBody::btRigidBodyConstructionInfo info(settings_.mass, nullptr, empty_.get(),
+                                                btVector3(1, 1, 1));
   body_ = std::make_unique<btRigidBody>(info);
 }
 
@@ -68,7 +63,7 @@ void Rigidbody::TransformPose(glm::vec3& position, glm::quat& rotation) const {
 
 void Rigidbody::ApplySettings() {
   btVector3 inertia(0, 0, 0);
-  if (isKinematic_) {
+  if (settings_.isKinematic) {
     body_->setMassProps(0.0f, inertia);
     int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT;
     body_->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -77,20 +72,21 @@ void Rigidbody::ApplySettings() {
     body_->forceActivationState(DISABLE_DEACTIVATION);
   } else {
     const btCollisionShape* shape = body_->getCollisionShape();
-    if (shape != empty_.get()) shape->calculateLocalInertia(mass_, inertia);
-    if (inertia.isZero()) inertia.setValue(mass_ * 0.1f, mass_ * 0.1f, mass_ * 0.1f);
+    if (shape != empty_.get()) shape->calculateLocalInertia(settings_.mass, inertia);
+    if (inertia.isZero())
+      inertia.setValue(settings_.mass * 0.1f, settings_.mass * 0.1f, settings_.mass * 0.1f);
     int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     body_->setCollisionFlags(flags);
-    body_->setMassProps(mass_, inertia);
+    body_->setMassProps(settings_.mass, inertia);
     body_->forceActivationState(ACTIVE_TAG);
     body_->activate(true);
   }
   body_->updateInertiaTensor();
   body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-  glm::vec3 g = (useGravity_ && world_) ? world_->gravity() : glm::vec3(0.0f);
+  glm::vec3 g = (settings_.useGravity && world_) ? world_->gravity() : glm::vec3(0.0f);
   body_->setGravity(ToBt(g));
-  body_->setDamping(DampingFraction(drag_), DampingFraction(angularDrag_));
-  auto free = [this](std::uint32_t bit) { return (constraints_ & bit) ? 0.0f : 1.0f; };
+  body_->setDamping(DampingFraction(settings_.drag), DampingFraction(settings_.angularDrag));
+  auto free = [this](std::uint32_t bit) { return (settings_.constraints & bit) ? 0.0f : 1.0f; };
   body_->setLinearFactor(
       btVector3(free(kFreezePositionX), free(kFreezePositionY), free(kFreezePositionZ)));
   body_->setAngularFactor(
@@ -131,38 +127,38 @@ void Rigidbody::RebuildShape() {
 
 void Rigidbody::SetMass(float mass) {
   if (!(mass > 0.0f) || !std::isfinite(mass)) {
-    Log::Error(gameObject().name(), "rigid body mass {} refused; kept {}", mass, mass_);
+    Log::Error(gameObject().name(), "rigid body mass {} refused; kept {}", mass, settings_.mass);
     return;
   }
-  mass_ = mass;
+  settings_.mass = mass;
   if (world_) ApplySettings();
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
-  if (kinematic == isKinematic_) return;
-  isKinematic_ = kinematic;
+  if (kinematic == settings_.isKinematic) return;
+  settings_.isKinematic = kinematic;
   if (world_ && inWorld_) {
     world_->RefreshBody(*this);
   }
 }
 
 void Rigidbody::SetUseGravity(bool use) {
-  useGravity_ = use;
+  settings_.useGravity = use;
   if (world_) ApplySettings();
 }
 
 void Rigidbody::SetDrag(float drag) {
-  drag_ = std::max(0.0f, drag);
+  settings_.drag = std::max(0.0f, drag);
   if (world_) ApplySettings();
 }
 
 void Rigidbody::SetAngularDrag(float drag) {
-  angularDrag_ = std::max(0.0f, drag);
+  settings_.angularDrag = std::max(0.0f, drag);
   if (world_) ApplySettings();
 }
 
 void Rigidbody::SetConstraints(std::uint32_t constraints) {
-  constraints_ = constraints;
+  settings_.constraints = constraints;
   if (world_) ApplySettings();
 }
 
@@ -171,7 +167,7 @@ glm::vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& v) {
-  if (isKinematic_ || !bullet::Finite(v)) return;
+  if (settings_.isKinematic || !bullet::Finite(v)) return;
   body_->setLinearVelocity(ToBt(v));
   body_->activate(true);
 }
@@ -181,7 +177,7 @@ glm::vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
-  if (isKinematic_ || !bullet::Finite(w)) return;
+  if (settings_.isKinematic || !bullet::Finite(w)) return;
   body_->setAngularVelocity(ToBt(w));
   body_->activate(true);
 }
@@ -199,7 +195,7 @@ glm::quat Rigidbody::rotation() const {
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
-  if (isKinematic_ || !bullet::Finite(force)) return;
+  if (settings_.isKinematic || !bullet::Finite(force)) return;
   btVector3 f = ToBt(force);
   switch (mode) {
     case ForceMode::Force:
@@ -217,7 +213,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 
 void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint,
                                    ForceMode mode) {
-  if (isKinematic_ || !bullet::Finite(force) || !bullet::Finite(worldPoint)) return;
+  if (settings_.isKinematic || !bullet::Finite(force) || !bullet::Finite(worldPoint)) return;
   btVector3 f = ToBt(force);
   btVector3 rel = ToBt(worldPoint) - body_->getCenterOfMassPosition();
   switch (mode) {
@@ -228,14 +224,14 @@ void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& worl
       body_->applyImpulse(f, rel);
       break;
     case ForceMode::VelocityChange:
-      body_->applyImpulse(f * mass_, rel);
+      body_->applyImpulse(f * settings_.mass, rel);
       break;
   }
   body_->activate(true);
 }
 
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
-  if (isKinematic_ || !bullet::Finite(torque)) return;
+  if (settings_.isKinematic || !bullet::Finite(torque)) return;
   btVector3 t = ToBt(torque);
   switch (mode) {
     case ForceMode::Force:
@@ -252,18 +248,18 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
 }
 
 bool Rigidbody::IsSleeping() const {
-  return !isKinematic_ && body_->getActivationState() == ISLAND_SLEEPING;
+  return !settings_.isKinematic && body_->getActivationState() == ISLAND_SLEEPING;
 }
 
 void Rigidbody::Sleep() {
-  if (isKinematic_) return;
+  if (settings_.isKinematic) return;
   body_->setLinearVelocity(btVector3(0, 0, 0));
   body_->setAngularVelocity(btVector3(0, 0, 0));
   body_->setActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::WakeUp() {
-  if (isKinematic_) return;
+  if (settings_.isKinematic) return;
   body_->activate(true);
 }
 

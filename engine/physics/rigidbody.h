@@ -48,22 +48,36 @@ enum RigidbodyConstraints : std::uint32_t {
 
 class Rigidbody : public Component {
  public:
+  struct Settings {
+    float mass = 1.0f;  // kg, > 0
+    bool isKinematic = false;
+    bool useGravity = true;
+    float drag = 0.0f;                        // linear damping, 1/s (0 = none)
+    float angularDrag = 0.05f;                // angular damping, 1/s
+    std::uint32_t constraints = kFreezeNone;  // RigidbodyConstraints bits
+    bool operator==(const Settings&) const = default;
+  };
+
   Rigidbody();
+  // Copies the settings; the copy starts at rest and joins the world on its
+  // own.
   Rigidbody(const Rigidbody& other);
   ~Rigidbody() override;
 
-  float mass() const { return mass_; }
+  // No mutable access: the setters pass each change on to the simulation.
+  const Settings& settings() const { return settings_; }
+  float mass() const { return settings_.mass; }
   void SetMass(float mass);  // values <= 0 are refused
-  bool isKinematic() const { return isKinematic_; }
+  bool isKinematic() const { return settings_.isKinematic; }
   void SetKinematic(bool kinematic);
-  bool useGravity() const { return useGravity_; }
+  bool useGravity() const { return settings_.useGravity; }
   void SetUseGravity(bool use);
   // Linear and angular damping per second (0 = none).
-  float drag() const { return drag_; }
+  float drag() const { return settings_.drag; }
   void SetDrag(float drag);
-  float angularDrag() const { return angularDrag_; }
+  float angularDrag() const { return settings_.angularDrag; }
   void SetAngularDrag(float drag);
-  std::uint32_t constraints() const { return constraints_; }
+  std::uint32_t constraints() const { return settings_.constraints; }
   void SetConstraints(std::uint32_t constraints);
 
   glm::vec3 velocity() const;
@@ -107,12 +121,7 @@ class Rigidbody : public Component {
   // Pose of the object's transform, scale left out.
   void TransformPose(glm::vec3& position, glm::quat& rotation) const;
 
-  float mass_ = 1.0f;
-  bool isKinematic_ = false;
-  bool useGravity_ = true;
-  float drag_ = 0.0f;
-  float angularDrag_ = 0.05f;
-  std::uint32_t constraints_ = kFreezeNone;
+  Settings settings_;
 
   PhysicsWorld* world_ = nullptr;
   std::unique_ptr<btEmptyShape> empty_;

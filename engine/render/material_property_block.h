@@ -18,6 +18,7 @@ namespace engine {
 struct TexturePlacement {
   Vec2 offset{0.0f};
   Vec2 scale{1.0f};
+  bool operator==(const TexturePlacement&) const = default;
 };
 
 class MaterialPropertyBlock {
@@ -48,6 +49,8 @@ class MaterialPropertyBlock {
   bool HasProperty(std::string_view name) const;
   bool isEmpty() const;
   void Clear();
+
+  bool operator==(const MaterialPropertyBlock&) const = default;
 
  private:
   template <typename T>

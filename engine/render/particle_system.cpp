@@ -15,37 +15,25 @@ constexpr float kGravity = 9.81f;
 }  // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Component(other),
-      duration_(other.duration_),
-      loop_(other.loop_),
-      playOnAwake_(other.playOnAwake_),
-      startLifetime_(other.startLifetime_),
-      startSpeed_(other.startSpeed_),
-      startSize_(other.startSize_),
-      startColor_(other.startColor_),
-      gravityModifier_(other.gravityModifier_),
-      maxParticles_(other.maxParticles_),
-      emissionRate_(other.emissionRate_),
-      burstCount_(other.burstCount_),
-      shapeAngle_(other.shapeAngle_) {}
+    : Component(other), settings_(other.settings_) {}
 
 void ParticleSystem::SetDuration(float seconds) {
-  duration_ = std::max(0.05f, seconds);
+  settings_.duration = std::max(0.05f, seconds);
 }
 void ParticleSystem::SetStartLifetime(float seconds) {
-  startLifetime_ = std::max(0.0f, seconds);
+  settings_.startLifetime = std::max(0.0f, seconds);
 }
 void ParticleSystem::SetMaxParticles(int n) {
-  maxParticles_ = std::max(0, n);
+  settings_.maxParticles = std::max(0, n);
 }
 void ParticleSystem::SetEmissionRate(float perSecond) {
-  emissionRate_ = std::max(0.0f, perSecond);
+  settings_.emissionRate = std::max(0.0f, perSecond);
 }
 void ParticleSystem::SetBurstCount(int n) {
-  burstCount_ = std::max(0, n);
+  settings_.burstCount = std::max(0, n);
 }
 void ParticleSystem::SetShapeAngle(float degrees) {
-  shapeAngle_ = Clamp(degrees, 0.0f, 180.0f);
+  settings_.shapeAngle = Clamp(degrees, 0.0f, 180.0f);
 }
 
 std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
@@ -76,7 +64,7 @@ void ParticleSystem::PlaySelf() {
   emitting_ = true;
   time_ = 0.0f;
   emitCarry_ = 0.0f;
-  Emit(burstCount_);
+  Emit(settings_.burstCount);
 }
 
 void ParticleSystem::StopSelf(ParticleStopBehavior behavior) {
@@ -86,30 +74,30 @@ void ParticleSystem::StopSelf(ParticleStopBehavior behavior) {
 }
 
 void ParticleSystem::Emit(int count) {
-  for (int i = 0; i < count && particleCount() < maxParticles_; ++i) EmitOne();
+  for (int i = 0; i < count && particleCount() < settings_.maxParticles; ++i) EmitOne();
 }
 
 void ParticleSystem::EmitOne() {
   Vec3 local;
-  if (shapeAngle_ >= 90.0f) {
+  if (settings_.shapeAngle >= 90.0f) {
     local = Random::OnUnitSphere();
   } else {
-    const Vec2 spread = Random::InsideUnitCircle() * std::tan(shapeAngle_ * kDeg2Rad);
+    const Vec2 spread = Random::InsideUnitCircle() * std::tan(settings_.shapeAngle * kDeg2Rad);
     local = glm::normalize(Vec3(spread, 1.0f));
   }
   Particle p;
   p.position = transform().position();
-  p.velocity = (transform().rotation() * local) * startSpeed_;
-  p.color = startColor_;
-  p.size = startSize_;
-  p.startLifetime = startLifetime_;
-  p.remainingLifetime = startLifetime_;
+  p.velocity = (transform().rotation() * local) * settings_.startSpeed;
+  p.color = settings_.startColor;
+  p.size = settings_.startSize;
+  p.startLifetime = settings_.startLifetime;
+  p.remainingLifetime = settings_.startLifetime;
   particles_.push_back(p);
 }
 
 void ParticleSystem::Simulate(float deltaTime) {
   if (!(deltaTime > 0.0f)) return;
-  const Vec3 gravity(0.0f, -kGravity * gravityModifier_, 0.0f);
+  const Vec3 gravity(0.0f, -kGravity * settings_.gravityModifier, 0.0f);
   for (Particle& p : particles_) {
     p.remainingLifetime -= deltaTime;
     p.velocity += gravity * deltaTime;
@@ -121,21 +109,21 @@ void ParticleSystem::Simulate(float deltaTime) {
     time_ += deltaTime;
     float emitTime = deltaTime;
     bool cycleEnded = false;
-    if (time_ >= duration_) {
-      if (loop_) {
-        time_ = std::fmod(time_, duration_);
+    if (time_ >= settings_.duration) {
+      if (settings_.loop) {
+        time_ = std::fmod(time_, settings_.duration);
         cycleEnded = true;
       } else {
-        emitTime -= time_ - duration_;
-        time_ = duration_;
+        emitTime -= time_ - settings_.duration;
+        time_ = settings_.duration;
         emitting_ = false;
       }
     }
-    emitCarry_ += emissionRate_ * std::max(0.0f, emitTime);
+    emitCarry_ += settings_.emissionRate * std::max(0.0f, emitTime);
     const auto due = static_cast<int>(emitCarry_);
     emitCarry_ -= static_cast<float>(due);
     Emit(due);
-    if (cycleEnded) Emit(burstCount_);
+    if (cycleEnded) Emit(settings_.burstCount);
   }
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
@@ -145,7 +133,7 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::OnEnable() {
-  if (playOnAwake_) PlaySelf();
+  if (settings_.playOnAwake) PlaySelf();
 }
 
 void ParticleSystem::OnDisable() {

@@ -36,34 +36,51 @@ enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
 class ParticleSystem : public Component {
  public:
+  struct Settings {
+    float duration = 5.0f;  // s, at least 0.05
+    bool loop = true;
+    bool playOnAwake = true;
+    float startLifetime = 5.0f;  // s
+    float startSpeed = 5.0f;     // units/s
+    float startSize = 1.0f;      // units
+    Color startColor = Color::White();
+    float gravityModifier = 0.0f;  // x standard gravity
+    int maxParticles = 1000;
+    float emissionRate = 10.0f;  // particles/s
+    int burstCount = 0;          // particles at the start of each cycle
+    float shapeAngle = 25.0f;    // cone half-angle, degrees, 0..180
+    bool operator==(const Settings&) const = default;
+  };
+
   ParticleSystem() = default;
   // Copies the settings; the copy starts with no particles, not playing.
   ParticleSystem(const ParticleSystem& other);
 
-  // Settings.
-  float duration() const { return duration_; }
+  // No mutable access: the setters keep each value in its range.
+  const Settings& settings() const { return settings_; }
+  float duration() const { return settings_.duration; }
   void SetDuration(float seconds);
-  bool loop() const { return loop_; }
-  void SetLoop(bool loop) { loop_ = loop; }
-  bool playOnAwake() const { return playOnAwake_; }
-  void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
-  float startLifetime() const { return startLifetime_; }
+  bool loop() const { return settings_.loop; }
+  void SetLoop(bool loop) { settings_.loop = loop; }
+  bool playOnAwake() const { return settings_.playOnAwake; }
+  void SetPlayOnAwake(bool play) { settings_.playOnAwake = play; }
+  float startLifetime() const { return settings_.startLifetime; }
   void SetStartLifetime(float seconds);
-  float startSpeed() const { return startSpeed_; }
-  void SetStartSpeed(float speed) { startSpeed_ = speed; }
-  float startSize() const { return startSize_; }
-  void SetStartSize(float size) { startSize_ = size; }
-  const Color& startColor() const { return startColor_; }
-  void SetStartColor(const Color& c) { startColor_ = c; }
-  float gravityModifier() const { return gravityModifier_; }
-  void SetGravityModifier(float g) { gravityModifier_ = g; }
-  int maxParticles() const { return maxParticles_; }
+  float startSpeed() const { return settings_.startSpeed; }
+  void SetStartSpeed(float speed) { settings_.startSpeed = speed; }
+  float startSize() const { return settings_.startSize; }
+  void SetStartSize(float size) { settings_.startSize = size; }
+  const Color& startColor() const { return settings_.startColor; }
+  void SetStartColor(const Color& c) { settings_.startColor = c; }
+  float gravityModifier() const { return settings_.gravityModifier; }
+  void SetGravityModifier(float g) { settings_.gravityModifier = g; }
+  int maxParticles() const { return settings_.maxParticles; }
   void SetMaxParticles(int n);
-  float emissionRate() const { return emissionRate_; }
+  float emissionRate() const { return settings_.emissionRate; }
   void SetEmissionRate(float perSecond);
-  int burstCount() const { return burstCount_; }
+  int burstCount() const { return settings_.burstCount; }
   void SetBurstCount(int n);
-  float shapeAngle() const { return shapeAngle_; }
+  float shapeAngle() const { return settings_.shapeAngle; }
   void SetShapeAngle(float degrees);
 
   // Control.
@@ -94,18 +111,7 @@ class ParticleSystem : public Component {
   void StopSelf(ParticleStopBehavior behavior);
   void EmitOne();
 
-  float duration_ = 5.0f;
-  bool loop_ = true;
-  bool playOnAwake_ = true;
-  float startLifetime_ = 5.0f;
-  float startSpeed_ = 5.0f;
-  float startSize_ = 1.0f;
-  Color startColor_ = Color::White();
-  float gravityModifier_ = 0.0f;
-  int maxParticles_ = 1000;
-  float emissionRate_ = 10.0f;
-  int burstCount_ = 0;
-  float shapeAngle_ = 25.0f;
+  Settings settings_;
 
   std::vector<Particle> particles_;
   bool playing_ = false;

@@ -10,13 +10,12 @@ namespace engine {
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),
-      materials_(other.materials_),
-      instanced_(other.materials_.size(), false),
-      block_(other.block_) {}
+      settings_(other.settings_),
+      instanced_(other.settings_.materials.size(), false) {}
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
-  materials_ = std::move(materials);
-  instanced_.assign(materials_.size(), false);
+  settings_.materials = std::move(materials);
+  instanced_.assign(settings_.materials.size(), false);
 }
 
 void Renderer::SetSharedMaterialsByName(const std::vector<std::string>& names) {
@@ -28,42 +27,42 @@ void Renderer::SetSharedMaterialsByName(const std::vector<std::string>& names) {
 }
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const {
-  return materials_.empty() ? nullptr : materials_.front();
+  return settings_.materials.empty() ? nullptr : settings_.materials.front();
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-  if (materials_.empty()) {
-    materials_.push_back(std::move(material));
+  if (settings_.materials.empty()) {
+    settings_.materials.push_back(std::move(material));
     instanced_.push_back(false);
     return;
   }
-  materials_[0] = std::move(material);
+  settings_.materials[0] = std::move(material);
   instanced_[0] = false;
 }
 
 Material& Renderer::material() {
-  if (materials_.empty()) {
-    materials_.push_back(Material::Create("Default-Material"));
+  if (settings_.materials.empty()) {
+    settings_.materials.push_back(Material::Create("Default-Material"));
     instanced_.push_back(false);
   }
-  if (!materials_[0]) materials_[0] = Material::Create("Default-Material");
+  if (!settings_.materials[0]) settings_.materials[0] = Material::Create("Default-Material");
   if (!instanced_[0]) {
-    materials_[0] = materials_[0]->CreateInstance();
+    settings_.materials[0] = settings_.materials[0]->CreateInstance();
     instanced_[0] = true;
   }
-  return *materials_[0];
+  return *settings_.materials[0];
 }
 
 std::vector<Material*> Renderer::materials() {
   std::vector<Material*> out;
-  out.reserve(materials_.size());
-  for (std::size_t i = 0; i < materials_.size(); ++i) {
-    if (!materials_[i]) materials_[i] = Material::Create("Default-Material");
+  out.reserve(settings_.materials.size());
+  for (std::size_t i = 0; i < settings_.materials.size(); ++i) {
+    if (!settings_.materials[i]) settings_.materials[i] = Material::Create("Default-Material");
     if (!instanced_[i]) {
-      materials_[i] = materials_[i]->CreateInstance();
+      settings_.materials[i] = settings_.materials[i]->CreateInstance();
       instanced_[i] = true;
     }
-    out.push_back(materials_[i].get());
+    out.push_back(settings_.materials[i].get());
   }
   return out;
 }
@@ -73,23 +72,23 @@ bool Renderer::isInstance(std::size_t index) const {
 }
 
 const Material* Renderer::MaterialAt(std::size_t index) const {
-  return index < materials_.size() ? materials_[index].get() : nullptr;
+  return index < settings_.materials.size() ? settings_.materials[index].get() : nullptr;
 }
 
 Color Renderer::EffectiveColor(std::string_view property, std::size_t index) const {
-  if (auto v = block_.FindColor(property)) return *v;
+  if (auto v = settings_.propertyBlock.FindColor(property)) return *v;
   const Material* m = MaterialAt(index);
   return m ? m->GetColor(property) : Color::White();
 }
 
 float Renderer::EffectiveFloat(std::string_view property, std::size_t index) const {
-  if (auto v = block_.FindFloat(property)) return *v;
+  if (auto v = settings_.propertyBlock.FindFloat(property)) return *v;
   const Material* m = MaterialAt(index);
   return m ? m->GetFloat(property) : 0.0f;
 }
 
 Vec4 Renderer::EffectiveVector(std::string_view property, std::size_t index) const {
-  if (auto v = block_.FindVector(property)) return *v;
+  if (auto v = settings_.propertyBlock.FindVector(property)) return *v;
   const Material* m = MaterialAt(index);
   return m ? m->GetVector(property) : Vec4(0.0f);
 }

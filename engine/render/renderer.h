@@ -25,20 +25,33 @@ class Camera;
 
 class Renderer : public Component {
  public:
+  struct Settings {
+    // As assigned (shared between renderers).
+    std::vector<std::shared_ptr<Material>> materials;
+    MaterialPropertyBlock propertyBlock;
+    bool operator==(const Settings&) const = default;
+  };
+
   Renderer() = default;
-  // Shares the original's materials (its instances too, as a copied object
-  // does); the copy makes its own instance on its first material() call.
+  // Copies the settings: shares the original's materials (its instances too,
+  // as a copied object does); the copy makes its own instance on its first
+  // material() call.
   Renderer(const Renderer& other);
 
+  // No mutable access: the material setters keep track of own copies.
+  const Settings& settings() const { return settings_; }
+
   // Materials as assigned (shared between renderers).
-  const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+  const std::vector<std::shared_ptr<Material>>& sharedMaterials() const {
+    return settings_.materials;
+  }
   void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
   // Looks every name up in the runtime's material library.
   void SetSharedMaterialsByName(const std::vector<std::string>& names);
   // The first material, or nullptr.
   std::shared_ptr<Material> sharedMaterial() const;
   void SetSharedMaterial(std::shared_ptr<Material> material);
-  std::size_t materialCount() const { return materials_.size(); }
+  std::size_t materialCount() const { return settings_.materials.size(); }
 
   // This renderer's own copy of its first material, made on first use (a
   // default material when it has none).
@@ -48,10 +61,10 @@ class Renderer : public Component {
   // True when slot i holds this renderer's own copy.
   bool isInstance(std::size_t index) const;
 
-  void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
-  void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
-  const MaterialPropertyBlock& propertyBlock() const { return block_; }
-  bool HasPropertyBlock() const { return !block_.isEmpty(); }
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { settings_.propertyBlock = block; }
+  void GetPropertyBlock(MaterialPropertyBlock& out) const { out = settings_.propertyBlock; }
+  const MaterialPropertyBlock& propertyBlock() const { return settings_.propertyBlock; }
+  bool HasPropertyBlock() const { return !settings_.propertyBlock.isEmpty(); }
 
   // The value drawn for material slot `index`: the property block's when it
   // sets one, else the material's.
@@ -75,9 +88,8 @@ class Renderer : public Component {
   void SetVisible(bool visible);
   const Material* MaterialAt(std::size_t index) const;
 
-  std::vector<std::shared_ptr<Material>> materials_;
-  std::vector<bool> instanced_;
-  MaterialPropertyBlock block_;
+  Settings settings_;
+  std::vector<bool> instanced_;  // one per material: slot holds this renderer's own copy
   bool visible_ = false;
 };
 

@@ -61,11 +61,7 @@ float Jitter(std::uint32_t seed) {
 }  // namespace
 
 AnimatedText::AnimatedText(const AnimatedText& other)
-    : Component(other),
-      source_(other.source_),
-      useTypewriter_(other.useTypewriter_),
-      secondsPerCharacter_(other.secondsPerCharacter_),
-      useUnscaledTime_(other.useUnscaledTime_) {}
+    : Component(other), settings_(other.settings_) {}
 
 Text* AnimatedText::TextComponent() const {
   if (Text* text = text_.Get()) return text;
@@ -75,11 +71,11 @@ Text* AnimatedText::TextComponent() const {
 
 void AnimatedText::Awake() {
   // A source set before the Text was added (or copied from another object).
-  if (!source_.empty() && !applied_) SetText(std::string(source_));
+  if (!settings_.source.empty() && !applied_) SetText(std::string(settings_.source));
 }
 
 void AnimatedText::SetText(std::string_view source) {
-  source_.assign(source.data(), source.size());
+  settings_.source.assign(source.data(), source.size());
   // Take the effect tags out; remember where each range opens and closes in
   // the stripped text.
   struct Mark {
@@ -146,7 +142,8 @@ void AnimatedText::StartTypewriter() {
   revealTime_ = 0.0f;
   Text* text = TextComponent();
   if (!text) return;
-  if (!useTypewriter_ || !(secondsPerCharacter_ > 0.0f) || text->characterCount() == 0) {
+  if (!settings_.useTypewriter || !(settings_.secondsPerCharacter > 0.0f) ||
+      text->characterCount() == 0) {
     FinishReveal();
     return;
   }
@@ -175,14 +172,14 @@ int AnimatedText::visibleCharacters() const {
 }
 
 void AnimatedText::Update() {
-  const float dt = useUnscaledTime_ ? Time::unscaledDeltaTime() : Time::deltaTime();
+  const float dt = settings_.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
   effectTime_ += dt;
   if (!revealing_) return;
   Text* text = TextComponent();
   if (!text) return;
   revealTime_ += dt;
   const int total = text->characterCount();
-  const float shown = std::floor(revealTime_ / secondsPerCharacter_) + 1.0f;
+  const float shown = std::floor(revealTime_ / settings_.secondsPerCharacter) + 1.0f;
   if (shown >= static_cast<float>(total)) {
     FinishReveal();
   } else {

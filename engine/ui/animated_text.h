@@ -39,20 +39,31 @@ class AnimatedText : public Component {
     friend bool operator==(const EffectRange&, const EffectRange&) = default;
   };
 
+  struct Settings {
+    std::string source;  // with its effect tags
+    bool useTypewriter = true;
+    float secondsPerCharacter = 0.03f;  // s
+    bool useUnscaledTime = false;
+    bool operator==(const Settings&) const = default;
+  };
+
   AnimatedText() = default;
-  // Copies the settings and the source text.
+  // Copies the settings (the source is applied when the copy awakes).
   AnimatedText(const AnimatedText& other);
 
+  // No mutable access: a new source goes through SetText.
+  const Settings& settings() const { return settings_; }
+
   void SetText(std::string_view source);
-  const std::string& source() const { return source_; }
+  const std::string& source() const { return settings_.source; }
   const std::vector<EffectRange>& effects() const { return effects_; }
 
-  bool useTypewriter() const { return useTypewriter_; }
-  void SetUseTypewriter(bool value) { useTypewriter_ = value; }
-  float secondsPerCharacter() const { return secondsPerCharacter_; }
-  void SetSecondsPerCharacter(float seconds) { secondsPerCharacter_ = seconds; }
-  bool useUnscaledTime() const { return useUnscaledTime_; }
-  void SetUseUnscaledTime(bool value) { useUnscaledTime_ = value; }
+  bool useTypewriter() const { return settings_.useTypewriter; }
+  void SetUseTypewriter(bool value) { settings_.useTypewriter = value; }
+  float secondsPerCharacter() const { return settings_.secondsPerCharacter; }
+  void SetSecondsPerCharacter(float seconds) { settings_.secondsPerCharacter = seconds; }
+  bool useUnscaledTime() const { return settings_.useUnscaledTime; }
+  void SetUseUnscaledTime(bool value) { settings_.useUnscaledTime = value; }
 
   void StartTypewriter();
   void SkipTypewriter();
@@ -78,11 +89,8 @@ class AnimatedText : public Component {
   void SetVisible(int count);
   void FinishReveal();
 
-  std::string source_;
+  Settings settings_;
   std::vector<EffectRange> effects_;
-  bool useTypewriter_ = true;
-  float secondsPerCharacter_ = 0.03f;
-  bool useUnscaledTime_ = false;
   bool revealing_ = false;
   float revealTime_ = 0.0f;
   float effectTime_ = 0.0f;

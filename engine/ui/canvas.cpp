@@ -25,35 +25,29 @@ bool Near(const Quat& a, const Quat& b) {
 }  // namespace
 
 Canvas::Canvas(const Canvas& other)
-    : Component(other),
-      renderMode_(other.renderMode_),
-      sortingOrder_(other.sortingOrder_),
-      overrideSorting_(other.overrideSorting_),
-      planeDistance_(other.planeDistance_),
-      manualScaleFactor_(other.manualScaleFactor_),
-      worldCamera_(other.worldCamera_) {}
+    : Component(other), settings_(other.settings_), worldCamera_(other.worldCamera_) {}
 
 void Canvas::SetRenderMode(RenderMode mode) {
-  if (mode == renderMode_) return;
-  renderMode_ = mode;
+  if (mode == settings_.renderMode) return;
+  settings_.renderMode = mode;
   Changed();
 }
 
 void Canvas::SetSortingOrder(int order) {
-  if (order == sortingOrder_) return;
-  sortingOrder_ = order;
+  if (order == settings_.sortingOrder) return;
+  settings_.sortingOrder = order;
   Changed();
 }
 
 void Canvas::SetOverrideSorting(bool value) {
-  if (value == overrideSorting_) return;
-  overrideSorting_ = value;
+  if (value == settings_.overrideSorting) return;
+  settings_.overrideSorting = value;
   Changed();
 }
 
 void Canvas::SetPlaneDistance(float distance) {
-  if (distance == planeDistance_) return;
-  planeDistance_ = distance;
+  if (distance == settings_.planeDistance) return;
+  settings_.planeDistance = distance;
   Changed();
 }
 
@@ -63,8 +57,8 @@ void Canvas::SetWorldCamera(std::shared_ptr<UiCamera> camera) {
 }
 
 void Canvas::SetScaleFactor(float factor) {
-  if (factor == manualScaleFactor_) return;
-  manualScaleFactor_ = factor;
+  if (factor == settings_.manualScaleFactor) return;
+  settings_.manualScaleFactor = factor;
   Changed();
 }
 
@@ -90,21 +84,22 @@ const Canvas& Canvas::rootCanvas() const {
 }
 
 int Canvas::EffectiveSortingOrder() const {
-  if (overrideSorting_) return sortingOrder_;
+  if (settings_.overrideSorting) return settings_.sortingOrder;
   const Canvas* parent = parentCanvas();
-  return parent ? parent->EffectiveSortingOrder() : sortingOrder_;
+  return parent ? parent->EffectiveSortingOrder() : settings_.sortingOrder;
 }
 
 const UiCamera* Canvas::EventCamera() const {
   const Canvas& root = rootCanvas();
-  if (root.renderMode_ == RenderMode::ScreenSpaceOverlay) return nullptr;
+  if (root.settings_.renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
   return UsableCamera(root.worldCamera_);
 }
 
 bool Canvas::IsScreenOverlay() const {
   const Canvas& root = rootCanvas();
-  if (root.renderMode_ == RenderMode::ScreenSpaceOverlay) return true;
-  return root.renderMode_ == RenderMode::ScreenSpaceCamera && !UsableCamera(root.worldCamera_);
+  if (root.settings_.renderMode == RenderMode::ScreenSpaceOverlay) return true;
+  return root.settings_.renderMode == RenderMode::ScreenSpaceCamera &&
+         !UsableCamera(root.worldCamera_);
 }
 
 RectTransform& Canvas::rectTransform() {
@@ -139,14 +134,14 @@ void Canvas::Changed() {
 }
 
 void Canvas::FitToScreen() {
-  if (renderMode_ == RenderMode::WorldSpace) {
+  if (settings_.renderMode == RenderMode::WorldSpace) {
     scaleFactor_ = 1.0f;
     return;
   }
   const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
   float scale = (scaler && scaler->isActiveAndEnabled()) ? scaler->ComputeScaleFactor(screen)
-                                                         : manualScaleFactor_;
+                                                         : settings_.manualScaleFactor;
   if (!(scale > 0.0f) || !std::isfinite(scale)) scale = 1.0f;
   scaleFactor_ = scale;
 
@@ -158,11 +153,12 @@ void Canvas::FitToScreen() {
   Vec3 position(screen.x * 0.5f, screen.y * 0.5f, 0.0f);
   Quat rotation = QuatIdentity;
   float worldScale = scale;
-  if (const UiCamera* camera =
-          renderMode_ == RenderMode::ScreenSpaceCamera ? UsableCamera(worldCamera_) : nullptr) {
+  if (const UiCamera* camera = settings_.renderMode == RenderMode::ScreenSpaceCamera
+                                   ? UsableCamera(worldCamera_)
+                                   : nullptr) {
     // The plane planeDistance in front of the camera, one screen pixel per
     // reference pixel times the scale.
-    const float d = planeDistance_;
+    const float d = settings_.planeDistance;
     const Vec3 centre = camera->ScreenToWorldPoint({screen.x * 0.5f, screen.y * 0.5f, d});
     const Vec3 right =
         camera->ScreenToWorldPoint({screen.x * 0.5f + 1.0f, screen.y * 0.5f, d}) - centre;

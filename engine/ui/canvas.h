@@ -27,16 +27,29 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas final : public Component {
  public:
+  struct Settings {
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    float planeDistance = 100.0f;    // world units in front of the camera
+    float manualScaleFactor = 1.0f;  // used without a CanvasScaler
+    bool operator==(const Settings&) const = default;
+  };
+
   Canvas() = default;
+  // Copies the settings and the shared world camera; the copy registers with
+  // the UI on its own.
   Canvas(const Canvas& other);
 
-  RenderMode renderMode() const { return renderMode_; }
+  // No mutable access: the setters tell the UI that the canvas changed.
+  const Settings& settings() const { return settings_; }
+  RenderMode renderMode() const { return settings_.renderMode; }
   void SetRenderMode(RenderMode mode);
-  int sortingOrder() const { return sortingOrder_; }
+  int sortingOrder() const { return settings_.sortingOrder; }
   void SetSortingOrder(int order);
-  bool overrideSorting() const { return overrideSorting_; }
+  bool overrideSorting() const { return settings_.overrideSorting; }
   void SetOverrideSorting(bool value);
-  float planeDistance() const { return planeDistance_; }
+  float planeDistance() const { return settings_.planeDistance; }
   void SetPlaneDistance(float distance);
   const std::shared_ptr<UiCamera>& worldCamera() const { return worldCamera_; }
   void SetWorldCamera(std::shared_ptr<UiCamera> camera);
@@ -76,11 +89,7 @@ class Canvas final : public Component {
   friend class UiSystem;
   void Changed();
 
-  RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
-  int sortingOrder_ = 0;
-  bool overrideSorting_ = false;
-  float planeDistance_ = 100.0f;
-  float manualScaleFactor_ = 1.0f;
+  Settings settings_;
   float scaleFactor_ = 1.0f;
   std::shared_ptr<UiCamera> worldCamera_;
   UiSystem* system_ = nullptr;

@@ -25,10 +25,10 @@ void ContentSizeFitter::SetLayoutSize() {
   if (!group || !group->isActiveAndEnabled()) return;
   const Vec2 preferred = group->PreferredSize();
   RectTransform& rt = RectTransform::Require(gameObject());
-  if (horizontalFit_ == FitMode::PreferredSize) {
+  if (settings_.horizontalFit == FitMode::PreferredSize) {
     rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, preferred.x);
   }
-  if (verticalFit_ == FitMode::PreferredSize) {
+  if (settings_.verticalFit == FitMode::PreferredSize) {
     rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, preferred.y);
   }
 }

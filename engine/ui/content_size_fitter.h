@@ -12,14 +12,23 @@ class ContentSizeFitter final : public Component, public UiLayoutController {
  public:
   enum class FitMode { Unconstrained, PreferredSize };
 
-  ContentSizeFitter() = default;
-  ContentSizeFitter(const ContentSizeFitter& other)
-      : Component(other), horizontalFit_(other.horizontalFit_), verticalFit_(other.verticalFit_) {}
+  struct Settings {
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+    bool operator==(const Settings&) const = default;
+  };
 
-  FitMode horizontalFit() const { return horizontalFit_; }
-  void SetHorizontalFit(FitMode mode) { horizontalFit_ = mode; }
-  FitMode verticalFit() const { return verticalFit_; }
-  void SetVerticalFit(FitMode mode) { verticalFit_ = mode; }
+  ContentSizeFitter() = default;
+  // Copies the settings; the copy registers with the UI on its own.
+  ContentSizeFitter(const ContentSizeFitter& other)
+      : Component(other), settings_(other.settings_) {}
+
+  const Settings& settings() const { return settings_; }
+  Settings& settings() { return settings_; }
+  FitMode horizontalFit() const { return settings_.horizontalFit; }
+  void SetHorizontalFit(FitMode mode) { settings_.horizontalFit = mode; }
+  FitMode verticalFit() const { return settings_.verticalFit; }
+  void SetVerticalFit(FitMode mode) { settings_.verticalFit = mode; }
 
   void SetLayoutSize() override;
   Transform& LayoutTransform() override { return transform(); }
@@ -28,8 +37,7 @@ class ContentSizeFitter final : public Component, public UiLayoutController {
   void OnDisable() override;
 
  private:
-  FitMode horizontalFit_ = FitMode::Unconstrained;
-  FitMode verticalFit_ = FitMode::Unconstrained;
+  Settings settings_;
   UiSystem* system_ = nullptr;
   int registrySlot_ = -1;
 };

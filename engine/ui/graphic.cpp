@@ -9,8 +9,7 @@
 
 namespace engine {
 
-Graphic::Graphic(const Graphic& other)
-    : Component(other), color_(other.color_), raycastTarget_(other.raycastTarget_) {}
+Graphic::Graphic(const Graphic& other) : Component(other), settings_(other.settings_) {}
 
 RectTransform& Graphic::rectTransform() {
   if (RectTransform* rt = rect_.Get()) return *rt;
@@ -24,7 +23,7 @@ Canvas* Graphic::canvas() const {
 }
 
 float Graphic::InheritedAlpha() const {
-  return color_.a * CanvasGroup::InheritedAlpha(gameObject());
+  return settings_.color.a * CanvasGroup::InheritedAlpha(gameObject());
 }
 
 void Graphic::Awake() {

@@ -17,16 +17,24 @@ class UiSystem;
 
 class Graphic : public Component {
  public:
+  struct Settings {
+    Color color = Color::White();
+    bool raycastTarget = true;  // taps hit it
+    bool operator==(const Settings&) const = default;
+  };
+
   Graphic() = default;
-  // Copies the colour and the raycast flag.
+  // Copies the settings; the copy registers with the UI on its own.
   Graphic(const Graphic& other);
 
-  const Color& color() const { return color_; }
-  void SetColor(const Color& color) { color_ = color; }
-  float alpha() const { return color_.a; }
-  void SetAlpha(float alpha) { color_.a = alpha; }
-  bool raycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+  const Settings& settings() const { return settings_; }
+  Settings& settings() { return settings_; }
+  const Color& color() const { return settings_.color; }
+  void SetColor(const Color& color) { settings_.color = color; }
+  float alpha() const { return settings_.color.a; }
+  void SetAlpha(float alpha) { settings_.color.a = alpha; }
+  bool raycastTarget() const { return settings_.raycastTarget; }
+  void SetRaycastTarget(bool value) { settings_.raycastTarget = value; }
 
   RectTransform& rectTransform();
   // The nearest canvas on this object or above it, or nullptr.
@@ -41,8 +49,7 @@ class Graphic : public Component {
  private:
   friend class UiSystem;
 
-  Color color_ = Color::White();
-  bool raycastTarget_ = true;
+  Settings settings_;
   Ref<RectTransform> rect_;
   UiSystem* system_ = nullptr;
   int registrySlot_ = -1;

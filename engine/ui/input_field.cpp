@@ -20,22 +20,21 @@ std::string_view Truncate(std::string_view text, int limit) {
 
 InputField::InputField(const InputField& other)
     : Selectable(other),
-      text_(other.text_),
-      characterLimit_(other.characterLimit_),
+      settings_(other.settings_),
       textComponent_(other.textComponent_),
       placeholder_(other.placeholder_) {}
 
 void InputField::Assign(std::string_view text, bool notify) {
-  text = Truncate(text, characterLimit_);
-  if (text == text_) return;
-  text_.assign(text.data(), text.size());
+  text = Truncate(text, settings_.characterLimit);
+  if (text == settings_.text) return;
+  settings_.text.assign(text.data(), text.size());
   UpdateLabel();
-  if (notify) onValueChanged_.Raise(text_);
+  if (notify) onValueChanged_.Raise(settings_.text);
 }
 
 void InputField::SetCharacterLimit(int limit) {
-  characterLimit_ = limit < 0 ? 0 : limit;
-  const std::string current = text_;
+  settings_.characterLimit = limit < 0 ? 0 : limit;
+  const std::string current = settings_.text;
   Assign(current, true);
 }
 
@@ -51,8 +50,8 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
 }
 
 void InputField::UpdateLabel() {
-  if (Text* label = textComponent_.Get()) label->SetText(text_);
-  if (Graphic* hint = placeholder_.Get()) hint->SetEnabled(text_.empty());
+  if (Text* label = textComponent_.Get()) label->SetText(settings_.text);
+  if (Graphic* hint = placeholder_.Get()) hint->SetEnabled(settings_.text.empty());
 }
 
 void InputField::ActivateInputField() {
@@ -63,12 +62,12 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
-  onEndEdit_.Raise(text_);
+  onEndEdit_.Raise(settings_.text);
 }
 
 void InputField::TypeText(std::string_view typed) {
   if (!focused_) return;
-  std::string next = text_;
+  std::string next = settings_.text;
   bool submit = false;
   for (std::size_t i = 0; i < typed.size();) {
     const std::size_t length = utf8::CharacterLength(typed, i);
@@ -80,8 +79,8 @@ void InputField::TypeText(std::string_view typed) {
     const bool malformed = length == 1 && lead >= 0x80;
     const bool control = length == 1 && (lead < 0x20 || lead == 0x7F);
     if (!malformed && !control) {
-      if (characterLimit_ > 0 &&
-          utf8::CountCharacters(next) >= static_cast<std::size_t>(characterLimit_)) {
+      if (settings_.characterLimit > 0 &&
+          utf8::CountCharacters(next) >= static_cast<std::size_t>(settings_.characterLimit)) {
         break;
       }
       next.append(typed.substr(i, length));
@@ -93,10 +92,11 @@ void InputField::TypeText(std::string_view typed) {
 }
 
 void InputField::Backspace() {
-  if (!focused_ || text_.empty()) return;
+  if (!focused_ || settings_.text.empty()) return;
   std::size_t last = 0;
-  for (std::size_t i = 0; i < text_.size(); i += utf8::CharacterLength(text_, i)) last = i;
-  const std::string shorter = text_.substr(0, last);
+  for (std::size_t i = 0; i < settings_.text.size(); i += utf8::CharacterLength(settings_.text, i))
+    last = i;
+  const std::string shorter = settings_.text.substr(0, last);
   Assign(shorter, true);
 }
 

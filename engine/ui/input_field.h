@@ -21,16 +21,25 @@ class Text;
 
 class InputField : public Selectable, public IPointerClickHandler {
  public:
+  struct Settings {
+    std::string text;
+    int characterLimit = 0;  // characters; 0: none
+    bool operator==(const Settings&) const = default;
+  };
+
   InputField() = default;
-  // Copies the text, limit and (unremapped) text and placeholder
+  // Copies the settings and the (unremapped) text and placeholder
   // references; listeners are not copied.
   InputField(const InputField& other);
 
-  const std::string& text() const { return text_; }
+  // No mutable access: the setters keep the text within the limit and the
+  // label up to date.
+  const Settings& settings() const { return settings_; }
+  const std::string& text() const { return settings_.text; }
   // Cut to the character limit; raises onValueChanged when it changes.
   void SetText(std::string_view text) { Assign(text, true); }
   void SetTextWithoutNotify(std::string_view text) { Assign(text, false); }
-  int characterLimit() const { return characterLimit_; }
+  int characterLimit() const { return settings_.characterLimit; }
   void SetCharacterLimit(int limit);
 
   Text* textComponent() const { return textComponent_.Get(); }
@@ -61,8 +70,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   void Assign(std::string_view text, bool notify);
   void UpdateLabel();
 
-  std::string text_;
-  int characterLimit_ = 0;
+  Settings settings_;
   Ref<Text> textComponent_;
   Ref<Graphic> placeholder_;
   bool focused_ = false;

@@ -40,14 +40,22 @@ struct RectOffset {
 
 class LayoutGroup : public Component, public UiLayoutController {
  public:
-  LayoutGroup() = default;
-  LayoutGroup(const LayoutGroup& other)
-      : Component(other), padding_(other.padding_), childAlignment_(other.childAlignment_) {}
+  struct Settings {
+    RectOffset padding;  // canvas units
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    bool operator==(const Settings&) const = default;
+  };
 
-  const RectOffset& padding() const { return padding_; }
-  void SetPadding(const RectOffset& padding) { padding_ = padding; }
-  TextAnchor childAlignment() const { return childAlignment_; }
-  void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; }
+  LayoutGroup() = default;
+  // Copies the settings; the copy registers with the UI on its own.
+  LayoutGroup(const LayoutGroup& other) : Component(other), settings_(other.settings_) {}
+
+  const Settings& settings() const { return settings_; }
+  Settings& settings() { return settings_; }
+  const RectOffset& padding() const { return settings_.padding; }
+  void SetPadding(const RectOffset& padding) { settings_.padding = padding; }
+  TextAnchor childAlignment() const { return settings_.childAlignment; }
+  void SetChildAlignment(TextAnchor alignment) { settings_.childAlignment = alignment; }
 
   // The size that holds the children as they are now, padding included.
   virtual Vec2 PreferredSize() const = 0;
@@ -68,8 +76,7 @@ class LayoutGroup : public Component, public UiLayoutController {
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
 
  private:
-  RectOffset padding_;
-  TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+  Settings settings_;
   UiSystem* system_ = nullptr;
   int registrySlot_ = -1;
 };

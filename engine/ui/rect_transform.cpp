@@ -6,12 +6,11 @@
 
 namespace engine {
 
+// The anchored position goes with the local position the copy's Transform
+// receives; written_ and adopted_ say that position is already taken over.
 RectTransform::RectTransform(const RectTransform& other)
     : Component(other),
-      anchorMin_(other.anchorMin_),
-      anchorMax_(other.anchorMax_),
-      pivot_(other.pivot_),
-      sizeDelta_(other.sizeDelta_),
+      settings_(other.settings_),
       anchoredPosition_(other.anchoredPosition_),
       written_(other.written_),
       adopted_(other.adopted_) {}
@@ -40,12 +39,14 @@ Rect RectTransform::ParentRect() const {
 }
 
 Vec2 RectTransform::AnchorReference(const Rect& parent) const {
-  return parent.min() + parent.size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
+  return parent.min() +
+         parent.size() *
+             (settings_.anchorMin + (settings_.anchorMax - settings_.anchorMin) * settings_.pivot);
 }
 
 Rect RectTransform::rect() const {
   const Vec2 size = SizeIn(ParentRect());
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  return {-settings_.pivot.x * size.x, -settings_.pivot.y * size.y, size.x, size.y};
 }
 
 void RectTransform::Adopt() const {
@@ -62,7 +63,7 @@ void RectTransform::Refresh() {
   Transform& t = transform();
   const Vec2 want = anchoredPosition_ + AnchorReference(parent);
   const Vec2 size = SizeIn(parent);
-  const bool reshaped = !measured_ || size != lastSize_ || pivot_ != lastPivot_;
+  const bool reshaped = !measured_ || size != lastSize_ || settings_.pivot != lastPivot_;
   const Vec3 local = t.localPosition();
   // Writing the position also moves the Transform's version when only the
   // rectangle changed.
@@ -73,7 +74,7 @@ void RectTransform::Refresh() {
   if (!reshaped) return;
   measured_ = true;
   lastSize_ = size;
-  lastPivot_ = pivot_;
+  lastPivot_ = settings_.pivot;
   // The children's anchors are relative to this rectangle.
   for (Transform* child : t.children()) {
     if (RectTransform* rt = Of(child->gameObject())) rt->Refresh();
@@ -86,31 +87,31 @@ void RectTransform::Sync() {
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
-  SetAnchors(v, anchorMax_);
+  SetAnchors(v, settings_.anchorMax);
 }
 void RectTransform::SetAnchorMax(Vec2 v) {
-  SetAnchors(anchorMin_, v);
+  SetAnchors(settings_.anchorMin, v);
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-  if (min == anchorMin_ && max == anchorMax_) return;
+  if (min == settings_.anchorMin && max == settings_.anchorMax) return;
   Adopt();
-  anchorMin_ = min;
-  anchorMax_ = max;
+  settings_.anchorMin = min;
+  settings_.anchorMax = max;
   Refresh();
 }
 
 void RectTransform::SetPivot(Vec2 v) {
-  if (v == pivot_) return;
+  if (v == settings_.pivot) return;
   Adopt();
-  pivot_ = v;
+  settings_.pivot = v;
   Refresh();
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
-  if (v == sizeDelta_) return;
+  if (v == settings_.sizeDelta) return;
   Adopt();
-  sizeDelta_ = v;
+  settings_.sizeDelta = v;
   Refresh();
 }
 
@@ -138,32 +139,32 @@ void RectTransform::SetAnchoredPosition3D(const Vec3& v) {
 }
 
 Vec2 RectTransform::offsetMin() const {
-  return anchoredPosition() - sizeDelta_ * pivot_;
+  return anchoredPosition() - settings_.sizeDelta * settings_.pivot;
 }
 Vec2 RectTransform::offsetMax() const {
-  return anchoredPosition() + sizeDelta_ * (Vec2(1.0f) - pivot_);
+  return anchoredPosition() + settings_.sizeDelta * (Vec2(1.0f) - settings_.pivot);
 }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
   const Vec2 offset = v - offsetMin();
   if (offset == Vec2(0.0f)) return;
-  sizeDelta_ -= offset;
-  anchoredPosition_ += offset * (Vec2(1.0f) - pivot_);
+  settings_.sizeDelta -= offset;
+  anchoredPosition_ += offset * (Vec2(1.0f) - settings_.pivot);
   Refresh();
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
   const Vec2 offset = v - offsetMax();
   if (offset == Vec2(0.0f)) return;
-  sizeDelta_ += offset;
-  anchoredPosition_ += offset * pivot_;
+  settings_.sizeDelta += offset;
+  anchoredPosition_ += offset * settings_.pivot;
   Refresh();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const int i = static_cast<int>(axis);
-  Vec2 delta = sizeDelta_;
-  delta[i] = size - ParentRect().size()[i] * (anchorMax_[i] - anchorMin_[i]);
+  Vec2 delta = settings_.sizeDelta;
+  delta[i] = size - ParentRect().size()[i] * (settings_.anchorMax[i] - settings_.anchorMin[i]);
   SetSizeDelta(delta);
 }
 
@@ -172,21 +173,22 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   const bool farEdge = edge == Edge::Top || edge == Edge::Right;
   Adopt();
   const float anchor = farEdge ? 1.0f : 0.0f;
-  Vec2 min = anchorMin_;
-  Vec2 max = anchorMax_;
+  Vec2 min = settings_.anchorMin;
+  Vec2 max = settings_.anchorMax;
   min[i] = anchor;
   max[i] = anchor;
-  Vec2 delta = sizeDelta_;
+  Vec2 delta = settings_.sizeDelta;
   delta[i] = size;
   Vec2 position = anchoredPosition_;
-  position[i] = farEdge ? -inset - size * (1.0f - pivot_[i]) : inset + size * pivot_[i];
-  if (min == anchorMin_ && max == anchorMax_ && delta == sizeDelta_ &&
+  position[i] =
+      farEdge ? -inset - size * (1.0f - settings_.pivot[i]) : inset + size * settings_.pivot[i];
+  if (min == settings_.anchorMin && max == settings_.anchorMax && delta == settings_.sizeDelta &&
       position == anchoredPosition_ && transform().version() == syncedVersion_) {
     return;
   }
-  anchorMin_ = min;
-  anchorMax_ = max;
-  sizeDelta_ = delta;
+  settings_.anchorMin = min;
+  settings_.anchorMax = max;
+  settings_.sizeDelta = delta;
   anchoredPosition_ = position;
   Refresh();
 }

@@ -35,19 +35,34 @@ class RectTransform final : public Component {
   enum class Axis { Horizontal = 0, Vertical = 1 };
   enum class Edge { Left, Right, Top, Bottom };
 
+  // The layout values (fractions of the parent's rectangle for the anchors,
+  // of its own for the pivot; canvas units for the size delta). The anchored
+  // position is kept apart: other code moving the Transform changes it.
+  struct Settings {
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100.0f, 100.0f};
+    bool operator==(const Settings&) const = default;
+  };
+
   RectTransform() = default;
-  // Copies the layout values; the copy lays out in its own parent.
+  // Copies the settings and the anchored position; the copy lays out in its
+  // own parent.
   RectTransform(const RectTransform& other);
+
+  // No mutable access: the setters move the Transform and the children.
+  const Settings& settings() const { return settings_; }
 
   // The RectTransform of an object, or nullptr.
   static RectTransform* Of(const GameObject& go);
   // The RectTransform of an object, added when missing.
   static RectTransform& Require(GameObject& go);
 
-  Vec2 anchorMin() const { return anchorMin_; }
-  Vec2 anchorMax() const { return anchorMax_; }
-  Vec2 pivot() const { return pivot_; }
-  Vec2 sizeDelta() const { return sizeDelta_; }
+  Vec2 anchorMin() const { return settings_.anchorMin; }
+  Vec2 anchorMax() const { return settings_.anchorMax; }
+  Vec2 pivot() const { return settings_.pivot; }
+  Vec2 sizeDelta() const { return settings_.sizeDelta; }
   void SetAnchorMin(Vec2 v);
   void SetAnchorMax(Vec2 v);
   void SetAnchors(Vec2 min, Vec2 max);
@@ -111,7 +126,7 @@ class RectTransform final : public Component {
 
   Rect ParentRect() const;
   Vec2 SizeIn(const Rect& parent) const {
-    return parent.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    return parent.size() * (settings_.anchorMax - settings_.anchorMin) + settings_.sizeDelta;
   }
   Vec2 AnchorReference(const Rect& parent) const;
   // Takes over a move of the Transform made by other code.
@@ -120,10 +135,7 @@ class RectTransform final : public Component {
   // when this rectangle changed.
   void Refresh();
 
-  Vec2 anchorMin_{0.5f, 0.5f};
-  Vec2 anchorMax_{0.5f, 0.5f};
-  Vec2 pivot_{0.5f, 0.5f};
-  Vec2 sizeDelta_{100.0f, 100.0f};
+  Settings settings_;
   mutable Vec2 anchoredPosition_{0.0f, 0.0f};
   mutable Vec2 written_{0.0f, 0.0f};  // the local xy last written or adopted
   mutable bool adopted_ = false;

@@ -11,11 +11,9 @@ namespace engine {
 
 ScrollRect::ScrollRect(const ScrollRect& other)
     : Component(other),
+      settings_(other.settings_),
       content_(other.content_),
-      viewport_(other.viewport_),
-      horizontal_(other.horizontal_),
-      vertical_(other.vertical_),
-      movementType_(other.movementType_) {}
+      viewport_(other.viewport_) {}
 
 void ScrollRect::Awake() {
   RectTransform::Require(gameObject());
@@ -106,11 +104,11 @@ void ScrollRect::MoveContent(Vec2 offset) {
 
 Vec2 ScrollRect::ClampOffset() const {
   Vec2 offset(0.0f);
-  if (movementType_ == MovementType::Unrestricted || !content_) return offset;
+  if (settings_.movementType == MovementType::Unrestricted || !content_) return offset;
   const Rect content = ContentBounds();
   const Rect view = ViewRect().rect();
   for (int i = 0; i < 2; ++i) {
-    if ((i == 0 && !horizontal_) || (i == 1 && !vertical_)) continue;
+    if ((i == 0 && !settings_.horizontal) || (i == 1 && !settings_.vertical)) continue;
     const float minOffset = view.min()[i] - content.min()[i];
     const float maxOffset = view.max()[i] - content.max()[i];
     if (minOffset < -0.001f) {
@@ -144,8 +142,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     return;
   }
   Vec2 offset = local - pointerStart_;
-  if (!horizontal_) offset.x = 0.0f;
-  if (!vertical_) offset.y = 0.0f;
+  if (!settings_.horizontal) offset.x = 0.0f;
+  if (!settings_.vertical) offset.y = 0.0f;
   Transform& t = content->transform();
   const Vec3 before = t.position();
   t.SetPosition(contentStart_ + view.transform().TransformVector({offset, 0.0f}));

@@ -25,6 +25,13 @@ class ScrollRect : public Component,
  public:
   enum class MovementType { Unrestricted, Clamped };
 
+  struct Settings {
+    bool horizontal = true;
+    bool vertical = true;
+    MovementType movementType = MovementType::Clamped;
+    bool operator==(const Settings&) const = default;
+  };
+
   ScrollRect() = default;
   // Copies the settings and the (unremapped) content and viewport
   // references; listeners are not copied.
@@ -34,12 +41,14 @@ class ScrollRect : public Component,
   void SetContent(RectTransform* content) { content_ = content; }
   RectTransform* viewport() const { return viewport_.Get(); }
   void SetViewport(RectTransform* viewport) { viewport_ = viewport; }
-  bool horizontal() const { return horizontal_; }
-  void SetHorizontal(bool value) { horizontal_ = value; }
-  bool vertical() const { return vertical_; }
-  void SetVertical(bool value) { vertical_ = value; }
-  MovementType movementType() const { return movementType_; }
-  void SetMovementType(MovementType type) { movementType_ = type; }
+  const Settings& settings() const { return settings_; }
+  Settings& settings() { return settings_; }
+  bool horizontal() const { return settings_.horizontal; }
+  void SetHorizontal(bool value) { settings_.horizontal = value; }
+  bool vertical() const { return settings_.vertical; }
+  void SetVertical(bool value) { settings_.vertical = value; }
+  MovementType movementType() const { return settings_.movementType; }
+  void SetMovementType(MovementType type) { settings_.movementType = type; }
 
   Vec2 normalizedPosition() const;
   void SetNormalizedPosition(Vec2 value);
@@ -72,11 +81,9 @@ class ScrollRect : public Component,
   void MoveContent(Vec2 offset);
   Vec2 ClampOffset() const;
 
+  Settings settings_;
   Ref<RectTransform> content_;
   Ref<RectTransform> viewport_;
-  bool horizontal_ = true;
-  bool vertical_ = true;
-  MovementType movementType_ = MovementType::Clamped;
   bool dragging_ = false;
   Vec2 pointerStart_{0.0f};
   Vec3 contentStart_{0.0f};

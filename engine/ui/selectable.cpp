@@ -9,7 +9,7 @@
 namespace engine {
 
 bool Selectable::IsInteractable() const {
-  return interactable_ && CanvasGroup::AllowsInteraction(gameObject());
+  return settings_.interactable && CanvasGroup::AllowsInteraction(gameObject());
 }
 
 RectTransform& Selectable::rectTransform() {

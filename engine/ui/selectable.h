@@ -20,12 +20,19 @@ class Selectable : public Component,
                    public ISelectHandler,
                    public IDeselectHandler {
  public:
-  Selectable() = default;
-  // Copies the interactable flag; the copy starts without pointer state.
-  Selectable(const Selectable& other) : Component(other), interactable_(other.interactable_) {}
+  struct Settings {
+    bool interactable = true;
+    bool operator==(const Settings&) const = default;
+  };
 
-  bool interactable() const { return interactable_; }
-  void SetInteractable(bool value) { interactable_ = value; }
+  Selectable() = default;
+  // Copies the settings; the copy starts without pointer state.
+  Selectable(const Selectable& other) : Component(other), settings_(other.settings_) {}
+
+  const Settings& settings() const { return settings_; }
+  Settings& settings() { return settings_; }
+  bool interactable() const { return settings_.interactable; }
+  void SetInteractable(bool value) { settings_.interactable = value; }
   // Interactable, and allowed by the canvas groups above.
   bool IsInteractable() const;
 
@@ -50,7 +57,7 @@ class Selectable : public Component,
   bool AcceptsInput() const { return isActiveAndEnabled() && IsInteractable(); }
 
  private:
-  bool interactable_ = true;
+  Settings settings_;
   bool pointerInside_ = false;
   bool pointerDown_ = false;
   bool selected_ = false;

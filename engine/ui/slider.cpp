@@ -11,69 +11,68 @@ namespace engine {
 
 Slider::Slider(const Slider& other)
     : Selectable(other),
-      minValue_(other.minValue_),
-      maxValue_(other.maxValue_),
-      value_(other.value_),
-      wholeNumbers_(other.wholeNumbers_),
-      direction_(other.direction_),
+      settings_(other.settings_),
       fillRect_(other.fillRect_),
       handleRect_(other.handleRect_) {}
 
 int Slider::axis() const {
-  return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+  const Direction d = settings_.direction;
+  return d == Direction::LeftToRight || d == Direction::RightToLeft ? 0 : 1;
 }
 
 bool Slider::reversed() const {
-  return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+  const Direction d = settings_.direction;
+  return d == Direction::RightToLeft || d == Direction::TopToBottom;
 }
 
 void Slider::SetMinValue(float value) {
-  minValue_ = value;
-  Set(value_, true);
+  settings_.minValue = value;
+  Set(settings_.value, true);
   UpdateVisuals();
 }
 
 void Slider::SetMaxValue(float value) {
-  maxValue_ = value;
-  Set(value_, true);
+  settings_.maxValue = value;
+  Set(settings_.value, true);
   UpdateVisuals();
 }
 
 void Slider::SetWholeNumbers(bool value) {
-  wholeNumbers_ = value;
-  Set(value_, true);
+  settings_.wholeNumbers = value;
+  Set(settings_.value, true);
   UpdateVisuals();
 }
 
 void Slider::SetDirection(Direction direction) {
-  direction_ = direction;
+  settings_.direction = direction;
   UpdateVisuals();
 }
 
 float Slider::ClampValue(float value) const {
-  const float lo = std::min(minValue_, maxValue_);
-  const float hi = std::max(minValue_, maxValue_);
+  const float lo = std::min(settings_.minValue, settings_.maxValue);
+  const float hi = std::max(settings_.minValue, settings_.maxValue);
   if (std::isnan(value)) value = lo;
   value = Clamp(value, lo, hi);
-  if (wholeNumbers_) value = std::round(value);
+  if (settings_.wholeNumbers) value = std::round(value);
   return value;
 }
 
 void Slider::Set(float value, bool notify) {
   const float clamped = ClampValue(value);
-  if (clamped == value_) return;
-  value_ = clamped;
+  if (clamped == settings_.value) return;
+  settings_.value = clamped;
   UpdateVisuals();
-  if (notify) onValueChanged_.Raise(value_);
+  if (notify) onValueChanged_.Raise(settings_.value);
 }
 
 float Slider::normalizedValue() const {
-  if (minValue_ == maxValue_) return 0.0f;
-  return InverseLerp(minValue_, maxValue_, value_);
+  if (settings_.minValue == settings_.maxValue) return 0.0f;
+  return InverseLerp(settings_.minValue, settings_.maxValue, settings_.value);
 }
 
 void Slider::SetNormalizedValue(float value) {
-  SetValue(LerpUnclamped(minValue_, maxValue_, std::isnan(value) ? 0.0f : Clamp01(value)));
+  SetValue(LerpUnclamped(settings_.minValue, settings_.maxValue,
+                         std::isnan(value) ? 0.0f : Clamp01(value)));
 }
 
 void Slider::SetFillRect(RectTransform* rect) {
@@ -158,7 +157,7 @@ void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void Slider::OnEnable() {
-  value_ = ClampValue(value_);
+  settings_.value = ClampValue(settings_.value);
   UpdateVisuals();
 }
 

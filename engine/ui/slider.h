@@ -19,22 +19,34 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
+  struct Settings {
+    float minValue = 0.0f;
+    float maxValue = 1.0f;
+    float value = 0.0f;
+    bool wholeNumbers = false;
+    Direction direction = Direction::LeftToRight;
+    bool operator==(const Settings&) const = default;
+  };
+
   Slider() = default;
-  // Copies the range, value and (unremapped) fill and handle references;
+  // Copies the settings and the (unremapped) fill and handle references;
   // listeners are not copied.
   Slider(const Slider& other);
 
-  float minValue() const { return minValue_; }
-  float maxValue() const { return maxValue_; }
+  // No mutable access: the setters keep the value in range and the visuals
+  // up to date.
+  const Settings& settings() const { return settings_; }
+  float minValue() const { return settings_.minValue; }
+  float maxValue() const { return settings_.maxValue; }
   // The value is clamped into a changed range (notifying when it moves).
   void SetMinValue(float value);
   void SetMaxValue(float value);
-  bool wholeNumbers() const { return wholeNumbers_; }
+  bool wholeNumbers() const { return settings_.wholeNumbers; }
   void SetWholeNumbers(bool value);
-  Direction direction() const { return direction_; }
+  Direction direction() const { return settings_.direction; }
   void SetDirection(Direction direction);
 
-  float value() const { return value_; }
+  float value() const { return settings_.value; }
   // Clamped (and rounded for whole numbers); raises onValueChanged when the
   // value changes.
   void SetValue(float value) { Set(value, true); }
@@ -62,11 +74,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   int axis() const;
   bool reversed() const;
 
-  float minValue_ = 0.0f;
-  float maxValue_ = 1.0f;
-  float value_ = 0.0f;
-  bool wholeNumbers_ = false;
-  Direction direction_ = Direction::LeftToRight;
+  Settings settings_;
   Ref<RectTransform> fillRect_;
   Ref<RectTransform> handleRect_;
   Vec2 offset_{0.0f};

@@ -5,18 +5,11 @@
 
 namespace engine {
 
-Text::Text(const Text& other)
-    : Graphic(other),
-      text_(other.text_),
-      fontSize_(other.fontSize_),
-      alignment_(other.alignment_),
-      richText_(other.richText_),
-      maxVisibleCharacters_(other.maxVisibleCharacters_),
-      parsed_(false) {}
+Text::Text(const Text& other) : Graphic(other), settings_(other.settings_), parsed_(false) {}
 
 void Text::SetText(std::string_view text) {
-  if (text == text_) return;
-  text_.assign(text.data(), text.size());
+  if (text == settings_.text) return;
+  settings_.text.assign(text.data(), text.size());
   parsed_ = false;
 }
 
@@ -27,14 +20,14 @@ void Text::SetNumber(long value) {
 }
 
 void Text::SetRichText(bool value) {
-  if (value == richText_) return;
-  richText_ = value;
+  if (value == settings_.richText) return;
+  settings_.richText = value;
   parsed_ = false;
 }
 
 void Text::Parse() const {
   if (parsed_) return;
-  ParseRichText(text_, richText_, runs_, plain_);
+  ParseRichText(settings_.text, settings_.richText, runs_, plain_);
   characterCount_ = runs_.empty() ? 0 : runs_.back().firstCharacter + runs_.back().characterCount;
   parsed_ = true;
 }
@@ -55,7 +48,7 @@ int Text::characterCount() const {
 }
 
 int Text::visibleCharacterCount() const {
-  return std::min(characterCount(), maxVisibleCharacters_);
+  return std::min(characterCount(), settings_.maxVisibleCharacters);
 }
 
 Color Text::RunColor(const TextRun& run) const {

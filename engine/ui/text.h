@@ -25,24 +25,41 @@ class Text : public Graphic {
  public:
   static constexpr int kAllCharacters = INT_MAX;
 
+  struct Settings {
+    std::string text;        // with its rich-text tags
+    float fontSize = 36.0f;  // canvas units
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
+    int maxVisibleCharacters = kAllCharacters;
+    bool operator==(const Settings&) const = default;
+  };
+
   Text() = default;
+  // Copies the settings (the graphic's too); the copy parses on first read.
   Text(const Text& other);
 
-  const std::string& text() const { return text_; }
+  // No mutable access: the text and the rich-text flag go through their
+  // setters, which mark the parse stale. The graphic's settings are
+  // Graphic::settings().
+  const Settings& settings() const { return settings_; }
+
+  const std::string& text() const { return settings_.text; }
   void SetText(std::string_view text);
   // Decimal digits of value, with a minus sign when negative.
   void SetNumber(long value);
 
-  float fontSize() const { return fontSize_; }
-  void SetFontSize(float size) { fontSize_ = size; }
-  TextAnchor alignment() const { return alignment_; }
-  void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
-  bool richText() const { return richText_; }
+  float fontSize() const { return settings_.fontSize; }
+  void SetFontSize(float size) { settings_.fontSize = size; }
+  TextAnchor alignment() const { return settings_.alignment; }
+  void SetAlignment(TextAnchor alignment) { settings_.alignment = alignment; }
+  bool richText() const { return settings_.richText; }
   void SetRichText(bool value);
   // How many characters are drawn from the start (a typewriter reveals a
   // text by raising it); all of them by default.
-  int maxVisibleCharacters() const { return maxVisibleCharacters_; }
-  void SetMaxVisibleCharacters(int count) { maxVisibleCharacters_ = count < 0 ? 0 : count; }
+  int maxVisibleCharacters() const { return settings_.maxVisibleCharacters; }
+  void SetMaxVisibleCharacters(int count) {
+    settings_.maxVisibleCharacters = count < 0 ? 0 : count;
+  }
 
   const std::vector<TextRun>& runs() const;
   const std::string& parsedText() const;
@@ -57,11 +74,7 @@ class Text : public Graphic {
  private:
   void Parse() const;
 
-  std::string text_;
-  float fontSize_ = 36.0f;
-  TextAnchor alignment_ = TextAnchor::UpperLeft;
-  bool richText_ = true;
-  int maxVisibleCharacters_ = kAllCharacters;
+  Settings settings_;
   mutable bool parsed_ = true;  // the empty text has no runs
   mutable std::vector<TextRun> runs_;
   mutable std::string plain_;

@@ -7,7 +7,10 @@
 namespace engine {
 
 Toggle::Toggle(const Toggle& other)
-    : Selectable(other), isOn_(other.isOn_), graphic_(other.graphic_), group_(other.group_) {}
+    : Selectable(other),
+      settings_(other.settings_),
+      graphic_(other.graphic_),
+      group_(other.group_) {}
 
 void Toggle::SetGraphic(Graphic* graphic) {
   graphic_ = graphic;
@@ -20,32 +23,32 @@ void Toggle::SetGroup(ToggleGroup* group) {
   if (group && isActiveAndEnabled()) {
     group->RegisterToggle(*this);
     // Joining a group whose member is already on.
-    if (isOn_ && group->isActiveAndEnabled()) group->NotifyToggleOn(*this);
+    if (settings_.isOn && group->isActiveAndEnabled()) group->NotifyToggleOn(*this);
   }
 }
 
 void Toggle::Set(bool value, bool notify) {
-  if (value == isOn_) return;
-  const bool before = isOn_;
-  isOn_ = value;
+  if (value == settings_.isOn) return;
+  const bool before = settings_.isOn;
+  settings_.isOn = value;
   ToggleGroup* g = group_.Get();
   if (g && g->isActiveAndEnabled() && isActiveAndEnabled() && !g->switchingAllOff_) {
-    if (isOn_ || (!g->AnyTogglesOn() && !g->allowSwitchOff())) {
-      isOn_ = true;
+    if (settings_.isOn || (!g->AnyTogglesOn() && !g->allowSwitchOff())) {
+      settings_.isOn = true;
       g->NotifyToggleOn(*this, notify);
     }
   }
   UpdateGraphic();
-  if (notify && isOn_ != before) onValueChanged_.Raise(isOn_);
+  if (notify && settings_.isOn != before) onValueChanged_.Raise(settings_.isOn);
 }
 
 void Toggle::UpdateGraphic() {
-  if (Graphic* g = graphic_.Get()) g->SetEnabled(isOn_);
+  if (Graphic* g = graphic_.Get()) g->SetEnabled(settings_.isOn);
 }
 
 void Toggle::OnPointerClick(PointerEventData& /*eventData*/) {
   if (!AcceptsInput()) return;
-  SetIsOn(!isOn_);
+  SetIsOn(!settings_.isOn);
 }
 
 void Toggle::OnEnable() {

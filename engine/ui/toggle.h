@@ -17,12 +17,19 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
  public:
+  struct Settings {
+    bool isOn = true;
+    bool operator==(const Settings&) const = default;
+  };
+
   Toggle() = default;
-  // Copies the state and the (unremapped) graphic and group references;
+  // Copies the settings and the (unremapped) graphic and group references;
   // listeners are not copied.
   Toggle(const Toggle& other);
 
-  bool isOn() const { return isOn_; }
+  // No mutable access: a change of isOn goes through SetIsOn and the group.
+  const Settings& settings() const { return settings_; }
+  bool isOn() const { return settings_.isOn; }
   void SetIsOn(bool value) { Set(value, true); }
   void SetIsOnWithoutNotify(bool value) { Set(value, false); }
   // Raised with the new value when it changes.
@@ -41,7 +48,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void Set(bool value, bool notify);
   void UpdateGraphic();
 
-  bool isOn_ = true;
+  Settings settings_;
   Ref<Graphic> graphic_;
   Ref<ToggleGroup> group_;
   Event<bool> onValueChanged_;
@@ -49,12 +56,19 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
 class ToggleGroup : public Component {
  public:
-  ToggleGroup() = default;
-  ToggleGroup(const ToggleGroup& other)
-      : Component(other), allowSwitchOff_(other.allowSwitchOff_) {}
+  struct Settings {
+    bool allowSwitchOff = false;
+    bool operator==(const Settings&) const = default;
+  };
 
-  bool allowSwitchOff() const { return allowSwitchOff_; }
-  void SetAllowSwitchOff(bool value) { allowSwitchOff_ = value; }
+  ToggleGroup() = default;
+  // Copies the settings; the copy has no members.
+  ToggleGroup(const ToggleGroup& other) : Component(other), settings_(other.settings_) {}
+
+  const Settings& settings() const { return settings_; }
+  Settings& settings() { return settings_; }
+  bool allowSwitchOff() const { return settings_.allowSwitchOff; }
+  void SetAllowSwitchOff(bool value) { settings_.allowSwitchOff = value; }
 
   // Turns every other member off.
   void NotifyToggleOn(Toggle& toggle, bool notify = true);
@@ -67,7 +81,7 @@ class ToggleGroup : public Component {
   void UnregisterToggle(Toggle& toggle);
 
  private:
-  bool allowSwitchOff_ = false;
+  Settings settings_;
   bool switchingAllOff_ = false;
   std::vector<Ref<Toggle>> toggles_;
   friend class Toggle;

@@ -197,7 +197,7 @@ void UiSystem::Raycast(Vec2 screen, std::vector<RaycastResult>& out) {
       if (behind || !InsideQuad(screen, quad)) continue;
     }
     Graphic* graphic = graphics[i];
-    if (!graphic->raycastTarget_) continue;
+    if (!graphic->raycastTarget()) continue;
     if (!CanvasGroup::AllowsRaycasts(graphic->gameObject())) continue;
     if (!ScrollRect::InsideViewports(graphic->gameObject(), screen)) continue;
 

@@ -26,10 +26,7 @@ void Load(MoneyController& wallet, double amount, double fallback, const char* w
 }  // namespace
 
 CurrencySaveBinder::CurrencySaveBinder(const CurrencySaveBinder& other)
-    : engine::Component(other),
-      m_coinMoney(other.m_coinMoney),
-      m_gemMoney(other.m_gemMoney),
-      m_cupMoney(other.m_cupMoney) {}
+    : engine::Component(other), CurrencySaveBinderSettings(other) {}
 
 void CurrencySaveBinder::Awake() {
   // The trace names each bound wallet by its currency.

@@ -15,15 +15,25 @@
 
 namespace frame {
 
-class CurrencySaveBinder : public engine::Component {
- public:
-  CurrencySaveBinder() = default;
-  CurrencySaveBinder(const CurrencySaveBinder& other);
-
-  // Scene data, set before the component awakes.
+// The scene data of the binder, set before the component awakes; a copy of
+// the binder takes it whole.
+struct CurrencySaveBinderSettings {
   engine::Ref<MoneyController> m_coinMoney;
   engine::Ref<MoneyController> m_gemMoney;
   engine::Ref<MoneyController> m_cupMoney;
+  bool operator==(const CurrencySaveBinderSettings&) const = default;
+};
+
+class CurrencySaveBinder : public engine::Component, public CurrencySaveBinderSettings {
+ public:
+  using Settings = CurrencySaveBinderSettings;
+
+  CurrencySaveBinder() = default;
+  // Copies the settings; the copy listens to the wallets once it awakes.
+  CurrencySaveBinder(const CurrencySaveBinder& other);
+
+  const Settings& settings() const { return *this; }
+  Settings& settings() { return *this; }
 
   void Awake() override;  // subscribes to the wallets' save events
   void Start() override;  // loads cups, coins, gems

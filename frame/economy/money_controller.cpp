@@ -6,12 +6,7 @@
 namespace frame {
 
 MoneyController::MoneyController(const MoneyController& other)
-    : engine::Component(other),
-      IMultiplierTarget(other),
-      m_view(other.m_view),
-      m_moneyMultiplier(other.m_moneyMultiplier),
-      m_defaultValue(other.m_defaultValue),
-      m_currencyName(other.m_currencyName) {}
+    : engine::Component(other), IMultiplierTarget(other), MoneyControllerSettings(other) {}
 
 const std::string& MoneyController::CurrencyName() const {
   return m_currencyName.empty() ? gameObject().name() : m_currencyName;

@@ -26,29 +26,41 @@
 
 namespace frame {
 
-class MoneyController : public engine::Component, public IMultiplierTarget {
- public:
-  MoneyController() = default;
-  // Copies the designer values; the copy starts with nothing in it.
-  MoneyController(const MoneyController& other);
-
-  // Scene data, set before the component awakes.
+// The scene data of a wallet, set before the component awakes; a copy of the
+// wallet takes it whole.
+struct MoneyControllerSettings {
   engine::Ref<MoneyView> m_view;
-  // Potential money of the current climb or jump.
-  double m_currentPotentialMoney = 0.0;
   // Applied to the base potential; pets raise it through AddMultiplier.
   double m_moneyMultiplier = 1.0;
+  // What a new player starts with (the save binder's default for coins).
+  int m_defaultValue = 0;
+  // The currency's name in the trace ("Coin"); the save binder names the
+  // wallets it binds when they have none, else the object's name is used.
+  std::string m_currencyName;
+  bool operator==(const MoneyControllerSettings&) const = default;
+};
+
+class MoneyController : public engine::Component,
+                        public IMultiplierTarget,
+                        public MoneyControllerSettings {
+ public:
+  using Settings = MoneyControllerSettings;
+
+  MoneyController() = default;
+  // Copies the settings; the copy starts with nothing in it.
+  MoneyController(const MoneyController& other);
+
+  const Settings& settings() const { return *this; }
+  Settings& settings() { return *this; }
+
+  // Potential money of the current climb or jump.
+  double m_currentPotentialMoney = 0.0;
   // The amount; 0 until the save binder loads it.
   double m_totalMoney = 0.0;
   // After every change of m_totalMoney, with this wallet.
   engine::Event<MoneyController&> UpdateSaveMoney;
   // When a price is not covered.
   engine::Event<> OnPurchaseFailure;
-  // What a new player starts with (the save binder's default for coins).
-  int m_defaultValue = 0;
-  // The currency's name in the trace ("Coin"); the save binder names the
-  // wallets it binds when they have none, else the object's name is used.
-  std::string m_currencyName;
   const std::string& CurrencyName() const;
 
   void AddMultiplier(double value) override;

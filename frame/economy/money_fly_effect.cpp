@@ -15,13 +15,7 @@ constexpr const char* kContext = "MoneyFlyEffect";
 }  // namespace
 
 MoneyFlyEffect::MoneyFlyEffect(const MoneyFlyEffect& other)
-    : engine::Component(other),
-      m_moneyTarget(other.m_moneyTarget),
-      m_controller(other.m_controller),
-      m_moneyGraphics(other.m_moneyGraphics),
-      m_increasePhases(other.m_increasePhases),
-      m_increaseTime(other.m_increaseTime),
-      m_playSound(other.m_playSound) {}
+    : engine::Component(other), MoneyFlyEffectSettings(other) {}
 
 void MoneyFlyEffect::Awake() {
   if (m_increasePhases < 1) {

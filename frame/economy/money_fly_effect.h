@@ -31,8 +31,23 @@
 
 namespace frame {
 
-class MoneyFlyEffect : public engine::Component {
+// The scene data of the effect, set before the component awakes; a copy of
+// the effect takes it whole.
+struct MoneyFlyEffectSettings {
+  engine::Ref<engine::GameObject> m_moneyTarget;  // the counter icon
+  engine::Ref<MoneyController> m_controller;
+  // The icons; they share one parent.
+  std::vector<engine::Ref<engine::GameObject>> m_moneyGraphics;
+  int m_increasePhases = 30;    // count-up steps, at least 1
+  float m_increaseTime = 3.0f;  // s, the whole count-up
+  bool m_playSound = false;
+  bool operator==(const MoneyFlyEffectSettings&) const = default;
+};
+
+class MoneyFlyEffect : public engine::Component, public MoneyFlyEffectSettings {
  public:
+  using Settings = MoneyFlyEffectSettings;
+
   static constexpr float kBurstRadius = 400.0f;
   static constexpr float kBurstSeconds = 0.3f;
   static constexpr float kFlySeconds = 1.0f;
@@ -42,17 +57,11 @@ class MoneyFlyEffect : public engine::Component {
   static constexpr float kPulseSeconds = 0.1f;  // each way
 
   MoneyFlyEffect() = default;
-  // Copies the designer values; the copy is idle.
+  // Copies the settings; the copy is idle.
   MoneyFlyEffect(const MoneyFlyEffect& other);
 
-  // Scene data, set before the component awakes.
-  engine::Ref<engine::GameObject> m_moneyTarget;  // the counter icon
-  engine::Ref<MoneyController> m_controller;
-  // The icons; they share one parent.
-  std::vector<engine::Ref<engine::GameObject>> m_moneyGraphics;
-  int m_increasePhases = 30;
-  float m_increaseTime = 3.0f;
-  bool m_playSound = false;
+  const Settings& settings() const { return *this; }
+  Settings& settings() { return *this; }
 
   // The counter's start and end values.
   double m_beforeAmount = 0.0;

@@ -14,23 +14,30 @@ namespace frame {
 
 enum class ApplyEffectType { Child = 0, Parent = 1 };
 
-class ButtonEffectLogic : public engine::Button {
+// The designer state of a button's effects; a copy takes it whole.
+struct ButtonEffectSettings {
+  ApplyEffectType applyEffectType = ApplyEffectType::Child;  // not read at run time
+  bool hasEffect = false;                                    // pulse on press and release
+  bool hasSound = false;                                     // button sound on press
+  bool operator==(const ButtonEffectSettings&) const = default;
+};
+
+class ButtonEffectLogic : public engine::Button, public ButtonEffectSettings {
  public:
+  // The button's own settings are Selectable::settings().
+  using Settings = ButtonEffectSettings;
   static constexpr float kPulseScale = 1.1f;
   static constexpr float kPulseSeconds = 0.2f;
 
   ButtonEffectLogic() = default;
-  // Copies the designer state; listeners are not copied.
+  // Copies the settings and the (unremapped) pulsing object; listeners are
+  // not copied.
   ButtonEffectLogic(const ButtonEffectLogic& other)
-      : Button(other),
-        applyEffectType(other.applyEffectType),
-        hasEffect(other.hasEffect),
-        hasSound(other.hasSound),
-        renderObject_(other.renderObject_) {}
+      : Button(other), ButtonEffectSettings(other), renderObject_(other.renderObject_) {}
 
-  ApplyEffectType applyEffectType = ApplyEffectType::Child;  // not read at run time
-  bool hasEffect = false;                                    // pulse on press and release
-  bool hasSound = false;                                     // button sound on press
+  const Settings& settings() const { return *this; }
+  Settings& settings() { return *this; }
+
   engine::Event<> onEnter;
   engine::Event<> onDown;
   engine::Event<> onExit;

@@ -10,14 +10,7 @@
 namespace frame {
 
 SliderEffectLogic::SliderEffectLogic(const SliderEffectLogic& other)
-    : Component(other),
-      hasEffect(other.hasEffect),
-      slider(other.slider),
-      fillImageSlider(other.fillImageSlider),
-      icon(other.icon),
-      sliderText(other.sliderText),
-      iconRotationEffect(other.iconRotationEffect),
-      iconScaleEffect(other.iconScaleEffect) {}
+    : Component(other), SliderEffectSettings(other) {}
 
 engine::Color SliderEffectLogic::FillColor(float value) {
   const float v = std::clamp(value, 0.0f, 1.0f);

@@ -18,30 +18,40 @@
 
 namespace frame {
 
-class SliderEffectLogic : public engine::Component,
-                          public engine::IPointerDownHandler,
-                          public engine::IPointerUpHandler,
-                          public engine::IPointerEnterHandler,
-                          public engine::IPointerExitHandler {
- public:
-  static constexpr float kTextFadeSeconds = 0.5f;
-  static inline const std::string kPercentSuffix = "%";
-
-  SliderEffectLogic() = default;
-  // Copies the designer state; listeners are not copied.
-  SliderEffectLogic(const SliderEffectLogic& other);
-
-  engine::Event<> onEnter;
-  engine::Event<> onDown;
-  engine::Event<> onExit;
-  engine::Event<> onUp;
+// The designer state of a slider decoration; a copy takes it whole.
+struct SliderEffectSettings {
   bool hasEffect = false;
   engine::Ref<engine::Slider> slider;
   engine::Ref<engine::Image> fillImageSlider;
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Text> sliderText;
-  engine::Vec3 iconRotationEffect{0.0f, 0.0f, 20.0f};  // Euler degrees
-  engine::Vec3 iconScaleEffect{0.9f, 0.9f, 0.9f};
+  engine::Vec3 iconRotationEffect{0.0f, 0.0f, 20.0f};  // Euler degrees, while held
+  engine::Vec3 iconScaleEffect{0.9f, 0.9f, 0.9f};      // x the icon's scale, while held
+  bool operator==(const SliderEffectSettings&) const = default;
+};
+
+class SliderEffectLogic : public engine::Component,
+                          public engine::IPointerDownHandler,
+                          public engine::IPointerUpHandler,
+                          public engine::IPointerEnterHandler,
+                          public engine::IPointerExitHandler,
+                          public SliderEffectSettings {
+ public:
+  using Settings = SliderEffectSettings;
+  static constexpr float kTextFadeSeconds = 0.5f;
+  static inline const std::string kPercentSuffix = "%";
+
+  SliderEffectLogic() = default;
+  // Copies the settings; listeners are not copied.
+  SliderEffectLogic(const SliderEffectLogic& other);
+
+  const Settings& settings() const { return *this; }
+  Settings& settings() { return *this; }
+
+  engine::Event<> onEnter;
+  engine::Event<> onDown;
+  engine::Event<> onExit;
+  engine::Event<> onUp;
 
   // (1 - v, v, 0, 1) for v = clamp01(value).
   static engine::Color FillColor(float value);

@@ -8,12 +8,7 @@ constexpr const char* kContext = "UnlockZone";
 }  // namespace
 
 UnlockZone::UnlockZone(const UnlockZone& other)
-    : PlayerTriggerZone(other),
-      IUnlockView(other),
-      m_adAmountText(other.m_adAmountText),
-      m_name(other.m_name),
-      m_id(other.m_id),
-      m_ringParticles(other.m_ringParticles) {}
+    : PlayerTriggerZone(other), IUnlockView(other), UnlockZoneSettings(other) {}
 
 void UnlockZone::Refresh(int current, int required) {
   if (current >= required) Hide();

@@ -24,14 +24,22 @@
 
 namespace frame {
 
-class UnlockZone : public PlayerTriggerZone, public IUnlockView {
- public:
-  // Scene data, set before the component awakes.
+// The scene data of a stand, set before the component awakes; a copy of the
+// stand takes it whole.
+struct UnlockZoneSettings {
   engine::Ref<engine::Text> m_adAmountText;  // the advertisement count, for stands of a kind
   std::string m_name;
   int m_id = 0;
   // One ring effect per tier.
   std::vector<engine::Ref<engine::GameObject>> m_ringParticles;
+  bool operator==(const UnlockZoneSettings&) const = default;
+};
+
+class UnlockZone : public PlayerTriggerZone, public IUnlockView, public UnlockZoneSettings {
+ public:
+  using Settings = UnlockZoneSettings;
+  const Settings& settings() const { return *this; }
+  Settings& settings() { return *this; }
 
   // IUnlockView.
   std::string_view Name() const override { return m_name; }
