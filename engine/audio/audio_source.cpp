@@ -19,7 +19,9 @@ AudioSource::AudioSource(const AudioSource& other)
       loop_(other.loop_),
       mute_(other.mute_),
       playOnAwake_(other.playOnAwake_),
-      ignoreListenerPause_(other.ignoreListenerPause_) {}
+      ignoreListenerPause_(other.ignoreListenerPause_),
+      spatialBlend_(other.spatialBlend_),
+      rolloff_(other.rolloff_) {}
 
 AudioMixer* AudioSource::Mixer() const {
   if (mixer_) return mixer_;
@@ -46,6 +48,10 @@ void AudioSource::SetPitch(float pitch) {
   pitch_ = std::isfinite(pitch) ? std::clamp(pitch, 0.0f, 3.0f) : 1.0f;
 }
 
+void AudioSource::SetSpatialBlend(float blend) {
+  spatialBlend_ = std::isfinite(blend) ? std::clamp(blend, 0.0f, 1.0f) : 0.0f;
+}
+
 void AudioSource::SetMute(bool mute) {
   mute_ = mute;
 }
@@ -59,6 +65,7 @@ void AudioSource::Play() {
   playing_ = true;
   paused_ = false;
   time_ = 0.0f;
+  mainPlay_ = ++plays_;
   startFrame_ = Time::frameCount();
   if (AudioMixer* m = Mixer()) m->Record(AudioEventKind::Play, *this, clip_);
 }
@@ -94,13 +101,14 @@ void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
   }
   if (!clip) return;
   if (!std::isfinite(volumeScale) || volumeScale < 0.0f) volumeScale = 0.0f;
-  oneShots_.push_back({clip, volumeScale, 0.0f, Time::frameCount()});
+  oneShots_.push_back({clip, volumeScale, 0.0f, Time::frameCount(), ++plays_});
   if (AudioMixer* m = Mixer()) m->Record(AudioEventKind::PlayOneShot, *this, clip, volumeScale);
 }
 
 void AudioSource::SetTime(float seconds) {
   const float length = clip_ ? clip_->length : 0.0f;
   time_ = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, length) : 0.0f;
+  mainPlay_ = ++plays_;
 }
 
 void AudioSource::Advance(float seconds) {

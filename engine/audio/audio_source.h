@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_rolloff.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -41,6 +42,12 @@ class AudioSource : public Component {
   // Keeps playing while the listener is paused.
   bool ignoreListenerPause() const { return ignoreListenerPause_; }
   void SetIgnoreListenerPause(bool ignore) { ignoreListenerPause_ = ignore; }
+  // 0 (the default): heard the same everywhere; 1: fades with the distance
+  // to the listener as rolloff() says; between: a mix of both.
+  float spatialBlend() const { return spatialBlend_; }
+  void SetSpatialBlend(float blend);  // clamped to 0..1
+  const AudioRolloff& rolloff() const { return rolloff_; }
+  void SetRolloff(const AudioRolloff& rolloff) { rolloff_ = rolloff; }
 
   // Plays the clip from its start (also when it was playing or paused).
   void Play();
@@ -71,6 +78,7 @@ class AudioSource : public Component {
     float volumeScale;
     float time;
     std::int64_t startFrame;
+    std::uint64_t play;  // see mainPlay_
   };
   // Called by the mixer once per frame.
   void Advance(float seconds);
@@ -83,12 +91,18 @@ class AudioSource : public Component {
   bool mute_ = false;
   bool playOnAwake_ = false;
   bool ignoreListenerPause_ = false;
+  float spatialBlend_ = 0.0f;
+  AudioRolloff rolloff_;
 
   bool playing_ = false;
   bool paused_ = false;
   float time_ = 0.0f;
   std::int64_t startFrame_ = -1;  // a voice does not advance in the frame it starts
   std::vector<OneShot> oneShots_;
+  // Each play (and each jump of the main clip's time) gets the next number,
+  // so a sound output tells a restart from the same sound going on.
+  std::uint64_t mainPlay_ = 0;
+  std::uint64_t plays_ = 0;
   AudioMixer* mixer_ = nullptr;
 };
 
