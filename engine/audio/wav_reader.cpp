@@ -14,10 +14,13 @@ constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 
-std::uint32_t U32(std::string_view b, std::size_t at) {
-  const auto* p = reinterpret_cast<const unsigned char*>(b.data() + at);
+std::uint32_t Le32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+std::uint32_t U32(std::string_view b, std::size_t at) {
+  return Le32(reinterpret_cast<const unsigned char*>(b.data() + at));
 }
 
 std::uint16_t U16(std::string_view b, std::size_t at) {
@@ -29,10 +32,7 @@ std::uint16_t U16(std::string_view b, std::size_t at) {
 float Decode(const unsigned char* p, int bits, bool isFloat) {
   if (isFloat) {
     float f;
-    const std::uint32_t raw = static_cast<std::uint32_t>(p[0]) |
-                              static_cast<std::uint32_t>(p[1]) << 8 |
-                              static_cast<std::uint32_t>(p[2]) << 16 |
-                              static_cast<std::uint32_t>(p[3]) << 24;
+    const std::uint32_t raw = Le32(p);
     std::memcpy(&f, &raw, sizeof f);
     return std::isfinite(f) ? std::clamp(f, -1.0f, 1.0f) : 0.0f;
   }
@@ -46,14 +46,9 @@ float Decode(const unsigned char* p, int bits, bool isFloat) {
       if (v & 0x800000) v -= 0x1000000;
       return static_cast<float>(v) / 8388608.0f;
     }
-    default: {
-      const std::uint32_t raw = static_cast<std::uint32_t>(p[0]) |
-                                static_cast<std::uint32_t>(p[1]) << 8 |
-                                static_cast<std::uint32_t>(p[2]) << 16 |
-                                static_cast<std::uint32_t>(p[3]) << 24;
-      return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(raw)) /
+    default:
+      return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(Le32(p))) /
                                 2147483648.0);
-    }
   }
 }
 
