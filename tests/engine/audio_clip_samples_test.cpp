@@ -185,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         WavCase{"Pcm8Mono", Wav(1, 1, 8000, 8, Bytes({192, 64, 128})), 8000, 1, 3, 0.5f, -0.5f},
         WavCase{"Pcm24Stereo", Wav(1, 2, 48000, 24, Bytes({0, 0, 0x40, 0, 0, 0xe0})), 48000, 2, 1,
                 0.5f, -0.25f},
+        WavCase{"Pcm32Mono", Wav(1, 1, 16000, 32, Bytes({0, 0, 0, 0x40, 0, 0, 0, 0xc0})), 16000,
+                1, 2, 0.5f, -0.5f},
         WavCase{"FloatStereo", Wav(3, 2, 44100, 32, FloatBytes({0.25f, -1.0f, 0.0f, 0.5f})), 44100,
                 2, 2, 0.25f, -1.0f},
         WavCase{"WithAnOddSizedChunkFirst",
