@@ -34,6 +34,7 @@
 #include "engine/data/data_assets.h"
 #include "engine/ui/ui_dump.h"
 #include "engine/window/game_view.h"
+#include "engine/window/sdl_audio_output.h"
 #include "frame/hub/frame_scenes.h"
 #include "frame/hub/play_request.h"
 #include "frame/minigames/minigame_data.h"
@@ -124,6 +125,9 @@ int main(int argc, char** argv) {
     engine::Log::Error("hub", "cannot draw the screenshot: no OpenGL context");
     return 1;
   }
+  // Sound plays in a window that runs in real time, not in stepped screenshot runs.
+  std::unique_ptr<engine::SdlAudioOutput> sound;
+  if (view && !screenshotRun) sound = engine::SdlAudioOutput::Open(runtime);
 
   // The phone's services answer on the run's clock, also while the game is paused.
   device::DeviceConfig config = device::LoadDeviceConfig(
@@ -190,6 +194,7 @@ int main(int argc, char** argv) {
     exitCode = 1;
   }
   if (options.dumpUi) std::fputs(engine::UiDump::VisibleTree().c_str(), stdout);
+  sound.reset();
   runtime.Shutdown();
   watcher.Poll();
   frame::SessionTrace::Open(nullptr);

@@ -1,8 +1,9 @@
 #pragma once
-// Sound clips as assets: a name and a length in seconds. The engine plays no
-// samples itself (see AudioMixer); a clip is what a source plays and what the
-// mixer records. Clips are shared and compared by identity; nullptr is "no
-// clip".
+// Sound clips as assets: a name and a length in seconds. A clip is what a
+// source plays and what the mixer records; its samples, for a sound output,
+// come from ClipSampleBank (a WAV file of the same name, or a generated
+// placeholder of this length). Clips are shared and compared by identity;
+// nullptr is "no clip".
 
 #include <nlohmann/json_fwd.hpp>
 

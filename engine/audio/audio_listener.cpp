@@ -1,6 +1,7 @@
 #include "engine/audio/audio_listener.h"
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -34,6 +35,18 @@ float AudioListener::volume() {
 
 void AudioListener::SetVolume(float volume) {
   if (AudioMixer* m = CurrentMixer()) m->SetListenerVolume(volume);
+}
+
+void AudioListener::OnEnable() {
+  gameObject().runtime().Service<AudioMixer>().Register(*this);
+}
+
+void AudioListener::OnDisable() {
+  gameObject().runtime().Service<AudioMixer>().Unregister(*this);
+}
+
+void AudioListener::OnDestroy() {
+  if (AudioMixer* m = gameObject().runtime().FindService<AudioMixer>()) m->Unregister(*this);
 }
 
 }  // namespace engine

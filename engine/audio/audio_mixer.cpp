@@ -29,6 +29,15 @@ void AudioMixer::Unregister(AudioSource& source) {
   std::erase(sources_, &source);
 }
 
+void AudioMixer::Register(const AudioListener& listener) {
+  std::erase(listeners_, &listener);
+  listeners_.push_back(&listener);
+}
+
+void AudioMixer::Unregister(const AudioListener& listener) {
+  std::erase(listeners_, &listener);
+}
+
 void AudioMixer::Advance(float seconds) {
   for (AudioSource* source : sources_) {
     if (listenerPaused_ && !source->ignoreListenerPause()) continue;
@@ -72,15 +81,17 @@ std::vector<AudioEvent> AudioMixer::EventsFor(const std::string& clip) const {
 std::vector<AudioVoice> AudioMixer::Voices() const {
   std::vector<AudioVoice> out;
   for (const AudioSource* s : sources_) {
-    const bool silent =
-        s->mute() || s->isPaused() || (listenerPaused_ && !s->ignoreListenerPause());
+    const bool held = s->isPaused() || (listenerPaused_ && !s->ignoreListenerPause());
+    const bool silent = s->mute() || held;
     auto audible = [&](float volume) { return silent ? 0.0f : volume * listenerVolume_; };
     if (s->isPlaying() || s->isPaused()) {
-      out.push_back({s, s->clip()->name, false, s->time(), s->volume(), audible(s->volume())});
+      out.push_back({s, s->clip()->name, false, s->time(), s->volume(), audible(s->volume()),
+                     s->clip(), s->mainPlay_, s->pitch(), s->loop(), !held});
     }
     for (const auto& shot : s->oneShots_) {
       const float v = s->volume() * shot.volumeScale;
-      out.push_back({s, shot.clip->name, true, shot.time, v, audible(v)});
+      out.push_back({s, shot.clip->name, true, shot.time, v, audible(v), shot.clip, shot.play,
+                     s->pitch(), false, !held});
     }
   }
   return out;

@@ -4,7 +4,8 @@
 // during a frame first advances in the next one) and records what
 // happens: which clip started, stopped or ended on which source, at what
 // volume, when. Tests inspect events() and Voices(); a real sound output can
-// be plugged in with SetOutput and receives the same events.
+// be plugged in with SetOutput and receives the same events, or reads
+// Voices() once a frame (audio_capture.h) and plays them.
 //
 // The listener's global pause and volume live here too (AudioListener's
 // static calls reach them).
@@ -19,6 +20,7 @@
 
 namespace engine {
 
+class AudioListener;
 class AudioSource;
 
 enum class AudioEventKind {
@@ -52,6 +54,11 @@ struct AudioVoice {
   float volume;  // source volume x one-shot scale
   // What reaches the ears: volume x listener volume, 0 when muted or paused.
   float audible;
+  AudioClipRef asset;  // the clip itself
+  std::uint64_t play;  // the source's number for this play (see AudioSource)
+  float pitch;
+  bool loop;       // a one-shot never loops
+  bool advancing;  // false while the source or the listener holds it paused
 };
 
 // Receives every event as it happens (a real output plays from these).
@@ -84,12 +91,18 @@ class AudioMixer : public RuntimeService {
 
   void SetOutput(AudioOutput* output) { output_ = output; }
 
+  // The ears: the most recently enabled AudioListener, nullptr when none is.
+  const AudioListener* listener() const { return listeners_.empty() ? nullptr : listeners_.back(); }
+
   // Advances every active source by `seconds` (the EndOfFrame hook).
   void Advance(float seconds);
 
   // Called by AudioSource.
   void Register(AudioSource& source);
   void Unregister(AudioSource& source);
+  // Called by AudioListener.
+  void Register(const AudioListener& listener);
+  void Unregister(const AudioListener& listener);
   void Record(AudioEventKind kind, const AudioSource& source, const AudioClipRef& clip,
               float volumeScale = 1.0f);
 
@@ -97,6 +110,7 @@ class AudioMixer : public RuntimeService {
   Runtime& runtime_;
   Runtime::HookId hook_ = 0;
   std::vector<AudioSource*> sources_;
+  std::vector<const AudioListener*> listeners_;
   std::deque<AudioEvent> events_;
   AudioOutput* output_ = nullptr;
   bool listenerPaused_ = false;

@@ -38,6 +38,10 @@ void AudioSource::SetPitch(float pitch) {
   settings_.pitch = std::isfinite(pitch) ? std::clamp(pitch, 0.0f, 3.0f) : 1.0f;
 }
 
+void AudioSource::SetSpatialBlend(float blend) {
+  settings_.spatialBlend = std::isfinite(blend) ? std::clamp(blend, 0.0f, 1.0f) : 0.0f;
+}
+
 void AudioSource::SetMute(bool mute) {
   settings_.mute = mute;
 }
@@ -51,6 +55,7 @@ void AudioSource::Play() {
   playing_ = true;
   paused_ = false;
   time_ = 0.0f;
+  mainPlay_ = ++plays_;
   startFrame_ = Time::frameCount();
   if (AudioMixer* m = Mixer()) m->Record(AudioEventKind::Play, *this, settings_.clip);
 }
@@ -86,13 +91,14 @@ void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
   }
   if (!clip) return;
   if (!std::isfinite(volumeScale) || volumeScale < 0.0f) volumeScale = 0.0f;
-  oneShots_.push_back({clip, volumeScale, 0.0f, Time::frameCount()});
+  oneShots_.push_back({clip, volumeScale, 0.0f, Time::frameCount(), ++plays_});
   if (AudioMixer* m = Mixer()) m->Record(AudioEventKind::PlayOneShot, *this, clip, volumeScale);
 }
 
 void AudioSource::SetTime(float seconds) {
   const float length = settings_.clip ? settings_.clip->length : 0.0f;
   time_ = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, length) : 0.0f;
+  mainPlay_ = ++plays_;
 }
 
 void AudioSource::Advance(float seconds) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_rolloff.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ class AudioSource : public Component {
     bool mute = false;
     bool playOnAwake = false;
     bool ignoreListenerPause = false;
+    float spatialBlend = 0.0f;  // 0 (2D) .. 1 (3D)
+    AudioRolloff rolloff;
     bool operator==(const Settings&) const = default;
   };
 
@@ -55,6 +58,12 @@ class AudioSource : public Component {
   // Keeps playing while the listener is paused.
   bool ignoreListenerPause() const { return settings_.ignoreListenerPause; }
   void SetIgnoreListenerPause(bool ignore) { settings_.ignoreListenerPause = ignore; }
+  // 0 (the default): heard the same everywhere; 1: fades with the distance
+  // to the listener as rolloff() says; between: a mix of both.
+  float spatialBlend() const { return settings_.spatialBlend; }
+  void SetSpatialBlend(float blend);  // clamped to 0..1
+  const AudioRolloff& rolloff() const { return settings_.rolloff; }
+  void SetRolloff(const AudioRolloff& rolloff) { settings_.rolloff = rolloff; }
 
   // Plays the clip from its start (also when it was playing or paused).
   void Play();
@@ -85,6 +94,7 @@ class AudioSource : public Component {
     float volumeScale;
     float time;
     std::int64_t startFrame;
+    std::uint64_t play;  // see mainPlay_
   };
   // Called by the mixer once per frame.
   void Advance(float seconds);
@@ -97,6 +107,10 @@ class AudioSource : public Component {
   float time_ = 0.0f;
   std::int64_t startFrame_ = -1;  // a voice does not advance in the frame it starts
   std::vector<OneShot> oneShots_;
+  // Each play (and each jump of the main clip's time) gets the next number,
+  // so a sound output tells a restart from the same sound going on.
+  std::uint64_t mainPlay_ = 0;
+  std::uint64_t plays_ = 0;
   AudioMixer* mixer_ = nullptr;
 };
 

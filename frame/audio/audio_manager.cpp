@@ -69,7 +69,8 @@ void AudioManager::PlayMusic(const AudioClipRef& clip) {
   CrossFade([ref, clip] {
     if (!ref) return;
     ref->SetClip(clip);
-    ref->Play();
+    // Music switched off during the fade stays off.
+    if (GameSettings::MusicOn) ref->Play();
   });
 }
 
@@ -144,10 +145,14 @@ void AudioManager::ApplyAudioSettings() {
         if (source) source->Stop();
       }
     }
-  } else {
-    for (const Ref<AudioSource>& source : m_temporalSources) {
-      if (source) source->Play();
-    }
+  }
+  // Temporary sources follow the switch both ways: muted while sound is off
+  // (so that their own components cannot make them heard), heard again once
+  // it is on.
+  for (const Ref<AudioSource>& source : m_temporalSources) {
+    if (!source) continue;
+    source->SetMute(!GameSettings::SoundOn);
+    if (GameSettings::SoundOn) source->Play();
   }
 }
 

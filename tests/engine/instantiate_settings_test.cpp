@@ -159,6 +159,8 @@ std::vector<CopiedKind> WorldKinds() {
                                     s.SetMute(true);
                                     s.SetPlayOnAwake(true);
                                     s.SetIgnoreListenerPause(true);
+                                    s.SetSpatialBlend(0.75f);
+                                    s.SetRolloff({2.0f, 30.0f});
                                   })
           .Disturb([](GameObject& go) {
             go.GetComponent<AudioSource>()->PlayOneShot(MakeAudioClip("pop", 0.5f));

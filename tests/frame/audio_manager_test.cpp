@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "frame/audio/audio_manager.h"
 #include "tests/frame/popup_test_support.h"
+#include "tests/support/audio_render_support.h"
 
 namespace frame {
 namespace {
@@ -172,11 +173,65 @@ TEST_F(AudioManagerTest, TemporarySourcesFollowTheSoundSwitch) {
   GameSettings::SoundOn = false;
   audio.ApplyAudioSettings();
   EXPECT_FALSE(temp->isPlaying());
-  audio.UnregisterTemporarySource(*temp);
+  EXPECT_TRUE(temp->mute()) << "its own component cannot make it heard";
   GameSettings::SoundOn = true;
   audio.ApplyAudioSettings();
-  EXPECT_EQ(Plays("hum"), 1);
+  EXPECT_FALSE(temp->mute()) << "heard again once sound is on";
+  audio.UnregisterTemporarySource(*temp);
+  GameSettings::SoundOn = false;
+  audio.ApplyAudioSettings();
+  GameSettings::SoundOn = true;
+  audio.ApplyAudioSettings();
+  EXPECT_EQ(Plays("hum"), 2);
 }
+
+struct Switch {
+  const char* name;
+  bool* setting;  // the switch that goes off
+  // Asks for sound; called again once the switch is off.
+  std::function<void(AudioManager&, engine::AudioSource& temporary)> play;
+};
+
+class SwitchSilenceTest : public AudioManagerTest, public ::testing::WithParamInterface<Switch> {};
+
+TEST_P(SwitchSilenceTest, WhatTheSwitchTurnsOffIsSilentInTheRenderedSound) {
+  AudioManager& audio = MakeAudio();
+  engine::AudioSource* temporary = nullptr;
+  Build([&] {
+    temporary = &Create("Engine hum").AddComponent<engine::AudioSource>();
+    temporary->SetClip(engine::MakeAudioClip("hum", 1.0f));
+    temporary->SetLoop(true);
+  });
+  engine::testing::Ear ear;
+  auto listen = [&](float seconds) { return ear.Listen(runtime(), [this] { Step(); }, seconds); };
+  GetParam().play(audio, *temporary);
+  EXPECT_GT(engine::testing::LeftRms(listen(1.2f)), 0.005) << "heard while the switch is on";
+
+  *GetParam().setting = false;
+  audio.ApplyAudioSettings();
+  listen(0.1f);  // what played fades out
+  GetParam().play(audio, *temporary);
+  EXPECT_EQ(engine::testing::SoundEnd(listen(1.0f)), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, SwitchSilenceTest,
+    ::testing::Values(
+        Switch{"Music", &GameSettings::MusicOn,
+               [](AudioManager& a, engine::AudioSource&) { a.PlayMusicTrack(0); }},
+        Switch{"OneShots", &GameSettings::SoundOn,
+               [](AudioManager& a, engine::AudioSource&) {
+                 a.PlayButtonSound();
+                 a.PlayPlateSound(1.5f);
+               }},
+        Switch{"Loops", &GameSettings::SoundOn,
+               [](AudioManager& a, engine::AudioSource&) { a.SetWindLoop(true); }},
+        Switch{"TemporarySource", &GameSettings::SoundOn,
+               [](AudioManager& a, engine::AudioSource& temporary) {
+                 a.RegisterTemporarySource(temporary);
+                 temporary.Play();  // its own component plays it
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioManagerTest, ATrackChangeCrossFadesBackToTheMusicsOwnVolume) {
   AudioManager& audio = MakeAudio(3, 2, {"track0", "track1", "track2"});
@@ -250,6 +305,18 @@ TEST_F(AudioManagerTest, PlayMusicSwapsOnlyWhileMusicIsOn) {
   EXPECT_EQ(Plays("theme"), 1);
   audio.PlayMusic(nullptr);
   EXPECT_FALSE(audio.musicSource->isPlaying());
+}
+
+TEST_F(AudioManagerTest, MusicSwitchedOffDuringTheFadeStaysOff) {
+  AudioManager& audio = MakeAudio();
+  const auto theme = engine::MakeAudioClip("theme", 90.0f);
+  audio.PlayMusic(theme);
+  StepSeconds(0.25f);
+  GameSettings::MusicOn = false;
+  audio.ApplyAudioSettings();
+  StepSeconds(1.2f);
+  EXPECT_EQ(audio.musicSource->clip(), theme) << "the track is exchanged";
+  EXPECT_EQ(Plays("theme"), 0) << "but not played";
 }
 
 TEST_F(AudioManagerTest, OneServiceSurvivesSceneLoadsAndACopyRemovesItself) {
