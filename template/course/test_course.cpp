@@ -97,6 +97,7 @@ void BuildBotRoute(engine::Runtime& runtime, TestCourse& course) {
 
 void BuildPieces(engine::Runtime& runtime, TestCourse& course) {
   engine::PhysicsWorld::Of(runtime).layers().SetName(kTrussLayer, kTrussLayerName);
+  engine::PhysicsWorld::Of(runtime).layers().SetName(kCharacterLayer, kCharacterLayerName);
   const engine::Quat identity = engine::QuatIdentity;
 
   course.ground = &Block(runtime, "Ground", {0.0f, -0.5f, 0.0f}, {80.0f, 1.0f, 80.0f}, identity,

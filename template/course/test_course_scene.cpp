@@ -4,6 +4,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/camera/camera_collider.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -50,6 +51,7 @@ void BuildScene(engine::Scene& scene) {
   options.trussLayer = course.trussLayer;
   options.camera = &cameraObject;
   const TemplateCharacter player = SpawnTemplateCharacter(runtime, options);
+  player.object->SetLayer(kCharacterLayer);
 
   engine::GameObject& follow = runtime.CreateGameObject("FollowCamera");
   auto& vcam = follow.AddComponent<engine::VirtualCamera>();
@@ -61,6 +63,11 @@ void BuildScene(engine::Scene& scene) {
   vcam.lookAtAim().trackedObjectOffset = {0.0f, 1.5f, 0.0f};
   vcam.SetFollow(&player.object->transform());
   vcam.SetLookAt(&player.object->transform());
+  // Pulled in front of whatever stands between the player and the camera.
+  engine::CameraColliderSettings keepOut;
+  keepOut.collideAgainst = engine::kAllLayers & ~engine::LayerBit(kCharacterLayer);
+  keepOut.targetOffset = vcam.lookAtAim().trackedObjectOffset;
+  follow.AddComponent<engine::CameraCollider>().SetSettings(keepOut);
 
   engine::GameObject& controls = runtime.CreateGameObject("Controls");
   auto& joystick = controls.AddComponent<engine::OnScreenJoystick>();
@@ -84,7 +91,7 @@ void BuildScene(engine::Scene& scene) {
                    engine::Vec3(-2.0f + 2.0f * static_cast<float>(i), 0.0f, -2.0f);
     bot.trussLayer = course.trussLayer;
     bot.startWaypoint = course.waypoints.front();
-    SpawnTemplateBot(runtime, bot);
+    SpawnTemplateBot(runtime, bot).character.object->SetLayer(kCharacterLayer);
   }
 
   // The course has no checkpoints: a dead player starts again at the start.

@@ -54,6 +54,40 @@ TEST_F(TestCourseSceneTest, LoadsByNameWithAPlayerOnTheKeyboard) {
   EXPECT_EQ(bots, 3);
 }
 
+TEST_F(TestCourseSceneTest, TheFollowCameraStaysOutOfTheTrussTower) {
+  RegisterTestCourseScene();
+  ASSERT_TRUE(runtime().sceneManager().LoadScene(kTestCourseSceneName));
+  Step(2, 0.02f);
+  auto* controller = runtime().FindObjectOfType<CharacterStateController>();
+  ASSERT_NE(controller, nullptr);
+  engine::CharacterMotor& motor = *controller->blackboard().Motor.Get();
+  const engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vec3 lookOffset{0.0f, 1.5f, 0.0f};
+  auto cameraDistance = [&] {
+    return glm::length(camera->transform().position() - (motor.transientPosition() + lookOffset));
+  };
+  const float full = cameraDistance();
+  EXPECT_NEAR(full, glm::length(engine::Vec3(0.0f, 2.5f, -8.0f)), 0.05f);
+
+  // Behind the tower (its back face at z = 9) the camera's wished place,
+  // 8 units back, is inside the upper box.
+  motor.SetPositionAndRotation({0.0f, 0.0f, 15.0f}, engine::QuatIdentity);
+  Step(3, 0.02f);
+  const engine::Vec3 at = camera->transform().position();
+  EXPECT_GT(at.z, 9.0f);
+  EXPECT_LT(cameraDistance(), full - 1.0f);
+  for (engine::BoxCollider* box : runtime().FindObjectsOfType<engine::BoxCollider>()) {
+    if (box->gameObject().layer() != kTrussLayer) continue;
+    EXPECT_FALSE(box->bounds().Contains(at)) << box->gameObject().name();
+  }
+
+  // Back in the open it returns to its full distance.
+  motor.SetPositionAndRotation(TestCourse::kSpawn, engine::QuatIdentity);
+  Step(60, 0.02f);
+  EXPECT_NEAR(cameraDistance(), full, 0.05f);
+}
+
 class TestCourseTest : public CourseFixture {};
 
 TEST_F(TestCourseTest, ThePlatformCarriesACharacterStandingOnIt) {
