@@ -4,6 +4,8 @@
 // icon, badges for the most played (the first three) and the new games
 // (the fourth and fifth), a made-up count of players online, or, for a
 // locked game, only a coming-soon mark; a locked tile's tap only toasts.
+// The icon is the game's icon art when the data folder has it (see
+// engine/render/sprite_art.h), else the game's colour with its initials.
 
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frame/minigames/minigame_data.h"
 #include "frame/popup/base_ui.h"
 
 namespace frame {
@@ -27,11 +30,14 @@ class MiniGameButton : public engine::Component {
   engine::Ref<engine::Text> gameNameText;
   engine::Ref<engine::Text> countOnlineText;
   engine::Ref<engine::Image> gameIconImage;
+  engine::Ref<engine::Text> gameInitialsText;
 
   void Awake() override;
   // Fills the tile from the entry at index of the profile's list.
   void Setup(int index);
   void ShowOnlineCount();
+  // The icon art, or the game's colour and initials without it.
+  void ShowIcon(const MiniGameData& entry);
   void OnClick();
   // The loading screen's done action: hides the home panel, loads the game.
   void Launch();

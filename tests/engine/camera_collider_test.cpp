@@ -88,7 +88,7 @@ TEST_F(CameraColliderTest, EasesBackOutToTheFullDistanceWhenTheWayClears) {
   wall.gameObject().SetActive(false);
   Step(1, 0.1f);
   const float afterOneStep = CameraDistance();
-  EXPECT_GT(afterOneStep, pulledIn);  // moving out ...
+  EXPECT_GT(afterOneStep, pulledIn);              // moving out ...
   EXPECT_LT(afterOneStep, kFullDistance - 1.0f);  // ... but not in one jump
   Step(1, 0.1f);
   EXPECT_GT(CameraDistance(), afterOneStep);
