@@ -53,13 +53,22 @@ uniform int uTwoSided;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
+uniform float uCheckerSize;
+uniform vec3 uCheckerColor;
 out vec4 fragColor;
 void main() {
   vec3 n = normalize(vNormal);
   vec3 toEye = uEye - vWorld;
   if (uTwoSided != 0 && dot(n, toEye) < 0.0) n = -n;
   float diffuse = max(dot(n, -uLightDirection), 0.0);
-  vec3 rgb = uColor.rgb * (uAmbient + uLightColor * diffuse);
+  vec3 base = uColor.rgb;
+  if (uCheckerSize > 0.0) {
+    // Cells from a point just inside the surface, so a face lying on a
+    // cell boundary does not flicker between two cells.
+    vec3 cell = floor((vWorld - n * 0.001 * uCheckerSize) / uCheckerSize);
+    if (mod(cell.x + cell.y + cell.z, 2.0) >= 1.0) base = uCheckerColor;
+  }
+  vec3 rgb = base * (uAmbient + uLightColor * diffuse);
   if (uFog != 0) {
     float d = uFogDensity * length(toEye);
     rgb = mix(uFogColor, rgb, exp(-d * d));
@@ -135,7 +144,7 @@ struct GlRenderer::Gpu {
   GLuint unlit = 0;
   struct {
     GLint model, viewProjection, normalMatrix, color, lightDirection, lightColor, ambient, eye,
-        twoSided, fog, fogColor, fogDensity;
+        twoSided, fog, fogColor, fogDensity, checkerSize, checkerColor;
   } litU{};
   struct {
     GLint viewProjection, atlas, eye, fog, fogColor, fogDensity;
@@ -182,7 +191,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const std::string& fontPath) {
             lit("uLightDirection"), lit("uLightColor"),
             lit("uAmbient"),        lit("uEye"),
             lit("uTwoSided"),       lit("uFog"),
-            lit("uFogColor"),       lit("uFogDensity")};
+            lit("uFogColor"),       lit("uFogDensity"),
+            lit("uCheckerSize"),    lit("uCheckerColor")};
   auto unlit = [&](const char* name) { return gl::GetUniformLocation(g.unlit, name); };
   g.unlitU = {unlit("uViewProjection"), unlit("uAtlas"),     unlit("uEye"), unlit("uFog"),
               unlit("uFogColor"),       unlit("uFogDensity")};
@@ -333,7 +343,8 @@ void GlRenderer::Flush() {
   g.batch.clear();
 }
 
-void GlRenderer::DrawLit(MeshShape shape, const Mat4& model, const Color& color) {
+void GlRenderer::DrawLit(MeshShape shape, const Mat4& model, const Color& color,
+                         const CheckerPattern& checker) {
   if (color.a <= 0.0f) return;
   Flush();
   Gpu& g = *gpu_;
@@ -355,13 +366,17 @@ void GlRenderer::DrawLit(MeshShape shape, const Mat4& model, const Color& color)
   gl::Uniform3f(g.litU.eye, view_.eye.x, view_.eye.y, view_.eye.z);
   gl::Uniform1i(g.litU.twoSided, shape == MeshShape::Plane || shape == MeshShape::Quad ? 1 : 0);
   SetFogUniforms(g.litU.fog, g.litU.fogColor, g.litU.fogDensity, fog_, !screenSpace_);
+  const bool checkered = std::isfinite(checker.size) && checker.size > 1e-4f;
+  gl::Uniform1f(g.litU.checkerSize, checkered ? checker.size : 0.0f);
+  gl::Uniform3f(g.litU.checkerColor, checker.color.r, checker.color.g, checker.color.b);
   gl::BindVertexArray(mesh.vao);
   gl::DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
   gl::BindVertexArray(0);
 }
 
-void GlRenderer::DrawShape(MeshShape shape, const Mat4& model, const Color& color) {
-  DrawLit(shape, model, color);
+void GlRenderer::DrawShape(MeshShape shape, const Mat4& model, const Color& color,
+                           const CheckerPattern& checker) {
+  DrawLit(shape, model, color, checker);
 }
 
 void GlRenderer::DrawPlaceholder(PlaceholderKind kind, const Mat4& model, const Color& color) {
@@ -382,6 +397,20 @@ void GlRenderer::DrawBillboards(std::span<const Billboard> billboards) {
   up = glm::length(up) > kNormalizeEpsilon ? glm::normalize(up) : Vec3Up;
   for (const Billboard& b : billboards) {
     if (b.color.a > 0.0f && b.size > 0.0f) AppendBillboard(b, right, up, gpu_->dotUv, gpu_->batch);
+  }
+}
+
+void GlRenderer::DrawGroundSpots(std::span<const GroundSpot> spots) {
+  for (const GroundSpot& spot : spots) {
+    if (spot.color.a <= 0.0f || !(spot.diameter > 0.0f)) continue;
+    const Vec3 normal = SafeNormalize(spot.normal);
+    if (normal == Vec3(0.0f)) continue;
+    // Two axes in the surface's plane.
+    const Vec3 helper = std::abs(normal.y) < 0.9f ? Vec3Up : Vec3Forward;
+    const Vec3 right = glm::normalize(glm::cross(helper, normal));
+    const Vec3 up = glm::cross(normal, right);
+    Billboard b{spot.position + normal * 0.02f, spot.diameter, spot.color, 0.0f};
+    AppendBillboard(b, right, up, gpu_->dotUv, gpu_->batch);
   }
 }
 

@@ -32,6 +32,21 @@ struct DirectionalLight {
   Color ambient{0.42f, 0.44f, 0.5f, 1.0f};
 };
 
+// A world-space checker over a lit shape: cubes of `size` (0: none)
+// alternating the shape's colour and `color`.
+struct CheckerPattern {
+  float size = 0.0f;
+  Color color{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+// A soft round spot lying flat on a surface (a character's shadow).
+struct GroundSpot {
+  Vec3 position{0.0f};
+  Vec3 normal{0.0f, 1.0f, 0.0f};  // of the surface it lies on
+  float diameter = 1.0f;
+  Color color{0.0f, 0.0f, 0.0f, 0.4f};
+};
+
 struct FogSettings {
   bool enabled = false;
   Color color{0.5f, 0.5f, 0.5f, 1.0f};
@@ -71,11 +86,14 @@ class GlRenderer {
   void SetView(const ViewSettings& view);
   void SetLight(const DirectionalLight& light) { light_ = light; }
   void SetFog(const FogSettings& fog) { fog_ = fog; }
-  void DrawShape(MeshShape shape, const Mat4& model, const Color& color);
+  void DrawShape(MeshShape shape, const Mat4& model, const Color& color,
+                 const CheckerPattern& checker = {});
   // The model fills the unit box that `model` places.
   void DrawPlaceholder(PlaceholderKind kind, const Mat4& model, const Color& color);
   void DrawRibbon(std::span<const StripPoint> points);
   void DrawBillboards(std::span<const Billboard> billboards);
+  // Unlit and see-through like billboards; lifted a hair off the surface.
+  void DrawGroundSpots(std::span<const GroundSpot> spots);
   // Text and rectangles placed by a transform (into the world after SetView,
   // onto the screen after UseScreen): the layout's box and the rectangle
   // lie in the transform's x-y plane, one layout pixel one unit, y up. A
@@ -103,7 +121,8 @@ class GlRenderer {
   struct Gpu;
   GlRenderer();
   void Flush();
-  void DrawLit(MeshShape shape, const Mat4& model, const Color& color);
+  void DrawLit(MeshShape shape, const Mat4& model, const Color& color,
+               const CheckerPattern& checker = {});
   void AppendRect(const PixelRect& rect, const Mat4& transform, const Color& color,
                   const FillSpec& fill);
   void AppendText(const TextLayout& layout, const Mat4& transform, float alpha, bool snap);

@@ -13,7 +13,10 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/on_screen_joystick.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "template/character/touch_look_area.h"
+#include "template/course/role_colors.h"
 #include "template/course/template_bot.h"
 #include "template/course/template_character.h"
 #include "template/course/test_course.h"
@@ -36,6 +39,23 @@ class CourseKeys : public engine::Component {
   engine::Ref<PlayerInputBrain> brain;
 };
 
+// On a checkpoint volume: turns it the passed colour once the player has
+// been through it.
+class CheckpointShade : public engine::Component {
+ public:
+  void OnTriggerEnter(engine::Collider& other) override {
+    if (passed_ || &other.gameObject() != player.Get()) return;
+    passed_ = true;
+    if (auto* renderer = gameObject().GetComponent<engine::MeshRenderer>()) {
+      renderer->material().SetColor(RoleColors::kCheckpointPassed);
+    }
+  }
+  engine::Ref<engine::GameObject> player;
+
+ private:
+  bool passed_ = false;
+};
+
 void BuildScene(engine::Scene& scene) {
   engine::Runtime& runtime = scene.runtime();
   const TestCourse course = BuildTestCourse(runtime);
@@ -52,6 +72,11 @@ void BuildScene(engine::Scene& scene) {
   options.camera = &cameraObject;
   const TemplateCharacter player = SpawnTemplateCharacter(runtime, options);
   player.object->SetLayer(kCharacterLayer);
+
+  for (std::size_t i = 0; i + 1 < course.checkpoints.size(); ++i) {  // the last is the goal
+    course.checkpoints[i]->AddComponent<CheckpointShade>().player =
+        engine::Ref<engine::GameObject>(player.object);
+  }
 
   engine::GameObject& follow = runtime.CreateGameObject("FollowCamera");
   auto& vcam = follow.AddComponent<engine::VirtualCamera>();
