@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/math/color.h"
 #include "engine/math/math.h"
@@ -59,6 +60,13 @@ struct ViewSettings {
   Vec3 eye{0.0f};            // camera position in the world
 };
 
+// A picture on the GPU, owned by the renderer that made it.
+struct Texture {
+  unsigned id = 0;
+  int width = 0;
+  int height = 0;
+};
+
 // A rectangle of screen pixels, origin at the lower-left corner.
 struct PixelRect {
   float x = 0.0f;
@@ -102,6 +110,16 @@ class GlRenderer {
   void DrawText(const TextLayout& layout, const Mat4& transform, float alpha = 1.0f);
   void FillRect(const PixelRect& rect, const Mat4& transform, const Color& color,
                 const FillSpec& fill = {});
+  // The same rectangle showing a texture times tint: the picture's top row
+  // along the rectangle's top edge (mirrored by flipX and flipY).
+  void DrawTexture(const PixelRect& rect, const Mat4& transform, const Texture& texture,
+                   const Color& tint, const FillSpec& fill = {}, bool flipX = false,
+                   bool flipY = false);
+
+  // The art of a sprite name (engine/render/sprite_art.h), read and
+  // uploaded on first use; nullptr when the data folder has none, or when
+  // its file does not read (logged once).
+  const Texture* SpriteArt(std::string_view name);
 
   // ---- Screen --------------------------------------------------------------
   // From here on until the next SetView, drawing is in screen pixels with no
@@ -123,8 +141,14 @@ class GlRenderer {
   void Flush();
   void DrawLit(MeshShape shape, const Mat4& model, const Color& color,
                const CheckerPattern& checker = {});
+  // Into the batch; uv: where each corner of the rectangle samples (the
+  // atlas's solid texel when null), as {u at x = 0, v at y = 0, u at x = 1,
+  // v at y = 1}.
   void AppendRect(const PixelRect& rect, const Mat4& transform, const Color& color,
-                  const FillSpec& fill);
+                  const FillSpec& fill, const Vec4* uv = nullptr);
+  // Draws the batch sampling `texture`, its colours as they are (true) or
+  // its red channel as coverage (false, the atlas).
+  void FlushWith(unsigned texture, bool rgba);
   void AppendText(const TextLayout& layout, const Mat4& transform, float alpha, bool snap);
   // The atlas area of a glyph (uploaded on first use); nullopt for glyphs
   // with no pixels.

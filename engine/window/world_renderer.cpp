@@ -118,8 +118,13 @@ void WorldRenderer::Draw(Runtime& runtime, const Camera& camera) {
       Color color = sprite->color() * MainColor(*sprite);
       Vec2 size = sprite->size();
       Mat4 model = sprite->transform().localToWorldMatrix();
-      gl_.FillRect({-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}, model, color);
-      // Sprites have no art yet: the first letter of the name says which it is.
+      const PixelRect rect{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+      if (const Texture* art = gl_.SpriteArt(sprite->sprite())) {
+        gl_.DrawTexture(rect, model, *art, color, {}, sprite->flipX(), sprite->flipY());
+        continue;
+      }
+      gl_.FillRect(rect, model, color);
+      // Without art, the first letter of the name says which sprite it is.
       std::string initial = SpriteInitial(sprite->sprite());
       float pixels = 64.0f;
       float scale = std::min(size.x, size.y) * 0.6f / pixels;
