@@ -31,8 +31,8 @@ void RenderSettings::SetLight(const LightSettings& light) {
   const Vec3& d = light.direction;
   if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.z) ||
       glm::length(d) <= kNormalizeEpsilon) {
-    Log::Warning("RenderSettings", "light direction ({}, {}, {}) has no direction; light kept",
-                 d.x, d.y, d.z);
+    Log::Warning("RenderSettings", "light direction ({}, {}, {}) has no direction; light kept", d.x,
+                 d.y, d.z);
     return;
   }
   s->light = light;
