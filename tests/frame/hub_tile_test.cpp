@@ -1,9 +1,12 @@
-// The home screen's tiles as the UI dump places them on the screen: at the
+// The home screen's tiles. As the UI dump places them on the screen, at the
 // reference size and on narrower phones, a tile's icon, name, badges and
 // coming-soon mark stay inside the tile and clear of each other, and the
-// name's box holds two lines of its type.
+// name's box holds two lines of its type. The icon is the game's art when
+// the data folder has it, else its colour and initials.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -11,7 +14,10 @@
 #include <vector>
 
 #include "engine/core/screen.h"
+#include "engine/data/data_assets.h"
 #include "engine/ui/ui_dump.h"
+#include "frame/hub/tile_look.h"
+#include "frame/hub/ui_home.h"
 #include "tests/frame/hub_fixture.h"
 
 namespace frame {
@@ -104,6 +110,33 @@ TEST_P(HubTileLayoutTest, TilePartsStayInsideTheTileAndClearOfEachOther) {
         hub().uiHome->tiles()[static_cast<std::size_t>(i)]->gameNameText->fontSize();
     EXPECT_GE(static_cast<float>(boxes.at(tilePath + "/Name").h), 2.0f * 1.17f * fontSize * scale);
   }
+}
+
+class HubTileIconTest : public testing::HubFixture {};
+
+TEST_F(HubTileIconTest, TheIconIsTheGamesArtWhenTheDataFolderHasIt) {
+  const std::string previousRoot = engine::DataAssets::Root();
+  std::filesystem::create_directories(dataDir_.File("art"));
+  // The hub only asks whether the file is there; the window reads it.
+  std::ofstream(dataDir_.File("art/icon_drawn.png")) << "png";
+  engine::DataAssets::SetRoot(dataDir_.path());
+  MiniGameData drawn = Game("Drawn Game", "A");
+  drawn.gameIcon = "icon_drawn";
+  MiniGameData plain = Game("Plain Game", "B");
+  plain.gameIcon = "icon_plain";  // no file
+  list_ = MakeList({drawn, plain});
+  EnterHub();
+  engine::DataAssets::SetRoot(previousRoot);
+
+  const MiniGameButton& withArt = *hub().uiHome->tiles()[0];
+  EXPECT_EQ(withArt.gameIconImage->sprite(), "icon_drawn");
+  EXPECT_FALSE(withArt.gameInitialsText->gameObject().activeSelf());
+
+  const MiniGameButton& without = *hub().uiHome->tiles()[1];
+  EXPECT_FALSE(without.gameIconImage->hasSprite());
+  EXPECT_EQ(without.gameIconImage->color(), TileColor("Plain Game"));
+  EXPECT_TRUE(without.gameInitialsText->gameObject().activeSelf());
+  EXPECT_EQ(without.gameInitialsText->text(), "PG");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HubTileLayoutTest,
