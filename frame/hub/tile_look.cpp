@@ -25,13 +25,19 @@ constexpr std::array<engine::Color, 12> kTilePalette{{
     {0.40f, 0.48f, 0.55f, 1.0f},  // slate
 }};
 
-// FNV-1a: stable across runs and platforms.
+// FNV-1a, then mixed so that the low bits spread: stable across runs and
+// platforms.
 std::uint32_t NameHash(std::string_view text) {
   std::uint32_t h = 2166136261u;
   for (unsigned char c : text) {
     h ^= c;
     h *= 16777619u;
   }
+  h ^= h >> 16;
+  h *= 0x85ebca6bu;
+  h ^= h >> 13;
+  h *= 0xc2b2ae35u;
+  h ^= h >> 16;
   return h;
 }
 
