@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout_group.h"
 #include "frame/ads/ads_manager.h"
 #include "frame/ads/app_open_ad_manager.h"
@@ -197,6 +198,10 @@ void BuildHubRoot(Scene& scene) {
   GameObject& root = scene.CreateGameObject("Hub");
 
   engine::Canvas& hubCanvas = UiBuild::Canvas("HubCanvas", &root.transform(), 10);
+  // The three columns of tiles fill the reference width: on phones
+  // narrower than the reference the home screen scales by width, so that
+  // the outer columns stay on the screen (the panel grows taller instead).
+  hubCanvas.gameObject().GetComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.0f);
   engine::RectTransform& panel = UiBuild::Fill("HomePanel", hubCanvas.transform());
   UiBuild::Sprite(panel.gameObject().AddComponent<engine::Image>(), "home_background");
   UiBuild::Label("Title", panel.transform(), UiBuild::kTop, {0, -90}, {600, 100}, "Mini Games", 56);

@@ -1,8 +1,8 @@
 // The home screen's tiles. As the UI dump places them on the screen, at the
-// reference size and on narrower phones, a tile's icon, name, badges and
-// coming-soon mark stay inside the tile and clear of each other, and the
-// name's box holds two lines of its type. The icon is the game's art when
-// the data folder has it, else its colour and initials.
+// reference size and on narrower phones, every tile is on the screen, its
+// icon, name, badges and coming-soon mark stay inside it and clear of each
+// other, and the name's box holds two lines of its type. The icon is the
+// game's art when the data folder has it, else its colour and initials.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -83,6 +83,8 @@ TEST_P(HubTileLayoutTest, TilePartsStayInsideTheTileAndClearOfEachOther) {
     SCOPED_TRACE(tilePath);
     ASSERT_TRUE(boxes.count(tilePath));
     const Box tile = boxes.at(tilePath);
+    EXPECT_GE(tile.x, 0) << "the tile is cut off at the screen's left";
+    EXPECT_LE(tile.x + tile.w, GetParam().width) << "the tile is cut off at the screen's right";
     std::vector<std::pair<std::string, Box>> shown;
     for (const char* part : parts) {
       auto it = boxes.find(tilePath + "/" + part);
