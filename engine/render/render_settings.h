@@ -26,8 +26,8 @@ struct LightSettings {
   // side (-z), so tops, left faces and front faces each get their own shade.
   Vec3 direction{0.5f, -0.8f, 0.35f};
   Color color{1.0f, 0.97f, 0.92f, 1.0f};
-  float intensity = 0.85f;  // times color; negative counts as 0
-  Color ambient{0.38f, 0.4f, 0.46f, 1.0f};
+  float intensity = 0.75f;  // times color; negative counts as 0
+  Color ambient{0.45f, 0.47f, 0.52f, 1.0f};
 };
 
 class RenderSettings {
