@@ -31,6 +31,9 @@ class MotorSystem : public PhysicsExtension {
   void Add(KinematicMover& mover);
   void Remove(KinematicMover& mover);
   std::size_t motorCount() const { return motors_.size() - motorHoles_; }
+  // The motors in the order they were added; a motor removed during a step
+  // leaves a null until the step ends.
+  const std::vector<CharacterMotor*>& motors() const { return motors_; }
 
   void OnPhysicsStep(float dt) override;
   // Interpolation of motor poses for this frame.

@@ -7,6 +7,10 @@
 // Every material has the main colour "_Color" (white) and the main texture
 // "_MainTex" (offset 0, scale 1); other properties exist once set (a
 // designer's material asset sets its own).
+//
+// A checker: "_CheckerSize" above 0 (metres) draws the surface as world-
+// space cubes of that size alternating "_Color" and "_CheckerColor" (a
+// darker "_Color" when unset), so that motion and distance read on a floor.
 
 #include <memory>
 #include <string>
@@ -18,6 +22,8 @@ namespace engine {
 
 inline constexpr std::string_view kMainColorProperty = "_Color";
 inline constexpr std::string_view kMainTextureProperty = "_MainTex";
+inline constexpr std::string_view kCheckerSizeProperty = "_CheckerSize";
+inline constexpr std::string_view kCheckerColorProperty = "_CheckerColor";
 
 class Material {
  public:

@@ -1,6 +1,7 @@
 #include "engine/render/render_settings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 
@@ -19,6 +20,24 @@ const RenderSettingsState& StateOrDefault() {
 }
 
 }  // namespace
+
+LightSettings RenderSettings::light() {
+  return StateOrDefault().light;
+}
+
+void RenderSettings::SetLight(const LightSettings& light) {
+  auto* s = State();
+  if (!s) return;
+  const Vec3& d = light.direction;
+  if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.z) ||
+      glm::length(d) <= kNormalizeEpsilon) {
+    Log::Warning("RenderSettings", "light direction ({}, {}, {}) has no direction; light kept", d.x,
+                 d.y, d.z);
+    return;
+  }
+  s->light = light;
+  s->light.intensity = std::isfinite(light.intensity) ? std::max(0.0f, light.intensity) : 0.0f;
+}
 
 bool RenderSettings::fog() {
   return StateOrDefault().fog;

@@ -89,6 +89,10 @@ void CanvasRenderer::DrawItem(const CanvasDrawItem& item) {
     Color color = image->color();
     color.a *= item.groupAlpha;
     if (color.a <= 0.0f) return;
+    if (const Texture* art = image->hasSprite() ? gl_.SpriteArt(image->sprite()) : nullptr) {
+      gl_.DrawTexture({0.0f, 0.0f, size.x, size.y}, frame, *art, color, FillOf(*image));
+      return;
+    }
     gl_.FillRect({0.0f, 0.0f, size.x, size.y}, frame, color, FillOf(*image));
     if (image->hasSprite()) {
       std::string initial = SpriteInitial(image->sprite());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/sprite_art.h"
 #include "engine/window/gl_api.h"
 #include "engine/window/gl_program.h"
 #include "engine/window/shelf_packer.h"
@@ -53,13 +54,22 @@ uniform int uTwoSided;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
+uniform float uCheckerSize;
+uniform vec3 uCheckerColor;
 out vec4 fragColor;
 void main() {
   vec3 n = normalize(vNormal);
   vec3 toEye = uEye - vWorld;
   if (uTwoSided != 0 && dot(n, toEye) < 0.0) n = -n;
   float diffuse = max(dot(n, -uLightDirection), 0.0);
-  vec3 rgb = uColor.rgb * (uAmbient + uLightColor * diffuse);
+  vec3 base = uColor.rgb;
+  if (uCheckerSize > 0.0) {
+    // Cells from a point just inside the surface, so a face lying on a
+    // cell boundary does not flicker between two cells.
+    vec3 cell = floor((vWorld - n * 0.001 * uCheckerSize) / uCheckerSize);
+    if (mod(cell.x + cell.y + cell.z, 2.0) >= 1.0) base = uCheckerColor;
+  }
+  vec3 rgb = base * (uAmbient + uLightColor * diffuse);
   if (uFog != 0) {
     float d = uFogDensity * length(toEye);
     rgb = mix(uFogColor, rgb, exp(-d * d));
@@ -89,13 +99,15 @@ in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uAtlas;
+uniform int uRgba;
 uniform vec3 uEye;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
 void main() {
-  vec4 c = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+  vec4 t = texture(uAtlas, vUv);
+  vec4 c = uRgba != 0 ? vColor * t : vec4(vColor.rgb, vColor.a * t.r);
   if (uFog != 0) {
     float d = uFogDensity * length(uEye - vWorld);
     c.rgb = mix(uFogColor, c.rgb, exp(-d * d));
@@ -135,10 +147,10 @@ struct GlRenderer::Gpu {
   GLuint unlit = 0;
   struct {
     GLint model, viewProjection, normalMatrix, color, lightDirection, lightColor, ambient, eye,
-        twoSided, fog, fogColor, fogDensity;
+        twoSided, fog, fogColor, fogDensity, checkerSize, checkerColor;
   } litU{};
   struct {
-    GLint viewProjection, atlas, eye, fog, fogColor, fogDensity;
+    GLint viewProjection, atlas, eye, fog, fogColor, fogDensity, rgba;
   } unlitU{};
   std::array<GpuMesh, kMeshShapeCount> meshes{};
   GLuint batchVao = 0;
@@ -150,8 +162,13 @@ struct GlRenderer::Gpu {
   Vec2 solidUv{0.0f};
   UvRect dotUv;
   bool fontMissingLogged = false;
+  // Sprite art by name; an entry with id 0 has none.
+  std::unordered_map<std::string, Texture> art;
 
   ~Gpu() {
+    for (auto& [name, texture] : art) {
+      if (texture.id) gl::DeleteTextures(1, &texture.id);
+    }
     for (GpuMesh& m : meshes) {
       if (m.vao) gl::DeleteVertexArrays(1, &m.vao);
       if (m.vbo) gl::DeleteBuffers(1, &m.vbo);
@@ -182,10 +199,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const std::string& fontPath) {
             lit("uLightDirection"), lit("uLightColor"),
             lit("uAmbient"),        lit("uEye"),
             lit("uTwoSided"),       lit("uFog"),
-            lit("uFogColor"),       lit("uFogDensity")};
+            lit("uFogColor"),       lit("uFogDensity"),
+            lit("uCheckerSize"),    lit("uCheckerColor")};
   auto unlit = [&](const char* name) { return gl::GetUniformLocation(g.unlit, name); };
-  g.unlitU = {unlit("uViewProjection"), unlit("uAtlas"),     unlit("uEye"), unlit("uFog"),
-              unlit("uFogColor"),       unlit("uFogDensity")};
+  g.unlitU = {unlit("uViewProjection"), unlit("uAtlas"),      unlit("uEye"), unlit("uFog"),
+              unlit("uFogColor"),       unlit("uFogDensity"), unlit("uRgba")};
 
   for (int i = 0; i < kMeshShapeCount; ++i) {
     ShapeMesh mesh = BuildShapeMesh(static_cast<MeshShape>(i));
@@ -312,14 +330,19 @@ void GlRenderer::SetClip(std::optional<PixelRect> clip) {
 }
 
 void GlRenderer::Flush() {
+  FlushWith(gpu_->atlas, false);
+}
+
+void GlRenderer::FlushWith(unsigned texture, bool rgba) {
   Gpu& g = *gpu_;
   if (g.batch.empty()) return;
   gl::UseProgram(g.unlit);
+  gl::Uniform1i(g.unlitU.rgba, rgba ? 1 : 0);
   gl::UniformMatrix4fv(g.unlitU.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
   gl::Uniform3f(g.unlitU.eye, view_.eye.x, view_.eye.y, view_.eye.z);
   SetFogUniforms(g.unlitU.fog, g.unlitU.fogColor, g.unlitU.fogDensity, fog_, !screenSpace_);
   gl::ActiveTexture(GL_TEXTURE0);
-  gl::BindTexture(GL_TEXTURE_2D, g.atlas);
+  gl::BindTexture(GL_TEXTURE_2D, texture);
   gl::Uniform1i(g.unlitU.atlas, 0);
   // Transparent pieces test depth against the world but do not hide each other.
   gl::DepthMask(GL_FALSE);
@@ -333,7 +356,8 @@ void GlRenderer::Flush() {
   g.batch.clear();
 }
 
-void GlRenderer::DrawLit(MeshShape shape, const Mat4& model, const Color& color) {
+void GlRenderer::DrawLit(MeshShape shape, const Mat4& model, const Color& color,
+                         const CheckerPattern& checker) {
   if (color.a <= 0.0f) return;
   Flush();
   Gpu& g = *gpu_;
@@ -355,13 +379,17 @@ void GlRenderer::DrawLit(MeshShape shape, const Mat4& model, const Color& color)
   gl::Uniform3f(g.litU.eye, view_.eye.x, view_.eye.y, view_.eye.z);
   gl::Uniform1i(g.litU.twoSided, shape == MeshShape::Plane || shape == MeshShape::Quad ? 1 : 0);
   SetFogUniforms(g.litU.fog, g.litU.fogColor, g.litU.fogDensity, fog_, !screenSpace_);
+  const bool checkered = std::isfinite(checker.size) && checker.size > 1e-4f;
+  gl::Uniform1f(g.litU.checkerSize, checkered ? checker.size : 0.0f);
+  gl::Uniform3f(g.litU.checkerColor, checker.color.r, checker.color.g, checker.color.b);
   gl::BindVertexArray(mesh.vao);
   gl::DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
   gl::BindVertexArray(0);
 }
 
-void GlRenderer::DrawShape(MeshShape shape, const Mat4& model, const Color& color) {
-  DrawLit(shape, model, color);
+void GlRenderer::DrawShape(MeshShape shape, const Mat4& model, const Color& color,
+                           const CheckerPattern& checker) {
+  DrawLit(shape, model, color, checker);
 }
 
 void GlRenderer::DrawPlaceholder(PlaceholderKind kind, const Mat4& model, const Color& color) {
@@ -385,8 +413,22 @@ void GlRenderer::DrawBillboards(std::span<const Billboard> billboards) {
   }
 }
 
+void GlRenderer::DrawGroundSpots(std::span<const GroundSpot> spots) {
+  for (const GroundSpot& spot : spots) {
+    if (spot.color.a <= 0.0f || !(spot.diameter > 0.0f)) continue;
+    const Vec3 normal = SafeNormalize(spot.normal);
+    if (normal == Vec3(0.0f)) continue;
+    // Two axes in the surface's plane.
+    const Vec3 helper = std::abs(normal.y) < 0.9f ? Vec3Up : Vec3Forward;
+    const Vec3 right = glm::normalize(glm::cross(helper, normal));
+    const Vec3 up = glm::cross(normal, right);
+    Billboard b{spot.position + normal * 0.02f, spot.diameter, spot.color, 0.0f};
+    AppendBillboard(b, right, up, gpu_->dotUv, gpu_->batch);
+  }
+}
+
 void GlRenderer::AppendRect(const PixelRect& rect, const Mat4& transform, const Color& color,
-                            const FillSpec& fill) {
+                            const FillSpec& fill, const Vec4* uv) {
   if (color.a <= 0.0f || rect.width == 0.0f || rect.height == 0.0f) return;
   static thread_local std::vector<Vec2> triangles;
   triangles.clear();
@@ -394,8 +436,47 @@ void GlRenderer::AppendRect(const PixelRect& rect, const Mat4& transform, const 
   Vec4 c = ToVec4(color);
   for (const Vec2& t : triangles) {
     Vec4 p = transform * Vec4(rect.x + t.x * rect.width, rect.y + t.y * rect.height, 0.0f, 1.0f);
-    gpu_->batch.push_back({Vec3(p), gpu_->solidUv, c});
+    Vec2 at = uv ? Vec2(Lerp((*uv).x, (*uv).z, t.x), Lerp((*uv).y, (*uv).w, t.y)) : gpu_->solidUv;
+    gpu_->batch.push_back({Vec3(p), at, c});
   }
+}
+
+void GlRenderer::DrawTexture(const PixelRect& rect, const Mat4& transform, const Texture& texture,
+                             const Color& tint, const FillSpec& fill, bool flipX, bool flipY) {
+  if (!texture.id) return;
+  Flush();
+  // Image rows run from the top: v = 0 at the rectangle's top edge.
+  Vec4 uv{flipX ? 1.0f : 0.0f, flipY ? 0.0f : 1.0f, flipX ? 0.0f : 1.0f, flipY ? 1.0f : 0.0f};
+  AppendRect(rect, transform, tint, fill, &uv);
+  FlushWith(texture.id, true);
+}
+
+const Texture* GlRenderer::SpriteArt(std::string_view name) {
+  Gpu& g = *gpu_;
+  if (name.empty()) return nullptr;
+  auto it = g.art.find(std::string(name));
+  if (it == g.art.end()) {
+    Texture texture;
+    const std::string path = FindSpriteArt(name);
+    std::optional<RgbaImage> image = path.empty() ? std::nullopt : ReadPng(path);
+    if (image && !image->empty()) {
+      gl::GenTextures(1, &texture.id);
+      gl::BindTexture(GL_TEXTURE_2D, texture.id);
+      gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image->pixels.data());
+      gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      texture.width = image->width;
+      texture.height = image->height;
+    } else if (!path.empty()) {
+      Log::Warning("window", "sprite art {} does not read; its stand-in is drawn", path);
+    }
+    it = g.art.emplace(std::string(name), texture).first;
+  }
+  return it->second.id ? &it->second : nullptr;
 }
 
 void GlRenderer::FillRect(const PixelRect& rect, const Color& color, const FillSpec& fill) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/math/color.h"
 #include "engine/math/math.h"
@@ -32,6 +33,21 @@ struct DirectionalLight {
   Color ambient{0.42f, 0.44f, 0.5f, 1.0f};
 };
 
+// A world-space checker over a lit shape: cubes of `size` (0: none)
+// alternating the shape's colour and `color`.
+struct CheckerPattern {
+  float size = 0.0f;
+  Color color{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+// A soft round spot lying flat on a surface (a character's shadow).
+struct GroundSpot {
+  Vec3 position{0.0f};
+  Vec3 normal{0.0f, 1.0f, 0.0f};  // of the surface it lies on
+  float diameter = 1.0f;
+  Color color{0.0f, 0.0f, 0.0f, 0.4f};
+};
+
 struct FogSettings {
   bool enabled = false;
   Color color{0.5f, 0.5f, 0.5f, 1.0f};
@@ -42,6 +58,13 @@ struct ViewSettings {
   Mat4 worldToCamera{1.0f};  // the camera looks along +z of camera space
   Mat4 projection{1.0f};     // camera space to clip space
   Vec3 eye{0.0f};            // camera position in the world
+};
+
+// A picture on the GPU, owned by the renderer that made it.
+struct Texture {
+  unsigned id = 0;
+  int width = 0;
+  int height = 0;
 };
 
 // A rectangle of screen pixels, origin at the lower-left corner.
@@ -71,11 +94,14 @@ class GlRenderer {
   void SetView(const ViewSettings& view);
   void SetLight(const DirectionalLight& light) { light_ = light; }
   void SetFog(const FogSettings& fog) { fog_ = fog; }
-  void DrawShape(MeshShape shape, const Mat4& model, const Color& color);
+  void DrawShape(MeshShape shape, const Mat4& model, const Color& color,
+                 const CheckerPattern& checker = {});
   // The model fills the unit box that `model` places.
   void DrawPlaceholder(PlaceholderKind kind, const Mat4& model, const Color& color);
   void DrawRibbon(std::span<const StripPoint> points);
   void DrawBillboards(std::span<const Billboard> billboards);
+  // Unlit and see-through like billboards; lifted a hair off the surface.
+  void DrawGroundSpots(std::span<const GroundSpot> spots);
   // Text and rectangles placed by a transform (into the world after SetView,
   // onto the screen after UseScreen): the layout's box and the rectangle
   // lie in the transform's x-y plane, one layout pixel one unit, y up. A
@@ -84,6 +110,16 @@ class GlRenderer {
   void DrawText(const TextLayout& layout, const Mat4& transform, float alpha = 1.0f);
   void FillRect(const PixelRect& rect, const Mat4& transform, const Color& color,
                 const FillSpec& fill = {});
+  // The same rectangle showing a texture times tint: the picture's top row
+  // along the rectangle's top edge (mirrored by flipX and flipY).
+  void DrawTexture(const PixelRect& rect, const Mat4& transform, const Texture& texture,
+                   const Color& tint, const FillSpec& fill = {}, bool flipX = false,
+                   bool flipY = false);
+
+  // The art of a sprite name (engine/render/sprite_art.h), read and
+  // uploaded on first use; nullptr when the data folder has none, or when
+  // its file does not read (logged once).
+  const Texture* SpriteArt(std::string_view name);
 
   // ---- Screen --------------------------------------------------------------
   // From here on until the next SetView, drawing is in screen pixels with no
@@ -103,9 +139,16 @@ class GlRenderer {
   struct Gpu;
   GlRenderer();
   void Flush();
-  void DrawLit(MeshShape shape, const Mat4& model, const Color& color);
+  void DrawLit(MeshShape shape, const Mat4& model, const Color& color,
+               const CheckerPattern& checker = {});
+  // Into the batch; uv: where each corner of the rectangle samples (the
+  // atlas's solid texel when null), as {u at x = 0, v at y = 0, u at x = 1,
+  // v at y = 1}.
   void AppendRect(const PixelRect& rect, const Mat4& transform, const Color& color,
-                  const FillSpec& fill);
+                  const FillSpec& fill, const Vec4* uv = nullptr);
+  // Draws the batch sampling `texture`, its colours as they are (true) or
+  // its red channel as coverage (false, the atlas).
+  void FlushWith(unsigned texture, bool rgba);
   void AppendText(const TextLayout& layout, const Mat4& transform, float alpha, bool snap);
   // The atlas area of a glyph (uploaded on first use); nullopt for glyphs
   // with no pixels.

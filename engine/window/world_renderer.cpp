@@ -28,6 +28,26 @@ Color MainColor(const Renderer& r) {
   return r.EffectiveColor(kMainColorProperty, 0);
 }
 
+CheckerPattern CheckerOf(const Renderer& r, const Color& main) {
+  CheckerPattern checker;
+  checker.size = r.EffectiveFloat(kCheckerSizeProperty, 0);
+  if (!(checker.size > 0.0f)) return {};
+  const Material* material = r.sharedMaterial().get();
+  const bool own = r.propertyBlock().HasProperty(kCheckerColorProperty) ||
+                   (material && material->HasProperty(kCheckerColorProperty));
+  checker.color = own ? r.EffectiveColor(kCheckerColorProperty, 0) : main * 0.8f;
+  return checker;
+}
+
+DirectionalLight SceneLight() {
+  const LightSettings light = RenderSettings::light();
+  DirectionalLight out;
+  out.direction = light.direction;
+  out.color = light.color * light.intensity;
+  out.ambient = light.ambient;
+  return out;
+}
+
 void DrawLabel(GlRenderer& gl, std::string_view text, const Color& color, float pixels,
                const Mat4& centre) {
   TrueTypeFont* font = gl.font();
@@ -51,14 +71,14 @@ void WorldRenderer::DrawMesh(const MeshItem& item) {
   if (item.drawable.placeholder) {
     gl_.DrawPlaceholder(item.drawable.kind, item.model, item.color);
   } else {
-    gl_.DrawShape(item.drawable.shape, item.model, item.color);
+    gl_.DrawShape(item.drawable.shape, item.model, item.color, item.checker);
   }
 }
 
 void WorldRenderer::Draw(Runtime& runtime, const Camera& camera) {
   ViewSettings view = ViewOf(camera);
   gl_.SetView(view);
-  gl_.SetLight(DirectionalLight{});
+  gl_.SetLight(SceneLight());
   FogSettings fog;
   fog.enabled = RenderSettings::fog();
   fog.color = RenderSettings::fogColor();
@@ -75,6 +95,7 @@ void WorldRenderer::Draw(Runtime& runtime, const Camera& camera) {
     if (!ResolveMesh(mesh, item.drawable)) return;
     item.model = r.transform().localToWorldMatrix() * item.drawable.local;
     item.color = MainColor(r);
+    item.checker = CheckerOf(r, item.color);
     item.distance = glm::length(Vec3(item.model[3]) - view.eye);
     (item.color.a >= 0.999f ? opaque_ : transparent_).push_back(item);
   };
@@ -84,6 +105,8 @@ void WorldRenderer::Draw(Runtime& runtime, const Camera& camera) {
     if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(r)) addMesh(*s, s->sharedMesh());
   }
   for (const MeshItem& item : opaque_) DrawMesh(item);
+  CollectCharacterShadows(runtime, shadowSettings_, shadows_);
+  gl_.DrawGroundSpots(shadows_);
   std::sort(transparent_.begin(), transparent_.end(),
             [](const MeshItem& a, const MeshItem& b) { return a.distance > b.distance; });
   for (const MeshItem& item : transparent_) DrawMesh(item);
@@ -95,8 +118,13 @@ void WorldRenderer::Draw(Runtime& runtime, const Camera& camera) {
       Color color = sprite->color() * MainColor(*sprite);
       Vec2 size = sprite->size();
       Mat4 model = sprite->transform().localToWorldMatrix();
-      gl_.FillRect({-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}, model, color);
-      // Sprites have no art yet: the first letter of the name says which it is.
+      const PixelRect rect{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+      if (const Texture* art = gl_.SpriteArt(sprite->sprite())) {
+        gl_.DrawTexture(rect, model, *art, color, {}, sprite->flipX(), sprite->flipY());
+        continue;
+      }
+      gl_.FillRect(rect, model, color);
+      // Without art, the first letter of the name says which sprite it is.
       std::string initial = SpriteInitial(sprite->sprite());
       float pixels = 64.0f;
       float scale = std::min(size.x, size.y) * 0.6f / pixels;

@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout_group.h"
 #include "frame/ads/ads_manager.h"
 #include "frame/ads/app_open_ad_manager.h"
@@ -149,32 +150,36 @@ void BuildBoot(Scene& scene) {
 // ---------------------------------------------------------------------------
 // Hub
 
-// One tile of the home screen.
+// One tile of the home screen, 220 x 200, in bands from the top that never
+// overlap: badges or the coming-soon mark (8 to 36), the online count (38 to
+// 58), the icon (62 to 138), the name on up to two lines (142 to 196).
 void BuildTile(GameObject& tile) {
   engine::RectTransform& rt = engine::RectTransform::Require(tile);
   rt.SetSizeDelta({220, 200});
   UiBuild::Sprite(tile.AddComponent<engine::Image>(), "tile");
   engine::Button& button = tile.AddComponent<engine::Button>();
   engine::Transform& t = tile.transform();
-  engine::Image& icon = UiBuild::Image("Icon", t, UiBuild::kCentre, {0, 10}, {100, 100}, "");
+  engine::Image& icon = UiBuild::Image("Icon", t, UiBuild::kCentre, {0, 0}, {76, 76}, "");
   icon.SetRaycastTarget(false);
-  engine::Text& name = UiBuild::Label("Name", t, UiBuild::kBottom, {0, 30}, {210, 50}, "", 28);
+  engine::Text& initials =
+      UiBuild::Label("Initials", icon.transform(), UiBuild::kCentre, {0, 0}, {76, 76}, "", 36);
+  engine::Text& name = UiBuild::Label("Name", t, UiBuild::kBottom, {0, 31}, {210, 54}, "", 22);
   // Badges and the online count sit inside a frame; a locked tile switches
   // the frame off.
-  engine::RectTransform& frame = UiBuild::Rect("Badges", t, UiBuild::kTop, {0, -20}, {200, 40});
+  engine::RectTransform& frame = UiBuild::Rect("Badges", t, UiBuild::kTop, {0, -22}, {200, 28});
   engine::RectTransform& row = UiBuild::Fill("Row", frame.transform());
   engine::Text& online =
-      UiBuild::Label("Online", frame.transform(), UiBuild::kBottom, {0, -20}, {200, 30}, "", 22);
+      UiBuild::Label("Online", frame.transform(), UiBuild::kBottom, {0, -12}, {200, 20}, "", 18);
   GameObject& most =
-      UiBuild::Label("MostPlayed", row.transform(), {0.0f, 0.5f}, {50, 0}, {100, 36}, "Hot", 22)
+      UiBuild::Label("MostPlayed", row.transform(), {0.0f, 0.5f}, {50, 0}, {100, 28}, "Hot", 20)
           .gameObject();
   most.SetActive(false);
   GameObject& fresh =
-      UiBuild::Label("New", row.transform(), {1.0f, 0.5f}, {-50, 0}, {100, 36}, "New", 22)
+      UiBuild::Label("New", row.transform(), {1.0f, 0.5f}, {-50, 0}, {100, 28}, "New", 20)
           .gameObject();
   fresh.SetActive(false);
   GameObject& soon =
-      UiBuild::Label("ComingSoon", t, UiBuild::kTop, {0, -30}, {210, 40}, "Coming soon", 26)
+      UiBuild::Label("ComingSoon", t, UiBuild::kTop, {0, -22}, {210, 28}, "Coming soon", 22)
           .gameObject();
   soon.SetActive(false);
   tile.AddComponentWith<MiniGameButton>([&](MiniGameButton& b) {
@@ -185,6 +190,7 @@ void BuildTile(GameObject& tile) {
     b.gameNameText = &name;
     b.countOnlineText = &online;
     b.gameIconImage = &icon;
+    b.gameInitialsText = &initials;
   });
 }
 
@@ -192,6 +198,10 @@ void BuildHubRoot(Scene& scene) {
   GameObject& root = scene.CreateGameObject("Hub");
 
   engine::Canvas& hubCanvas = UiBuild::Canvas("HubCanvas", &root.transform(), 10);
+  // The three columns of tiles fill the reference width: on phones
+  // narrower than the reference the home screen scales by width, so that
+  // the outer columns stay on the screen (the panel grows taller instead).
+  hubCanvas.gameObject().GetComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.0f);
   engine::RectTransform& panel = UiBuild::Fill("HomePanel", hubCanvas.transform());
   UiBuild::Sprite(panel.gameObject().AddComponent<engine::Image>(), "home_background");
   UiBuild::Label("Title", panel.transform(), UiBuild::kTop, {0, -90}, {600, 100}, "Mini Games", 56);

@@ -3,8 +3,10 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite_art.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/hub/home_ui_controller.h"
+#include "frame/hub/tile_look.h"
 #include "frame/settings/game_settings.h"
 
 namespace frame {
@@ -30,7 +32,7 @@ void MiniGameButton::Setup(int index) {
   }
   const MiniGameData& entry = list->miniGameList[static_cast<std::size_t>(index)];
   if (gameNameText) gameNameText->SetText(entry.name);
-  if (gameIconImage) gameIconImage->SetSprite(entry.gameIcon);
+  ShowIcon(entry);
   sceneName_ = entry.sceneName;
   locked_ = entry.isLocked;
   if (locked_) {
@@ -46,6 +48,23 @@ void MiniGameButton::Setup(int index) {
   if (mostPlayer) mostPlayer->SetActive(index < 3);
   if (newGame && (index == 3 || index == 4)) newGame->SetActive(true);
   ShowOnlineCount();
+}
+
+void MiniGameButton::ShowIcon(const MiniGameData& entry) {
+  const bool art = !engine::FindSpriteArt(entry.gameIcon).empty();
+  const engine::Color colour = TileColor(entry.name);
+  if (engine::Image* icon = gameIconImage.Get()) {
+    icon->SetSprite(art ? entry.gameIcon : std::string());
+    icon->SetColor(art ? engine::Color::White() : colour);
+  }
+  if (engine::Text* initials = gameInitialsText.Get()) {
+    initials->SetText(art ? std::string() : TileInitials(entry.name));
+    // Dark letters on light colours, white on dark ones.
+    const float luminance = 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b;
+    initials->SetColor(luminance > 0.6f ? engine::Color{0.1f, 0.1f, 0.1f, 1.0f}
+                                        : engine::Color::White());
+    initials->gameObject().SetActive(!art);
+  }
 }
 
 void MiniGameButton::ShowOnlineCount() {

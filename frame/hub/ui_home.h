@@ -5,6 +5,8 @@
 // (the fourth and fifth), a made-up count of players online, or, for a
 // locked game, only a coming-soon mark; a locked tile's tap only toasts.
 // Hidden entries of the list get no tile.
+// The icon is the game's icon art when the data folder has it (see
+// engine/render/sprite_art.h), else the game's colour with its initials.
 
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frame/minigames/minigame_data.h"
 #include "frame/popup/base_ui.h"
 
 namespace frame {
@@ -28,12 +31,15 @@ class MiniGameButton : public engine::Component {
   engine::Ref<engine::Text> gameNameText;
   engine::Ref<engine::Text> countOnlineText;
   engine::Ref<engine::Image> gameIconImage;
+  engine::Ref<engine::Text> gameInitialsText;
 
   void Awake() override;
   // Fills the tile from the entry at index of the profile's list.
   void Setup(int index);
   void ShowOnlineCount();
   // A locked tile toasts; any other opens its game (HomeUIController::OpenMiniGame).
+  // The icon art, or the game's colour and initials without it.
+  void ShowIcon(const MiniGameData& entry);
   void OnClick();
 
   int index() const { return index_; }

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/render/material_library.h"
 #include "engine/render/mesh_renderer.h"
+#include "template/course/role_colors.h"
 
 namespace tmpl {
 
@@ -82,8 +83,10 @@ TemplateCharacter SpawnTemplateCharacter(engine::Runtime& runtime,
     if (options.visible) {
       meshRoot = &runtime.CreateGameObject("Mesh", &go.transform());
       meshRoot->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
-      auto material = runtime.Service<engine::MaterialLibrary>().Get("CourseCharacter");
-      material->SetColor({0.95f, 0.85f, 0.3f, 1.0f});
+      // The player and the bots each in their role's colour.
+      auto material = runtime.Service<engine::MaterialLibrary>().Get(
+          options.player ? "CourseCharacter" : "CourseBot");
+      material->SetColor(options.player ? RoleColors::kPlayer : RoleColors::kBot);
       auto& renderer = meshRoot->AddComponent<engine::MeshRenderer>();
       renderer.SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Capsule));
       renderer.SetSharedMaterial(material);

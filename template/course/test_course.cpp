@@ -8,6 +8,7 @@
 #include "engine/render/material_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "template/character/cubra_state_blackboard.h"
+#include "template/course/role_colors.h"
 #include "template/shield/deadly_contact.h"
 
 namespace tmpl {
@@ -26,13 +27,14 @@ void PingPongPlatform::UpdateMovement(Vec3& goalPosition, engine::Quat&, float d
 
 namespace {
 
-void Paint(engine::Runtime& runtime, engine::GameObject& go, const std::string& material,
-           const engine::Color& color) {
+engine::MeshRenderer& Paint(engine::Runtime& runtime, engine::GameObject& go,
+                            const std::string& material, const engine::Color& color) {
   auto shared = runtime.Service<engine::MaterialLibrary>().Get(material);
   shared->SetColor(color);
   auto& renderer = go.AddComponent<engine::MeshRenderer>();
   renderer.SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Cube));
   renderer.SetSharedMaterial(shared);
+  return renderer;
 }
 
 // A box whose object scale is its size, so that the cube mesh matches it.
@@ -90,6 +92,12 @@ void BuildBotRoute(engine::Runtime& runtime, TestCourse& course) {
     go.transform().SetLocalScale({8.0f, 3.0f, 2.0f});
     go.SetTag(kCheckpointTag);
     go.AddComponent<engine::BoxCollider>().SetTrigger(true);
+    // See-through volumes: the last one is the goal.
+    if (node == 5) {
+      Paint(runtime, go, "CourseGoal", RoleColors::kGoal);
+    } else {
+      Paint(runtime, go, "CourseCheckpoint", RoleColors::kCheckpointAhead);
+    }
     course.checkpoints.push_back(&go);
     course.checkpointWaypoints.push_back(w);
   }
@@ -97,10 +105,15 @@ void BuildBotRoute(engine::Runtime& runtime, TestCourse& course) {
 
 void BuildPieces(engine::Runtime& runtime, TestCourse& course) {
   engine::PhysicsWorld::Of(runtime).layers().SetName(kTrussLayer, kTrussLayerName);
+  engine::PhysicsWorld::Of(runtime).layers().SetName(kCharacterLayer, kCharacterLayerName);
   const engine::Quat identity = engine::QuatIdentity;
 
   course.ground = &Block(runtime, "Ground", {0.0f, -0.5f, 0.0f}, {80.0f, 1.0f, 80.0f}, identity,
-                         "CourseGround", {0.55f, 0.55f, 0.58f, 1.0f});
+                         "CourseGround", {0.58f, 0.6f, 0.62f, 1.0f});
+  // Two-metre checks, so that running and distance read on the floor.
+  auto ground = course.ground->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial();
+  ground->SetFloat(engine::kCheckerSizeProperty, 2.0f);
+  ground->SetColor(engine::kCheckerColorProperty, {0.45f, 0.48f, 0.5f, 1.0f});
 
   for (int i = 0; i < 2; ++i) {
     engine::BoxCollider& box = Block(
@@ -116,11 +129,11 @@ void BuildPieces(engine::Runtime& runtime, TestCourse& course) {
       &Ramp(runtime, "SteepSlope", -6.0f, -1.0f, TestCourse::kSteepSlopeDegrees, 6.0f);
 
   course.killBlock = &Block(runtime, "KillBlock", {0.0f, 1.0f, -8.0f}, {2.0f, 2.0f, 1.0f}, identity,
-                            "CourseKill", {0.85f, 0.15f, 0.15f, 1.0f});
+                            "CourseKill", RoleColors::kKill);
   course.killBlock->gameObject().SetTag(kDefaultKillTag);
   course.instantDeathBlock =
       &Block(runtime, "InstantDeathBlock", {6.0f, 1.0f, -8.0f}, {2.0f, 2.0f, 1.0f}, identity,
-             "CourseInstantDeath", {0.5f, 0.1f, 0.6f, 1.0f});
+             "CourseInstantDeath", RoleColors::kInstantDeath);
   course.instantDeathBlock->gameObject().SetTag(std::string(kInstantDeathTag));
 
   engine::BoxCollider& platformBox =

@@ -38,6 +38,10 @@ namespace tmpl {
 
 inline constexpr int kTrussLayer = 8;
 inline constexpr const char* kTrussLayerName = "Truss";
+// The course scene puts its player and bots here, so that camera casts can
+// look past them.
+inline constexpr int kCharacterLayer = 9;
+inline constexpr const char* kCharacterLayerName = "Character";
 
 // Moves its platform back and forth between two points at a constant speed.
 class PingPongPlatform : public engine::Component, public engine::IMoverController {

@@ -4,6 +4,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/camera/camera_collider.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -12,7 +13,10 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/on_screen_joystick.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "template/character/touch_look_area.h"
+#include "template/course/role_colors.h"
 #include "template/course/template_bot.h"
 #include "template/course/template_character.h"
 #include "template/course/test_course.h"
@@ -35,6 +39,23 @@ class CourseKeys : public engine::Component {
   engine::Ref<PlayerInputBrain> brain;
 };
 
+// On a checkpoint volume: turns it the passed colour once the player has
+// been through it.
+class CheckpointShade : public engine::Component {
+ public:
+  void OnTriggerEnter(engine::Collider& other) override {
+    if (passed_ || &other.gameObject() != player.Get()) return;
+    passed_ = true;
+    if (auto* renderer = gameObject().GetComponent<engine::MeshRenderer>()) {
+      renderer->material().SetColor(RoleColors::kCheckpointPassed);
+    }
+  }
+  engine::Ref<engine::GameObject> player;
+
+ private:
+  bool passed_ = false;
+};
+
 void BuildScene(engine::Scene& scene) {
   engine::Runtime& runtime = scene.runtime();
   const TestCourse course = BuildTestCourse(runtime);
@@ -50,6 +71,12 @@ void BuildScene(engine::Scene& scene) {
   options.trussLayer = course.trussLayer;
   options.camera = &cameraObject;
   const TemplateCharacter player = SpawnTemplateCharacter(runtime, options);
+  player.object->SetLayer(kCharacterLayer);
+
+  for (std::size_t i = 0; i + 1 < course.checkpoints.size(); ++i) {  // the last is the goal
+    course.checkpoints[i]->AddComponent<CheckpointShade>().player =
+        engine::Ref<engine::GameObject>(player.object);
+  }
 
   engine::GameObject& follow = runtime.CreateGameObject("FollowCamera");
   auto& vcam = follow.AddComponent<engine::VirtualCamera>();
@@ -61,6 +88,11 @@ void BuildScene(engine::Scene& scene) {
   vcam.lookAtAim().trackedObjectOffset = {0.0f, 1.5f, 0.0f};
   vcam.SetFollow(&player.object->transform());
   vcam.SetLookAt(&player.object->transform());
+  // Pulled in front of whatever stands between the player and the camera.
+  engine::CameraColliderSettings keepOut;
+  keepOut.collideAgainst = engine::kAllLayers & ~engine::LayerBit(kCharacterLayer);
+  keepOut.targetOffset = vcam.lookAtAim().trackedObjectOffset;
+  follow.AddComponent<engine::CameraCollider>().SetSettings(keepOut);
 
   engine::GameObject& controls = runtime.CreateGameObject("Controls");
   auto& joystick = controls.AddComponent<engine::OnScreenJoystick>();
@@ -84,7 +116,7 @@ void BuildScene(engine::Scene& scene) {
                    engine::Vec3(-2.0f + 2.0f * static_cast<float>(i), 0.0f, -2.0f);
     bot.trussLayer = course.trussLayer;
     bot.startWaypoint = course.waypoints.front();
-    SpawnTemplateBot(runtime, bot);
+    SpawnTemplateBot(runtime, bot).character.object->SetLayer(kCharacterLayer);
   }
 
   // No checkpoint race runs here: a dead player starts again at the start.

@@ -8,6 +8,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_system.h"
+#include "engine/render/mesh_renderer.h"
+#include "template/course/role_colors.h"
 #include "template/course/test_course_scene.h"
 #include "template/shield/shield_component.h"
 #include "tests/template/course_fixture.h"
@@ -52,6 +54,89 @@ TEST_F(TestCourseSceneTest, LoadsByNameWithAPlayerOnTheKeyboard) {
     EXPECT_NE(ai->currentState(), nullptr);
   }
   EXPECT_EQ(bots, 3);
+}
+
+TEST_F(TestCourseSceneTest, TheFollowCameraStaysOutOfTheTrussTower) {
+  RegisterTestCourseScene();
+  ASSERT_TRUE(runtime().sceneManager().LoadScene(kTestCourseSceneName));
+  Step(2, 0.02f);
+  auto* controller = runtime().FindObjectOfType<CharacterStateController>();
+  ASSERT_NE(controller, nullptr);
+  engine::CharacterMotor& motor = *controller->blackboard().Motor.Get();
+  const engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vec3 lookOffset{0.0f, 1.5f, 0.0f};
+  auto cameraDistance = [&] {
+    return glm::length(camera->transform().position() - (motor.transientPosition() + lookOffset));
+  };
+  const float full = cameraDistance();
+  EXPECT_NEAR(full, glm::length(engine::Vec3(0.0f, 2.5f, -8.0f)), 0.05f);
+
+  // Behind the tower (its back face at z = 9) the camera's wished place,
+  // 8 units back, is inside the upper box.
+  motor.SetPositionAndRotation({0.0f, 0.0f, 15.0f}, engine::QuatIdentity);
+  Step(3, 0.02f);
+  const engine::Vec3 at = camera->transform().position();
+  EXPECT_GT(at.z, 9.0f);
+  EXPECT_LT(cameraDistance(), full - 1.0f);
+  for (engine::BoxCollider* box : runtime().FindObjectsOfType<engine::BoxCollider>()) {
+    if (box->gameObject().layer() != kTrussLayer) continue;
+    EXPECT_FALSE(box->bounds().Contains(at)) << box->gameObject().name();
+  }
+
+  // Back in the open it returns to its full distance.
+  motor.SetPositionAndRotation(TestCourse::kSpawn, engine::QuatIdentity);
+  Step(60, 0.02f);
+  EXPECT_NEAR(cameraDistance(), full, 0.05f);
+}
+
+TEST_F(TestCourseSceneTest, EveryRoleWearsItsColourAndCheckpointsTurnOncePassed) {
+  RegisterTestCourseScene();
+  ASSERT_TRUE(runtime().sceneManager().LoadScene(kTestCourseSceneName));
+  Step(2, 0.02f);
+  auto colourOf = [&](const engine::GameObject& go) {
+    const auto* r = go.GetComponent<engine::MeshRenderer>();
+    return r ? r->EffectiveColor(engine::kMainColorProperty) : engine::Color::Clear();
+  };
+  int bots = 0;
+  engine::GameObject* player = nullptr;
+  for (auto* r : runtime().FindObjectsOfType<engine::MeshRenderer>()) {
+    engine::Transform* parent = r->transform().parent();
+    if (!parent) continue;
+    const std::string& who = parent->gameObject().name();
+    if (who == "Player") {
+      player = &parent->gameObject();
+      EXPECT_EQ(colourOf(r->gameObject()), RoleColors::kPlayer);
+    } else if (who.rfind("Bot", 0) == 0) {
+      ++bots;
+      EXPECT_EQ(colourOf(r->gameObject()), RoleColors::kBot) << who;
+    }
+  }
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(bots, 3);
+  EXPECT_NE(RoleColors::kBot, RoleColors::kPlayer);
+  EXPECT_EQ(colourOf(*runtime().Find("KillBlock")), RoleColors::kKill);
+
+  std::vector<engine::GameObject*> checkpoints;
+  for (int i = 0; i < 4; ++i) {
+    checkpoints.push_back(runtime().Find("Checkpoint" + std::to_string(i)));
+    ASSERT_NE(checkpoints.back(), nullptr);
+  }
+  EXPECT_EQ(colourOf(*checkpoints[1]), RoleColors::kCheckpointAhead);
+  EXPECT_EQ(colourOf(*checkpoints[3]), RoleColors::kGoal);
+
+  // The bots start just before checkpoint 0 and walk through it: only the
+  // player's passing counts.
+  Step(100, 0.02f);
+  EXPECT_EQ(colourOf(*checkpoints[0]), RoleColors::kCheckpointAhead);
+  auto* motor = player->GetComponent<engine::CharacterMotor>();
+  motor->SetPositionAndRotation({20.0f, 0.0f, 0.0f}, engine::QuatIdentity);
+  Step(5, 0.02f);
+  EXPECT_EQ(colourOf(*checkpoints[1]), RoleColors::kCheckpointPassed);
+  EXPECT_EQ(colourOf(*checkpoints[2]), RoleColors::kCheckpointAhead);
+  motor->SetPositionAndRotation({20.0f, 0.0f, 24.0f}, engine::QuatIdentity);
+  Step(5, 0.02f);
+  EXPECT_EQ(colourOf(*checkpoints[3]), RoleColors::kGoal);
 }
 
 class TestCourseTest : public CourseFixture {};
