@@ -6,7 +6,9 @@ namespace tmpl {
 
 engine::GameObject* ColliderOwner::CharacterOf(const engine::Collider& collider) {
   if (const auto* marker = collider.gameObject().GetComponent<ColliderOwner>()) {
-    return marker->m_owner.Get();
+    if (engine::GameObject* owner = marker->m_owner.Get()) return owner;
+    auto* motor = marker->gameObject().GetComponentInParent<engine::CharacterMotor>();
+    return motor ? &motor->gameObject() : nullptr;
   }
   if (engine::CharacterMotor* motor = collider.characterMotor()) return &motor->gameObject();
   return nullptr;

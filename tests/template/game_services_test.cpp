@@ -484,10 +484,13 @@ TEST_F(ColliderOwnerTest, AHitResolvesToTheCharacterOwningTheColliderButNeverThe
   engine::BoxCollider* carried = nullptr;
   engine::BoxCollider* orphan = nullptr;
   engine::BoxCollider* unmarked = nullptr;
-  auto limb = [&](const std::string& name, engine::Transform* parent, engine::GameObject* owner) {
+  engine::BoxCollider* unsetLimb = nullptr;
+  engine::BoxCollider* deadOwnersLimb = nullptr;
+  auto limb = [&](const std::string& name, engine::Transform* parent, engine::GameObject* owner,
+                  bool marked = true) {
     engine::GameObject& go = Create(name, parent);
     auto& box = go.AddComponentWith<engine::BoxCollider>([](auto& b) { b.SetTrigger(true); });
-    if (owner) go.AddComponentWith<ColliderOwner>([&](auto& m) { m.m_owner = owner; });
+    if (marked) go.AddComponentWith<ColliderOwner>([&](auto& m) { m.m_owner = owner; });
     return &box;
   };
   Build([&] {
@@ -497,7 +500,10 @@ TEST_F(ColliderOwnerTest, AHitResolvesToTheCharacterOwningTheColliderButNeverThe
     otherLimb = limb("OtherArm", &other.object->transform(), other.object);
     carried = limb("CarriedStack", nullptr, other.object);
     orphan = limb("Orphan", nullptr, gone);
-    unmarked = limb("OtherHat", &other.object->transform(), nullptr);
+    unmarked = limb("OtherHat", &other.object->transform(), nullptr, false);
+    engine::GameObject& shoulder = Create("OtherShoulder", &other.object->transform());
+    unsetLimb = limb("OtherHand", &shoulder.transform(), nullptr);
+    deadOwnersLimb = limb("OtherLeg", &other.object->transform(), gone);
   });
   gear->OnAdded();
   ASSERT_EQ(gear->owner(), wearer.object);
@@ -516,7 +522,10 @@ TEST_F(ColliderOwnerTest, AHitResolvesToTheCharacterOwningTheColliderButNeverThe
       {"the wearer's capsule", wearer.motor->capsule(), wearer.object, nullptr},
       {"the wearer's marked limb", wearerLimb, wearer.object, nullptr},
       {"an unmarked child of a character", unmarked, nullptr, nullptr},
-      {"a marker whose owner is gone", orphan, nullptr, nullptr},
+      {"a marker left unset under a character", unsetLimb, other.object, other.object},
+      {"a marker whose owner is gone, under a character", deadOwnersLimb, other.object,
+       other.object},
+      {"a marker whose owner is gone, under nobody", orphan, nullptr, nullptr},
       {"the ground", course_.ground, nullptr, nullptr},
   };
   for (const Case& k : cases) {
