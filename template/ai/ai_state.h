@@ -51,12 +51,17 @@ struct AIStateUtils {
   static Distances GetDistances(const engine::Vec3& a, const engine::Vec3& b);
 };
 
-// A pause: active from Start until the remaining time drops below zero.
+// A pause: active from Start until the remaining time drops below zero, or
+// until Clear ends it early.
 class AIWaitTimer {
  public:
   void Start(float seconds) {
     active_ = true;
     remaining_ = seconds;
+  }
+  void Clear() {
+    active_ = false;
+    remaining_ = 0.0f;
   }
   void Tick(float deltaTime) {
     remaining_ -= deltaTime;

@@ -11,10 +11,10 @@ using engine::Vec3;
 
 void WanderAroundAIState::OnEnter() {
   if (engine::CharacterMotor* m = motor()) startPoint_ = m->transientPosition();
-  PickTarget();
+  PickWanderTarget();
 }
 
-void WanderAroundAIState::PickTarget() {
+void WanderAroundAIState::PickWanderTarget() {
   const Vec3 s = Random::InsideUnitSphere();
   Vec3 direction(s.x, 0.0f, s.z);
   const float length = glm::length(direction);
@@ -28,7 +28,7 @@ void WanderAroundAIState::PickTarget() {
 void WanderAroundAIState::OnUpdate(float deltaTime) {
   m_waitComponent.Tick(deltaTime);
   if (m_waitComponent.active()) return;
-  if (MoveTo(target_, 1.0f, 5.0f)) PickTarget();
+  if (MoveTo(target_, 1.0f, 5.0f)) PickWanderTarget();
   UpdateJump();
 }
 

@@ -10,11 +10,16 @@
 
 namespace tmpl {
 
-// Stops on enter and does nothing else.
-class DoNothingAIState : public AIState {
+// Holds the bot still: its move input becomes zero on enter and nothing
+// steers it afterwards.
+class IdleAIState : public AIState {
  public:
   void OnEnter() override { Stop(); }
 };
+
+// The idle state under the name the standard wirings give their "lying
+// dead" and "nothing to do" behaviour.
+class DoNothingAIState : public IdleAIState {};
 
 // Walks to random points 2 to 3 units around the point where it was
 // entered, pausing 0.25 to 0.5 s before each.
@@ -28,13 +33,17 @@ class WanderAroundAIState : public AIState {
   void OnEnter() override;
   void OnUpdate(float deltaTime) override;
 
+  // A new target 2 to 3 units from the start point (at its height), then
+  // stands still for a 0.25 to 0.5 s pause.
+  void PickWanderTarget();
+
   const engine::Vec3& startPoint() const { return startPoint_; }
   const engine::Vec3& target() const { return target_; }
   const AIWaitTimer& waitComponent() const { return m_waitComponent; }
+  AIWaitTimer& waitComponent() { return m_waitComponent; }
 
- private:
-  void PickTarget();
-
+ protected:
+  // Derived wanderers steer their own way and may move the target.
   engine::Vec3 startPoint_{0.0f};
   engine::Vec3 target_{0.0f};
   AIWaitTimer m_waitComponent;

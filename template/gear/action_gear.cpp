@@ -2,6 +2,7 @@
 
 #include "frame/audio/audio_manager.h"
 #include "frame/constants/game_constants.h"
+#include "template/character/collider_owner.h"
 
 namespace tmpl {
 
@@ -14,6 +15,10 @@ void ActionGear::OnAdded() {
 
 void ActionGear::Tick(float deltaTime) {
   Gear::Tick(deltaTime);
+  TickCooldown(deltaTime);
+}
+
+void ActionGear::TickCooldown(float deltaTime) {
   if (!cooling_) return;
   remaining_ -= deltaTime;
   if (remaining_ <= 0.0f) cooling_ = false;
@@ -24,6 +29,11 @@ void ActionGear::Use() {
   GearAction();
   cooling_ = true;
   remaining_ = m_cooldown;
+}
+
+engine::GameObject* ActionGear::HitCharacter(const engine::Collider& hit) const {
+  engine::GameObject* character = ColliderOwner::CharacterOf(hit);
+  return character == owner_.Get() ? nullptr : character;
 }
 
 void ActionGear::GearAction() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/physics/collider.h"
 #include "template/gear/gear.h"
 
 namespace tmpl {
@@ -26,8 +27,17 @@ class ActionGear : public Gear {
   // Marks the gear as using the action button and notes its owner (the
   // character holding it) and whether that is the player.
   void OnAdded() override;
+  // The base tick, then TickCooldown.
   void Tick(float deltaTime) override;
   void Use() override;
+  // Counts the cooldown down; the gear can be used again once it reaches 0.
+  // For kinds whose Tick does not call the base.
+  void TickCooldown(float deltaTime);
+
+  // The character a hit of this gear on the collider lands on (its
+  // ColliderOwner, or the motor whose capsule it is); none for a collider of
+  // no character and for the gear's own wearer, whom its hits never touch.
+  engine::GameObject* HitCharacter(const engine::Collider& hit) const;
 
   // The player hears the swing sound; the remembered animator cross-fades to
   // ActionName in 0.1 s (nothing plays without one).

@@ -68,24 +68,6 @@ void GravityCoilGear::OnUnequip() {
   if (NormalMovementState* normal = normal_.Get()) normal->Gravity = savedGravity_;
 }
 
-void AddSpeed::ApplyBoost() {
-  NormalMovementState* normal = m_normalMovement.Get();
-  if (!normal) return;
-  normal->MaxStableMoveSpeed += m_speedDelta;
-  normal->MaxAirMoveSpeed += m_speedDelta;
-  normal->StableMovementSharpness += m_accelerationDelta;
-  normal->AirAccelerationSpeed += m_accelerationDelta;
-}
-
-void AddSpeed::RemoveBoost() {
-  NormalMovementState* normal = m_normalMovement.Get();
-  if (!normal) return;
-  normal->MaxStableMoveSpeed -= m_speedDelta;
-  normal->MaxAirMoveSpeed -= m_speedDelta;
-  normal->StableMovementSharpness -= m_accelerationDelta;
-  normal->AirAccelerationSpeed -= m_accelerationDelta;
-}
-
 void SpeedCoilGear::OnAdded() {
   Gear::OnAdded();
   m_addSpeedComponent.m_normalMovement = FindInCharacter<NormalMovementState>(*this);

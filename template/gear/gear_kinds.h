@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "template/gear/carpet_movement.h"
 #include "template/gear/gear.h"
+#include "template/states/add_speed.h"
 #include "template/states/normal_movement_state.h"
 
 namespace tmpl {
@@ -43,17 +44,7 @@ class GravityCoilGear : public Gear {
   engine::ScopedConnection jumpSound_;
 };
 
-// Adds to or takes from the movement numbers by fixed deltas, so removing
-// it undoes exactly its own change whatever happened in between.
-struct AddSpeed {
-  engine::Ref<NormalMovementState> m_normalMovement;
-  float m_speedDelta = 5.0f;
-  float m_accelerationDelta = 5.0f;
-
-  void ApplyBoost();
-  void RemoveBoost();
-};
-
+// Adds its AddSpeed boost while worn.
 class SpeedCoilGear : public Gear {
  public:
   AddSpeed m_addSpeedComponent;

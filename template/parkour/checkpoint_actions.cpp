@@ -10,7 +10,7 @@ namespace tmpl {
 
 using engine::Vec3;
 
-void CheckpointTeleportAction::Run(CheckpointParticipant&, const CheckpointInfo& info) {
+void CheckpointTeleportAction::Apply(const CheckpointInfo& info) {
   engine::CharacterMotor* m = Motor.Get();
   engine::GameObject* checkpoint = info.checkpoint.Get();
   if (!m || !checkpoint) return;
@@ -23,17 +23,17 @@ void CheckpointTeleportAction::Run(CheckpointParticipant&, const CheckpointInfo&
   if (glm::length(forward) > 1e-5f) m->SetRotation(engine::LookRotation(forward), true);
 }
 
-void CheckpointCameraAction::Run(CheckpointParticipant& participant, const CheckpointInfo&) {
+void CheckpointCameraAction::Apply(const CheckpointInfo&) {
   engine::FreeLookCamera* cam = m_cam.Get();
   if (!cam) return;
-  Vec3 forward = participant.transform().forward();
-  if (auto* motor = participant.gameObject().GetComponent<engine::CharacterMotor>()) {
+  Vec3 forward = transform().forward();
+  if (auto* motor = gameObject().GetComponentInParent<engine::CharacterMotor>()) {
     forward = motor->characterForward();
   }
   cam->xAxis().value = glm::degrees(std::atan2(forward.x, forward.z));
 }
 
-void CheckpointWaypointAction::Run(CheckpointParticipant&, const CheckpointInfo& info) {
+void CheckpointWaypointAction::Apply(const CheckpointInfo& info) {
   if (FollowWaypointsAIState* follow = m_followWaypoints.Get()) {
     follow->SetWaypoint(info.waypoint.Get());
   }

@@ -15,21 +15,22 @@ namespace tmpl {
 // up to 1 unit aside at random, facing the checkpoint's planar forward.
 class CheckpointTeleportAction : public engine::Component, public ICheckpointAction {
  public:
-  void Run(CheckpointParticipant& participant, const CheckpointInfo& info) override;
+  void Apply(const CheckpointInfo& info) override;
   engine::Ref<engine::CharacterMotor> Motor;
 };
 
-// Turns the look-around camera's heading to the character's forward.
+// Turns the look-around camera's heading to the forward of the character
+// (the motor on this object or above it, else this object).
 class CheckpointCameraAction : public engine::Component, public ICheckpointAction {
  public:
-  void Run(CheckpointParticipant& participant, const CheckpointInfo& info) override;
+  void Apply(const CheckpointInfo& info) override;
   engine::Ref<engine::FreeLookCamera> m_cam;
 };
 
 // Restarts the bot's walk at the checkpoint's waypoint.
 class CheckpointWaypointAction : public engine::Component, public ICheckpointAction {
  public:
-  void Run(CheckpointParticipant& participant, const CheckpointInfo& info) override;
+  void Apply(const CheckpointInfo& info) override;
   engine::Ref<FollowWaypointsAIState> m_followWaypoints;
 };
 

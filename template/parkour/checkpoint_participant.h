@@ -12,20 +12,21 @@
 
 namespace tmpl {
 
-// One checkpoint as the respawn actions see it.
+// One checkpoint as the respawn actions see it. Games build their own for
+// spawn points that are no checkpoint of a course (index -1).
 struct CheckpointInfo {
   int index = 0;
   engine::Ref<Waypoint> waypoint;  // the bots' path node there, if any
-  engine::Ref<engine::GameObject> checkpoint;
+  engine::Ref<engine::GameObject> checkpoint;  // where to respawn
 };
 
-class CheckpointParticipant;
-
-// Run for a participant when it respawns at its checkpoint.
+// One respawn action of a participant (teleport, camera turn, effects),
+// a component on the participant's object or below it. Applied in list
+// order when the participant respawns at the checkpoint of the record.
 class ICheckpointAction {
  public:
   virtual ~ICheckpointAction() = default;
-  virtual void Run(CheckpointParticipant& participant, const CheckpointInfo& info) = 0;
+  virtual void Apply(const CheckpointInfo& info) = 0;
 };
 
 class DeathToggler : public engine::Component {

@@ -153,7 +153,7 @@ void Parkour_CheckpointManager::Respawn(CheckpointParticipant& participant) {
     const int index = std::clamp(participant.CurrentCheckpointId, 0, n - 1);
     const CheckpointInfo info = infos_[static_cast<std::size_t>(index)];
     for (ICheckpointAction* action : participant.m_checkpointActions) {
-      action->Run(participant, info);
+      action->Apply(info);
     }
   }
   if (DeathToggler* toggler = participant.m_deathToggler.Get()) toggler->IsDead = false;
@@ -188,6 +188,8 @@ void Parkour_CheckpointManager::SetCheckpoint(CheckpointParticipant& participant
 }
 
 void Parkour_CheckpointManager::MovePlayerToCheckpoint(int index) {
+  // Cancelling first would leave a dead player dead for good.
+  if (index < 0 || index >= CheckpointCount()) return;
   CancelPlayerRespawn();
   if (CheckpointParticipant* player = m_player.Get()) SetCheckpoint(*player, index);
 }

@@ -30,9 +30,11 @@
 namespace tmpl {
 
 // Listeners find the manager among the components of its object by these.
-class IPlayerDiedNotifier {
+// Every checkpoint manager of a game raises PlayerDied when the player dies
+// (as its respawn wait starts) and PlayerRespawned when that respawn runs.
+class IPlayerDiedAction {
  public:
-  virtual ~IPlayerDiedNotifier() = default;
+  virtual ~IPlayerDiedAction() = default;
   virtual engine::Event<>& PlayerDied() = 0;
 };
 class ICheckpointNotifier {
@@ -47,16 +49,16 @@ class ICheckpointNotifier {
   // -1 for an object that is no checkpoint.
   virtual int IndexOf(const engine::GameObject& checkpoint) const = 0;
 };
-class IPlayerRespawnedNotifier {
+class IPlayerRespawnedAction {
  public:
-  virtual ~IPlayerRespawnedNotifier() = default;
+  virtual ~IPlayerRespawnedAction() = default;
   virtual engine::Event<>& PlayerRespawned() = 0;
 };
 
 class Parkour_CheckpointManager : public engine::Component,
-                                  public IPlayerDiedNotifier,
+                                  public IPlayerDiedAction,
                                   public ICheckpointNotifier,
-                                  public IPlayerRespawnedNotifier {
+                                  public IPlayerRespawnedAction {
  public:
   static constexpr float kRespawnDelay = 2.0f;
 
@@ -67,7 +69,9 @@ class Parkour_CheckpointManager : public engine::Component,
   // checkpoint (for the player raises OnPlayerCheckpointReached and
   // OnCheckpointChanged) and respawns it there at once.
   void SetCheckpoint(CheckpointParticipant& participant, int index);
-  // Cancels a pending player respawn, then SetCheckpoint for the player.
+  // For an index of the list: cancels a pending player respawn, then
+  // SetCheckpoint for the player. Ignored otherwise (a dead player's
+  // respawn goes on).
   void MovePlayerToCheckpoint(int index);
   // Cancels a pending player respawn; respawns the player, raises
   // OnCheckpointChanged, respawns every bot.

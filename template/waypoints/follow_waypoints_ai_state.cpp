@@ -42,14 +42,20 @@ void FollowWaypointsAIState::GoToRandomNextWaypoint() {
 void FollowWaypointsAIState::OnUpdate(float deltaTime) {
   if (OnUpdateHook) OnUpdateHook(deltaTime);
   Waypoint* current = m_currentWaypoint.Get();
-  if (!current || !current->CanMove) return;
+  if (!current) return;
+  if (!current->CanMove) {
+    // Held short of a closed node; a bot told to walk on with its last
+    // input would run past the node and off the route.
+    Stop();
+    return;
+  }
   m_waitComponent.Tick(deltaTime);
   if (m_waitComponent.active()) return;
-  if (MoveTo(target_, horizontalMargin_, verticalMargin_)) OnArrival();
+  if (MoveTo(target_, horizontalMargin_, verticalMargin_)) OnWaypointReached();
   UpdateJump();
 }
 
-void FollowWaypointsAIState::OnArrival() {
+void FollowWaypointsAIState::OnWaypointReached() {
   Waypoint* current = m_currentWaypoint.Get();
   if (!current) return;
   Stop();

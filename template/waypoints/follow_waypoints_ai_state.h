@@ -1,8 +1,8 @@
 #pragma once
 // Walks a bot along a waypoint graph: at every node it picks one successor
 // at random, aims at a random point near it, pauses briefly on arrival and
-// finishes at a node without successors (Finished). A closed node holds the
-// bot with its last input. An optional look-ahead trigger box asks for a
+// finishes at a node without successors (Finished). While the node it walks
+// to is closed (CanMove false) the bot stands still. An optional look-ahead trigger box asks for a
 // jump when it touches a deadly obstacle, so bots hop over it.
 
 #include <functional>
@@ -31,6 +31,11 @@ class FollowWaypointsAIState : public AIState {
   // Walks on to a random successor of the current node; a missing successor
   // is logged and the current target kept.
   virtual void GoToRandomNextWaypoint();
+  // Runs when the bot arrives at the current node: it stops, and then either
+  // pauses and walks on to a random successor, or, at a node without
+  // successors, finishes the walk. Game waypoints override it for their own
+  // stops (digging, training) and call the base to walk on as usual.
+  virtual void OnWaypointReached();
 
   // Starts (or restarts) the walk at the node with a new aim point.
   void SetWaypoint(Waypoint* waypoint);
@@ -41,6 +46,8 @@ class FollowWaypointsAIState : public AIState {
   float horizontalMargin() const { return horizontalMargin_; }
   float verticalMargin() const { return verticalMargin_; }
   const AIWaitTimer& waitComponent() const { return m_waitComponent; }
+  // Clear() on it ends the pause at once.
+  AIWaitTimer& waitComponent() { return m_waitComponent; }
   AIJumpRequest& jumpComponent() { return m_jumpComponent; }
 
   engine::Ref<Waypoint> m_currentWaypoint;
@@ -54,8 +61,6 @@ class FollowWaypointsAIState : public AIState {
   UpdateHook OnUpdateHook;
 
  protected:
-  void OnArrival();
-
   float horizontalMargin_ = 1.0f;
   float verticalMargin_ = 1.0f;
   engine::Vec3 randomOffset_{0.0f};

@@ -155,19 +155,23 @@ TEST_F(WaypointTest, NodeOverridesSetThePauseMarginAndAimPoint) {
   EXPECT_TRUE(bot.followWaypoints->waitComponent().active());
 }
 
-TEST_F(WaypointTest, AClosedNodeHoldsTheLastInputUntilReopened) {
+TEST_F(WaypointTest, AClosedNodeStopsTheBotShortOfItUntilReopened) {
   Waypoint& start = Create("Start").AddComponent<Waypoint>();
   start.transform().SetPosition({-20, 0, 10});
   TemplateBot bot = SpawnBot({-20, 0, 0}, &start);
   Steps(5);
-  const Vec3 input = bot.input().MoveInput;
-  ASSERT_GT(glm::length(input), 0.9f);
+  ASSERT_GT(glm::length(bot.input().MoveInput), 0.9f);
   start.SetCanMove(false);
   const Vec3 target = bot.followWaypoints->target();
-  Steps(10);
-  EXPECT_EQ(bot.input().MoveInput, input);
+  Steps(30);  // braking
+  const Vec3 held = bot.motor()->transientPosition();
+  Steps(50);
+  EXPECT_EQ(bot.input().MoveInput, Vec3(0.0f));
+  EXPECT_LT(Planar(bot.motor()->transientPosition(), held), 0.05f);
+  EXPECT_GT(Planar(held, start.position()), 5.0f);  // short of the node, not past it
   EXPECT_EQ(bot.followWaypoints->target(), target);
   EXPECT_EQ(bot.followWaypoints->currentWaypoint(), &start);
+  EXPECT_FALSE(bot.followWaypoints->Finished);
   start.SetCanMove(true);
   EXPECT_GT(StepUntil(200, [&] { return bot.followWaypoints->Finished; }), 0);
 }
