@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "frame/save/save_store.h"
 
 namespace tmpl {
@@ -13,8 +14,7 @@ namespace {
 constexpr const char* kLog = "GearUnlockRegistry";
 
 bool IsInt(const nlohmann::json& value) {
-  return value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN &&
-         value.get<std::int64_t>() <= INT32_MAX;
+  return engine::JsonAs<int>(value).has_value();
 }
 }  // namespace
 
@@ -40,8 +40,14 @@ std::string GearUnlockRegistry::ToJson(const GearSaveContainer& container) {
 }
 
 std::optional<GearSaveContainer> GearUnlockRegistry::Parse(std::string_view text) {
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded() || !root.is_object()) return std::nullopt;
+  std::string error;
+  const std::optional<nlohmann::json> parsed = engine::ParseJson(text, error);
+  if (!parsed) {
+    engine::Log::Warning(kLog, "saved gear text is not JSON: {}", error);
+    return std::nullopt;
+  }
+  const nlohmann::json& root = *parsed;
+  if (!root.is_object()) return std::nullopt;
   GearSaveContainer container;
   if (const auto vs = root.find("vs"); vs != root.end()) {
     if (IsInt(*vs)) {
@@ -62,7 +68,7 @@ std::optional<GearSaveContainer> GearUnlockRegistry::Parse(std::string_view text
                             IsInt(element["unlock"]);
     if (!wellFormed) {
       engine::Log::Warning(kLog, "saved gear entry {} skipped: not an object of integers",
-                           element.dump());
+                           engine::JsonPreview(element));
       continue;
     }
     container.gears.push_back({element["id"].get<int>(), element["unlock"].get<int>()});
