@@ -1,10 +1,14 @@
 // The hub executable end to end: a fresh profile, the trace of a run, the UI
 // dump, scripts and the option errors.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -21,9 +25,11 @@ struct RunResult {
   std::string out;  // standard output (with standard error when asked)
 };
 
-RunResult RunHub(const std::string& arguments, bool withStderr = false) {
-  const std::string command =
-      std::string(HUB_BINARY) + " " + arguments + (withStderr ? " 2>&1" : " 2>/dev/null");
+RunResult RunHub(const std::string& arguments, bool withStderr = false, int killAfterSeconds = 0) {
+  const std::string killer =
+      killAfterSeconds > 0 ? "timeout -s KILL " + std::to_string(killAfterSeconds) + " " : "";
+  const std::string command = killer + std::string(HUB_BINARY) + " " + arguments +
+                              (withStderr ? " 2>&1" : " 2>/dev/null");
   RunResult result;
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -232,15 +238,61 @@ TEST_F(HubTest, BadOptionsAndFilesExitWithStatusTwo) {
         Case{"--device /no/such/file.json", "--device: no such file"},
         Case{"--data /no/such/folder", "--data: no such folder"},
         Case{"--script /no/such/script.txt", "--script: no such file"},
-        Case{"--script " + bad, "script.txt:2: \"two\" is not a time"}}) {
+        Case{"--script " + bad, "script.txt:2: \"two\" is not a time"},
+        // Lengths whose count of frames does not fit, or is no number.
+        Case{"--seconds 1e18", "--seconds 1e18 is more frames than a run can count"},
+        Case{"--seconds 1e400", "--seconds needs a number"}, Case{"--seconds nan", "of at least 0"},
+        Case{"--frames 99999999999999999999", "--frames needs a whole number from 0 to"},
+        Case{"--frames -1", "--frames needs a whole number"},
+        Case{"--screenshot x.png --at 1e17", "--at 1e17 is too far in the game"},
+        Case{"--screenshot x.png --at inf", "--at needs seconds"}}) {
     const RunResult run = RunHub(c.arguments + Profile(), /*withStderr=*/true);
     EXPECT_EQ(run.status, 2) << c.arguments;
     EXPECT_TRUE(Has(run.out, c.message)) << c.arguments << ": " << run.out;
   }
   const RunResult help = RunHub("--help");
+  EXPECT_EQ(RunHub("--seconds 0" + Profile()).status, 0) << "the largest and smallest still run";
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(Has(help.out, "--dump-ui"));
   EXPECT_TRUE(Has(help.out, "--script FILE"));
+}
+
+// Each file the game keeps in the profile folder, replaced by something
+// that is not a file: the game says so and reaches the home screen, never
+// blocking on it.
+TEST_F(HubTest, ProfileEntriesThatAreNotFilesAreRefusedAndTheHubReachesHome) {
+  for (const char* name :
+       {"prefs.sqlite", "prefs.sqlite-wal", "analytics_events.jsonl", "notifications.json"}) {
+    for (bool pipe : {true, false}) {
+      SCOPED_TRACE(std::string(name) + (pipe ? " as a named pipe" : " as a folder"));
+      const std::string profile = dir_.File(std::string("p-") + name + (pipe ? "-pipe" : "-dir"));
+      std::filesystem::create_directories(profile);
+      const std::string entry = profile + "/" + name;
+      if (pipe) {
+        ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0);
+      } else {
+        std::filesystem::create_directory(entry);
+      }
+      // A run that blocks is killed, and fails, instead of holding the suite.
+      const RunResult run = RunHub("--seconds 12 --trace --profile " + profile + NoAppOpen(),
+                                   /*withStderr=*/true, /*killAfterSeconds=*/120);
+      EXPECT_EQ(run.status, 0) << run.out;
+      EXPECT_GT(TimeOf(run.out, " scene Home active"), 10.0) << run.out;
+      EXPECT_TRUE(Has(run.out, entry)) << "the log line names the entry";
+    }
+  }
+}
+
+TEST_F(HubTest, TraceThatCannotBeWrittenFailsTheRun) {
+  const std::string errors = dir_.File("errors.txt");
+  const std::string command = "timeout -s KILL 120 " + std::string(HUB_BINARY) +
+                              " --seconds 1 --trace" + Profile() + " >/dev/full 2>" + errors;
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream in(errors);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(Has(text, "hub: cannot write the standard output")) << text;
 }
 
 }  // namespace
