@@ -28,9 +28,9 @@ class HomeUIController : public engine::SingletonComponent<HomeUIController> {
 
   void Start() override;
 
-  // Shows the loading screen; when its bar is full, runs done, then shows or
-  // hides the settings popup's home button; hides the screen at that moment
-  // when autoHide. The index is passed through.
+  // Shows the loading screen; when its bar is full, shows or hides the
+  // settings popup's home button, then runs done; hides the screen at that
+  // moment when autoHide. The index is passed through.
   void ShowLoading(int index, std::function<void()> done, bool autoHide, bool showHomeButton);
   void HideLoading();
   // The home panel, with home music.
