@@ -266,6 +266,12 @@ void AdsManager::ShowAdBreakInterstitial(int index, where placement, bool force,
                  force ? "requested (ad break, forced)" : "requested (ad break)");
   std::string closed = InterstitialGateClosedBy();
   if (closed.empty() && !ads_break_on) closed = "ad breaks are off";
+  // One overlay at a time: a request while it runs is dropped before it is
+  // logged or hides anything, so each ad break logs and shows once.
+  InitGame* boot = InitGame::Instance();
+  if (closed.empty() && boot && boot->IsAdBreakOverlayRunning()) {
+    closed = "an ad break is already under way";
+  }
   if (!closed.empty()) {
     AdTrace::Write(kInter, placement, fmt::format("skipped ({})", closed));
     return;
@@ -284,7 +290,7 @@ void AdsManager::ShowAdBreakInterstitial(int index, where placement, bool force,
       if (AdsManager* live = self.Get()) live->HighEngagementFollowUp();
     };
   }
-  if (InitGame* boot = InitGame::Instance()) {
+  if (boot) {
     boot->ShowAdBreakOverlay(std::move(show), std::move(end));
   } else {
     engine::Log::Warning(kContext, "no ad-break overlay; showing the interstitial at once");
