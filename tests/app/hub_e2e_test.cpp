@@ -17,6 +17,7 @@
 
 #include "engine/data/data_assets.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -281,6 +282,42 @@ TEST_F(HubTest, ProfileEntriesThatAreNotFilesAreRefusedAndTheHubReachesHome) {
       EXPECT_TRUE(Has(run.out, entry)) << "the log line names the entry";
     }
   }
+}
+
+// A profile folder the game cannot write: what was saved still loads (the
+// music switched off shows Off), and the game says once that nothing will be
+// saved. The second run is made by a user without write access.
+TEST_F(HubTest, AProfileThatCannotBeWrittenStillLoadsItsSavedValues) {
+  const std::string profile = dir_.File("profile");
+  const std::string musicOff = Script(
+      "at 12 tap Settings\n"
+      "at 13 tap Hub/PopupCanvas/SettingPopup/Main/MusicButton\n");
+  ASSERT_EQ(RunHub("--seconds 14 --script " + musicOff + Profile() + NoAppOpen()).status, 0);
+
+  const std::string openSettings = Script("at 12 tap Settings\n");
+  const std::string out = dir_.File("out.txt");
+  std::ofstream(out).close();
+  std::filesystem::permissions(out, std::filesystem::perms::all);
+  engine::testing::OpenToEveryone(profile + "/prefs.sqlite");
+  engine::testing::OpenToEveryone(openSettings);
+  engine::testing::OpenToEveryone(dir_.File("no_app_open.json"));
+  std::filesystem::permissions(profile, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  const std::string command = "timeout -s KILL 120 " + std::string(HUB_BINARY) +
+                              " --seconds 13 --dump-ui --script " + openSettings + Profile() +
+                              NoAppOpen() + " >" + out + " 2>&1";
+  const int status = engine::testing::RunUnprivileged([&] {
+    const int s = std::system(command.c_str());
+    return WIFEXITED(s) ? WEXITSTATUS(s) : 98;
+  });
+  std::filesystem::permissions(profile, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
+  std::ifstream in(out);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(status, 0) << text;
+  EXPECT_TRUE(Has(text, "Hub/PopupCanvas/SettingPopup/Main/MusicButton/Off text")) << text;
+  EXPECT_FALSE(Has(text, "Hub/PopupCanvas/SettingPopup/Main/MusicButton/On text")) << text;
+  EXPECT_TRUE(Has(text, "nothing will be saved this run")) << text;
 }
 
 TEST_F(HubTest, TraceThatCannotBeWrittenFailsTheRun) {
