@@ -95,7 +95,8 @@ std::optional<std::string> ParseHubOptions(int argc, char** argv, HubOptions& ou
       if (ec != std::errc() || ptr != v.data() + v.size() || !std::isfinite(s) || s < 0) {
         return "--seconds needs a number of seconds of at least 0, got \"" + std::string(v) + "\"";
       }
-      if (!FramesFit(s, 1)) return "--seconds " + std::string(v) + " is more frames than a run can count";
+      if (!FramesFit(s, 1))
+        return "--seconds " + std::string(v) + " is more frames than a run can count";
       out.seconds = s;
     } else if (arg == "--frames") {
       long n = 0;

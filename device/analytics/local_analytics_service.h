@@ -4,8 +4,8 @@
 // ("params" is absent for an event logged by name alone; "time" is the
 // device clock in real seconds). Every logged event is also kept in memory.
 
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>

@@ -89,7 +89,8 @@ void ConfigReader::ReadText(std::string_view key, std::string& out, bool secret)
     engine::Log::Error("DeviceConfig",
                        "{}: field \"{}\" must be a text, got a {} ({}); using the "
                        "default",
-                       source_, FieldPath(key), v->type_name(), MaskSecret(engine::JsonPreview(*v)));
+                       source_, FieldPath(key), v->type_name(),
+                       MaskSecret(engine::JsonPreview(*v)));
   } else {
     Reject(key, "must be a text", *v, "\"" + out + "\"");
   }

@@ -7,8 +7,8 @@
 #include "device/config/config_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
-#include "engine/data/json_read.h"
 #include "engine/data/data_root.h"
+#include "engine/data/json_read.h"
 
 namespace device {
 namespace {
@@ -159,7 +159,8 @@ DeviceConfig LoadDeviceConfig(const std::filesystem::path& path) {
   std::string error;
   const std::optional<std::string> text = engine::ReadRegularFile(path, error);
   if (!text) {
-    engine::Log::Error("DeviceConfig", "{}: cannot read the file ({}); using the defaults for every field",
+    engine::Log::Error("DeviceConfig",
+                       "{}: cannot read the file ({}); using the defaults for every field",
                        path.string(), error);
     return DeviceConfig{};
   }

@@ -78,7 +78,9 @@ constexpr std::int64_t kMaxMillis =
 // field (where.key) when it is missing or does not fit.
 template <typename T>
 T Field(const json& object, std::string_view key, const std::string& where) {
-  if (!object.is_object()) throw std::runtime_error(fmt::format("{} must be an object", where.empty() ? "the file" : where));
+  if (!object.is_object())
+    throw std::runtime_error(
+        fmt::format("{} must be an object", where.empty() ? "the file" : where));
   const auto it = object.find(key);
   if (it == object.end()) {
     throw std::runtime_error(fmt::format("field \"{}{}\" is missing", where, key));
@@ -94,8 +96,8 @@ T Field(const json& object, std::string_view key, const std::string& where) {
 int Id(const json& object, std::string_view key, const std::string& where) {
   const int id = Field<int>(object, key, where);
   if (id < 0 || id > kMaxId) {
-    throw std::runtime_error(fmt::format("field \"{}{}\" must be from 0 to {}, got {}", where, key,
-                                         kMaxId, id));
+    throw std::runtime_error(
+        fmt::format("field \"{}{}\" must be from 0 to {}, got {}", where, key, kMaxId, id));
   }
   return id;
 }

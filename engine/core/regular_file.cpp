@@ -97,7 +97,8 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
   return text;
 }
 
-std::FILE* OpenRegularFile(const std::filesystem::path& path, const char* mode, std::string& error) {
+std::FILE* OpenRegularFile(const std::filesystem::path& path, const char* mode,
+                           std::string& error) {
   const std::string_view m(mode);
   int flags = O_RDONLY;
   if (m.starts_with('a')) {

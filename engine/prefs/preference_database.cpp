@@ -242,9 +242,8 @@ PreferenceDatabase::OpenResult PreferenceDatabase::OpenFile(std::vector<Row>& ro
     for (const char* mode : {"mode=ro", "immutable=1"}) {
       Close();
       const std::string uri = "file:" + UriPath(path_) + "?" + mode;
-      int rc = sqlite3_open_v2(uri.c_str(), &db_,
-                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                               nullptr);
+      int rc = sqlite3_open_v2(
+          uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
       if (rc != SQLITE_OK) {
         Classify(rc, "open");
         continue;

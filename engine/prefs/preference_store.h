@@ -101,7 +101,7 @@ class PreferenceStore {
 
   std::string path_;  // empty for an in-memory store
   std::unique_ptr<PreferenceDatabase> db_;
-  bool readOnly_ = false;  // the file was read but cannot be written
+  bool readOnly_ = false;    // the file was read but cannot be written
   std::int64_t nextId_ = 1;  // above every row id of the file
   int failedCommits_ = 0;    // consecutive failures, to log each streak once
   std::string lastFailure_;

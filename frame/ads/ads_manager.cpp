@@ -381,9 +381,9 @@ void AdsManager::ShowAppOpen() {
     AdTrace::Write(kAppOpen, "skipped (none loaded or another ad shows)");
     return;
   }
-  const int capping = PositiveOr(saved_keys::kOpenAdsCappingTime.Get(),
-                                 saved_keys::kOpenAdsCappingTime.fallback,
-                                 saved_keys::kOpenAdsCappingTime.format);
+  const int capping =
+      PositiveOr(saved_keys::kOpenAdsCappingTime.Get(), saved_keys::kOpenAdsCappingTime.fallback,
+                 saved_keys::kOpenAdsCappingTime.format);
   if (!(Now() - last_app_open_time > static_cast<float>(capping))) {
     AdTrace::Write(kAppOpen, fmt::format("skipped (capped, {:.1f} s since the last)",
                                          Now() - last_app_open_time));

@@ -129,7 +129,8 @@ bool InitGame::TryGetRemoteValue(const device::RemoteConfigService& service, std
     if (!d::ReadsAsBool(text)) return d::ReportUnreadable(key, "boolean", text), false;
     out = value.AsBool();
   } else if constexpr (std::is_same_v<T, int>) {
-    if (!d::ReadsAsInt(text)) return d::ReportUnreadable(key, "whole number that fits", text), false;
+    if (!d::ReadsAsInt(text))
+      return d::ReportUnreadable(key, "whole number that fits", text), false;
     out = static_cast<int>(value.AsInt());
   } else if constexpr (std::is_same_v<T, long> || std::is_same_v<T, long long>) {
     if (!d::ReadsAsWhole(text)) return d::ReportUnreadable(key, "whole number", text), false;

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -29,8 +29,8 @@ struct RunResult {
 RunResult RunHub(const std::string& arguments, bool withStderr = false, int killAfterSeconds = 0) {
   const std::string killer =
       killAfterSeconds > 0 ? "timeout -s KILL " + std::to_string(killAfterSeconds) + " " : "";
-  const std::string command = killer + std::string(HUB_BINARY) + " " + arguments +
-                              (withStderr ? " 2>&1" : " 2>/dev/null");
+  const std::string command =
+      killer + std::string(HUB_BINARY) + " " + arguments + (withStderr ? " 2>&1" : " 2>/dev/null");
   RunResult result;
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;

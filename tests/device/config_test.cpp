@@ -126,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{R"("mediation": {"sdkKey": 123456789012345})", "mediation.sdkKey"},
         // Numbers too large for the field's type, and values of no type.
         BadField{R"("consent": {"errorCode": 4294967296})", "consent.errorCode"},
-        BadField{R"("appOpen": {"revenueMicros": 18446744073709551615})",
-                 "appOpen.revenueMicros"},
+        BadField{R"("appOpen": {"revenueMicros": 18446744073709551615})", "appOpen.revenueMicros"},
         BadField{R"("consent": {"updateSeconds": null})", "consent.updateSeconds"},
         BadField{R"("review": {"requestSeconds": [[[1]]]})", "review.requestSeconds"},
         // File names are plain names inside the profile folder.

@@ -120,10 +120,12 @@ TEST_F(NotificationsTest, CorruptFileIsSetAsideAndTheServiceStartsEmpty) {
       {R"({"nextId": null, "channels": [], "notifications": []})", "\"nextId\""},
       {R"({"nextId": 1, "channels": {}, "notifications": []})", "\"channels\""},
       {R"({"nextId": 1, "channels": [], "notifications": [{"id": 2147483647, "channel": "c",
-           "fireTimeMs": 0, )" + std::string(kOne) + "}]}",
+           "fireTimeMs": 0, )" +
+           std::string(kOne) + "}]}",
        "notifications[0].id"},
       {R"({"nextId": 1, "channels": [], "notifications": [{"id": 2, "channel": "c",
-           "fireTimeMs": 9223372036854775807, )" + std::string(kOne) + "}]}",
+           "fireTimeMs": 9223372036854775807, )" +
+           std::string(kOne) + "}]}",
        "notifications[0].fireTimeMs"},
       {R"({"nextId": 1, "channels": [{"id": "c", "name": "n", "description": "d",
            "importance": "high"}], "notifications": []})",
@@ -174,8 +176,8 @@ TEST_F(NotificationsTest, EntryThatIsNotAFileStartsEmptyWithoutBlockingAndIsLeft
     EXPECT_TRUE(service->List().empty());
     EXPECT_EQ(CountLog(engine::LogLevel::Error, file.string()), 1);
     service->SendNotification(At(hours(1), "A"), "reengage");  // the write fails, it does not block
-    EXPECT_EQ(std::filesystem::status(file).type(), pipe ? std::filesystem::file_type::fifo
-                                                         : std::filesystem::file_type::directory);
+    EXPECT_EQ(std::filesystem::status(file).type(),
+              pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
     std::filesystem::remove(file);
   }
 }

@@ -191,19 +191,19 @@ TEST_F(DataAssetsTest, BadFieldsAreNamedByTheirJsonPointer) {
       {R"({"title": "T", "waves": 1, "size": {"x": 1}, "spawns": []})",
        "field /size/y:", "missing required"},
       // Values that fit no type of the record, or none at all.
-      {R"({"title": "T", "waves": null, "size": [1, 1], "spawns": []})", "field /waves:",
-       "expected an integer"},
+      {R"({"title": "T", "waves": null, "size": [1, 1], "spawns": []})",
+       "field /waves:", "expected an integer"},
       {R"({"title": null, "waves": 1, "size": [1, 1], "spawns": []})", "field /title:", "string"},
       {R"({"title": "T", "waves": 1, "speed": 1e300, "size": [1, 1], "spawns": []})",
        "field /speed:", "finite number"},
-      {R"({"title": "T", "waves": 1, "size": [1, -1e39], "spawns": []})", "field /size/1:",
-       "finite number"},
+      {R"({"title": "T", "waves": 1, "size": [1, -1e39], "spawns": []})",
+       "field /size/1:", "finite number"},
       {R"({"title": "T", "waves": 18446744073709551615, "size": [1, 1], "spawns": []})",
        "field /waves:", "out of range"},
-      {R"({"title": "T", "waves": 1, "size": [1, 1], "spawns": {"a": 1}})", "field /spawns:",
-       "array"},
-      {R"({"title": "T", "waves": 1e999, "size": [1, 1], "spawns": []})", "invalid JSON:",
-       "number overflow"},
+      {R"({"title": "T", "waves": 1, "size": [1, 1], "spawns": {"a": 1}})",
+       "field /spawns:", "array"},
+      {R"({"title": "T", "waves": 1e999, "size": [1, 1], "spawns": []})",
+       "invalid JSON:", "number overflow"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);

@@ -468,9 +468,10 @@ TEST_F(PreferenceStoreTest, FolderThatCannotBeWrittenStillLoadsTheSavedValues) {
     ASSERT_TRUE(store->Commit());
   }
   OpenToEveryone(path_);
-  std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_write |
-                                                   std::filesystem::perms::group_write |
-                                                   std::filesystem::perms::others_write,
+  std::filesystem::permissions(folder_.path(),
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
                                std::filesystem::perm_options::remove);
   const int status = RunUnprivileged([this] {
     LogCapture log;

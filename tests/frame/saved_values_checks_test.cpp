@@ -109,8 +109,7 @@ TEST_F(SavedValuesChecksTest, RemoteTimesAtOrBelowZeroGiveTheirDefault) {
       {"inter_capping_time", -5, [](const AdsManager& a) { return a.inter_capping_seconds; }, 30},
       {"inter_capping_time", 12, [](const AdsManager& a) { return a.inter_capping_seconds; }, 12},
       {"ads_break_time", 0, [](const AdsManager& a) { return a.ads_break_seconds; }, 35},
-      {"afk_inter_capping_time", -1, [](const AdsManager& a) { return a.afk_capping_seconds; },
-       20},
+      {"afk_inter_capping_time", -1, [](const AdsManager& a) { return a.afk_capping_seconds; }, 20},
       {"user_highly_engagement_duration", 0,
        [](const AdsManager& a) { return a.high_engagement_spacing; }, 40},
       {"user_highly_engagement_time", -3,
@@ -129,8 +128,8 @@ TEST_F(SavedValuesChecksTest, RemoteTimesAtOrBelowZeroGiveTheirDefault) {
     logs_.Clear();
     ads.ReadSettings();
     EXPECT_EQ(c.used(ads), c.expected);
-    const bool replaced = c.stored < 0 || (c.stored == 0 && std::string(c.key).find(
-                                                                "no_inter") == std::string::npos);
+    const bool replaced =
+        c.stored < 0 || (c.stored == 0 && std::string(c.key).find("no_inter") == std::string::npos);
     EXPECT_EQ(logs_.Count(LogLevel::Warning, c.key), replaced ? 1 : 0);
     Prefs::DeleteKey(c.key);
   }

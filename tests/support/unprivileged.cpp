@@ -27,8 +27,9 @@ void OpenToEveryone(const std::string& path) {
   for (fs::path p = fs::absolute(path); !p.empty() && p != p.root_path(); p = p.parent_path()) {
     const fs::file_status status = fs::status(p, ec);
     if (ec) return;
-    fs::permissions(p, fs::is_directory(status) ? fs::perms::others_exec | fs::perms::others_read
-                                                 : fs::perms::others_read,
+    fs::permissions(p,
+                    fs::is_directory(status) ? fs::perms::others_exec | fs::perms::others_read
+                                             : fs::perms::others_read,
                     fs::perm_options::add, ec);
   }
 }

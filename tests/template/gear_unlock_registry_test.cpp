@@ -96,8 +96,8 @@ TEST_F(GearUnlockRegistryTest, UnlockOfAnUnknownOrUnlockedGearSavesNothing) {
 }
 
 TEST_F(GearUnlockRegistryTest, TextThatDoesNotParseIsReplacedByTheDefaultsWithALogLine) {
-  const std::string deep = R"({"vs":1,"gears":)" + std::string(100000, '[') +
-                           std::string(100000, ']') + "}";
+  const std::string deep =
+      R"({"vs":1,"gears":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
   for (const std::string& text :
        {std::string("{\"vs\":1,\"gears\":[{\"id\":0,"), std::string("not json"),
         std::string("[1,2]"), std::string("42"),
@@ -116,9 +116,10 @@ TEST_F(GearUnlockRegistryTest, TextThatDoesNotParseIsReplacedByTheDefaultsWithAL
 }
 
 TEST_F(GearUnlockRegistryTest, EntriesOfTheWrongShapeAreSkippedAndTheRestIsKept) {
-  SaveStore::SetGearSaveJson(R"({"vs":"x","gears":[{"id":"0","unlock":1},{"id":1,"unlock":true},7,)"
-                             R"({"id":2,"unlock":1},{"id":5000000000,"unlock":1},{"id":3,"unlock":null},)"
-                             R"({"id":3,"unlock":1e300},{"id":3.5,"unlock":1}]})");
+  SaveStore::SetGearSaveJson(
+      R"({"vs":"x","gears":[{"id":"0","unlock":1},{"id":1,"unlock":true},7,)"
+      R"({"id":2,"unlock":1},{"id":5000000000,"unlock":1},{"id":3,"unlock":null},)"
+      R"({"id":3,"unlock":1e300},{"id":3.5,"unlock":1}]})");
   const auto catalogue = Catalogue();
   GearUnlockRegistry::Load(&catalogue);
   EXPECT_FALSE(Unlocked(0));
