@@ -48,7 +48,7 @@ volatile std::sig_atomic_t g_interrupted = 0;
 
 void OnSignal(int) { g_interrupted = 1; }
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kFrameSeconds = kHubFrameSeconds;
 
 // Keeps a real-time loop at one frame per kFrameSeconds; a loop that fell
 // behind does not try to catch up.
@@ -200,5 +200,10 @@ int main(int argc, char** argv) {
   frame::SessionTrace::Open(nullptr);
   view.reset();
   engine::Log::Info("hub", "stopped after {} frames", engine::Time::frameCount());
+  // A trace or UI dump that did not reach its file is a failed run.
+  if ((options.trace || options.dumpUi) && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
+    std::fprintf(stderr, "hub: cannot write the standard output (trace or UI dump) in full\n");
+    exitCode = 1;
+  }
   return exitCode;
 }

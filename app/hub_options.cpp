@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <limits>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -11,6 +13,13 @@ template <typename T>
 bool ReadWhole(std::string_view text, T& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
+}
+
+// Whether seconds of game time give a count of frames that fits a long,
+// times scale (a screenshot run steps up to ten times as many frames).
+bool FramesFit(double seconds, double scale) {
+  const double frames = std::ceil(seconds / kHubFrameSeconds) * scale + 600;
+  return std::isfinite(frames) && frames < static_cast<double>(std::numeric_limits<long>::max());
 }
 
 }  // namespace
@@ -82,6 +91,7 @@ std::optional<std::string> ParseHubOptions(int argc, char** argv, HubOptions& ou
       if (ec != std::errc() || ptr != v.data() + v.size() || !std::isfinite(out.at) || out.at < 0) {
         return "--at needs seconds of game time of at least 0, got \"" + std::string(v) + "\"";
       }
+      if (!FramesFit(out.at, 10)) return "--at " + std::string(v) + " is too far in the game";
       atGiven = true;
     } else if (arg == "--seconds") {
       double s = 0;
@@ -90,11 +100,14 @@ std::optional<std::string> ParseHubOptions(int argc, char** argv, HubOptions& ou
       if (ec != std::errc() || ptr != v.data() + v.size() || !std::isfinite(s) || s < 0) {
         return "--seconds needs a number of seconds of at least 0, got \"" + std::string(v) + "\"";
       }
+      if (!FramesFit(s, 1))
+        return "--seconds " + std::string(v) + " is more frames than a run can count";
       out.seconds = s;
     } else if (arg == "--frames") {
       long n = 0;
       if (!value(v) || !ReadWhole(v, n) || n < 0) {
-        return "--frames needs a whole number of at least 0";
+        return "--frames needs a whole number from 0 to " +
+               std::to_string(std::numeric_limits<long>::max());
       }
       out.frames = n;
     } else if (arg == "--seed") {

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+// The run's frame: every frame advances the game clock by this much.
+inline constexpr double kHubFrameSeconds = 1.0 / 60.0;
+
 struct HubOptions {
   bool headless = false;          // no window even when a display is there
   std::optional<double> seconds;  // run this many seconds of frames, then stop

@@ -6,6 +6,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 
 namespace device {
 namespace {
@@ -57,20 +58,25 @@ std::optional<DeviceError> LocalAnalyticsService::Record(LoggedAnalyticsEvent ev
   if (settings_.logFails) {
     return DeviceError{kErrorLogFailed, "analytics rejected event \"" + event.name + "\""};
   }
-  if (!file_.is_open()) {
+  if (!file_) {
     filePath_ = FilePath();
-    file_.open(filePath_, std::ios::app);
+    std::string error;
+    file_.reset(engine::OpenRegularFile(filePath_, "a", error));
+    if (!file_) {
+      return DeviceError{kErrorFileWrite,
+                         "cannot write analytics file " + filePath_.string() + ": " + error};
+    }
   }
   // Unicode in names is kept; invalid UTF-8 is replaced instead of throwing.
   std::string line = ToJson(event, scheduler_.Now())
                          .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-  file_ << line << '\n';
-  file_.flush();
-  if (!file_) {
-    file_.close();
-    file_.clear();
+  line += '\n';
+  const bool written = std::fwrite(line.data(), 1, line.size(), file_.get()) == line.size();
+  if (!written || std::fflush(file_.get()) != 0) {
+    file_.reset();
     return DeviceError{kErrorFileWrite, "cannot write analytics file " + filePath_.string()};
   }
+  line.pop_back();
   engine::Log::Debug("Analytics", "{}", line);
   events_.push_back(std::move(event));
   return std::nullopt;

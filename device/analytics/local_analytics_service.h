@@ -4,8 +4,9 @@
 // ("params" is absent for an event logged by name alone; "time" is the
 // device clock in real seconds). Every logged event is also kept in memory.
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,7 +45,10 @@ class LocalAnalyticsService final : public AnalyticsService {
   AnalyticsSettings settings_;
   std::vector<LoggedAnalyticsEvent> events_;
   std::filesystem::path filePath_;
-  std::ofstream file_;
+  struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, CloseFile> file_;
   Lifetime lifetime_;
 };
 

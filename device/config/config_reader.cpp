@@ -1,10 +1,12 @@
 #include "device/config/config_reader.h"
 
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "device/core/secret.h"
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 
 namespace device {
 namespace {
@@ -43,7 +45,7 @@ std::string ConfigReader::FieldPath(std::string_view key) const {
 void ConfigReader::Reject(std::string_view key, std::string_view rule, const nlohmann::json& got,
                           const std::string& keptDefault) {
   engine::Log::Error("DeviceConfig", "{}: field \"{}\" {}, got {}; using the default {}", source_,
-                     FieldPath(key), rule, got.dump(), keptDefault);
+                     FieldPath(key), rule, engine::JsonPreview(got), keptDefault);
 }
 
 void ConfigReader::Read(std::string_view key, bool& out) {
@@ -60,6 +62,20 @@ void ConfigReader::Read(std::string_view key, std::string& out) {
   ReadText(key, out, false);
 }
 
+void ConfigReader::ReadFileName(std::string_view key, std::string& out) {
+  std::string name = out;
+  ReadText(key, name, false);
+  if (name == out) return;
+  const bool plain = !name.empty() && name != "." && name != ".." &&
+                     name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+  if (plain) {
+    out = std::move(name);
+  } else {
+    Reject(key, "must be a plain file name inside the profile folder", nlohmann::json(name),
+           "\"" + out + "\"");
+  }
+}
+
 void ConfigReader::ReadSecret(std::string_view key, std::string& out) {
   ReadText(key, out, true);
 }
@@ -73,7 +89,8 @@ void ConfigReader::ReadText(std::string_view key, std::string& out, bool secret)
     engine::Log::Error("DeviceConfig",
                        "{}: field \"{}\" must be a text, got a {} ({}); using the "
                        "default",
-                       source_, FieldPath(key), v->type_name(), MaskSecret(v->dump()));
+                       source_, FieldPath(key), v->type_name(),
+                       MaskSecret(engine::JsonPreview(*v)));
   } else {
     Reject(key, "must be a text", *v, "\"" + out + "\"");
   }
@@ -82,8 +99,8 @@ void ConfigReader::ReadText(std::string_view key, std::string& out, bool secret)
 void ConfigReader::Read(std::string_view key, double& out, double min, double max) {
   const nlohmann::json* v = Find(key);
   if (!v) return;
-  if (v->is_number() && v->get<double>() >= min && v->get<double>() <= max) {
-    out = v->get<double>();
+  if (const std::optional<double> d = engine::JsonAs<double>(*v); d && *d >= min && *d <= max) {
+    out = *d;
     return;
   }
   std::string rule = max == std::numeric_limits<double>::max()
@@ -93,25 +110,20 @@ void ConfigReader::Read(std::string_view key, double& out, double min, double ma
 }
 
 void ConfigReader::Read(std::string_view key, int& out) {
-  std::int64_t wide = out;
   const nlohmann::json* v = Find(key);
   if (!v) return;
-  if (v->is_number_integer() && v->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-      v->get<std::int64_t>() <= std::numeric_limits<int>::max()) {
-    out = v->get<int>();
+  if (const std::optional<int> n = engine::JsonAs<int>(*v)) {
+    out = *n;
   } else {
-    Reject(key, "must be a whole number", *v, fmt::format("{}", wide));
+    Reject(key, "must be a whole number", *v, fmt::format("{}", out));
   }
 }
 
 void ConfigReader::Read(std::string_view key, std::int64_t& out, std::int64_t min) {
   const nlohmann::json* v = Find(key);
   if (!v) return;
-  if (v->is_number_integer() &&
-      !(v->is_number_unsigned() &&
-        v->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) &&
-      v->get<std::int64_t>() >= min) {
-    out = v->get<std::int64_t>();
+  if (const std::optional<std::int64_t> n = engine::JsonAs<std::int64_t>(*v); n && *n >= min) {
+    out = *n;
   } else {
     Reject(key, fmt::format("must be a whole number of at least {}", min), *v,
            fmt::format("{}", out));
@@ -121,9 +133,8 @@ void ConfigReader::Read(std::string_view key, std::int64_t& out, std::int64_t mi
 void ConfigReader::Read(std::string_view key, std::uint32_t& out) {
   const nlohmann::json* v = Find(key);
   if (!v) return;
-  if (v->is_number_unsigned() &&
-      v->get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()) {
-    out = v->get<std::uint32_t>();
+  if (const std::optional<std::uint32_t> n = engine::JsonAs<std::uint32_t>(*v)) {
+    out = *n;
   } else {
     Reject(key, "must be a whole number from 0 to 4294967295", *v, fmt::format("{}", out));
   }

@@ -27,6 +27,9 @@ class ConfigReader {
 
   void Read(std::string_view key, bool& out);
   void Read(std::string_view key, std::string& out);
+  // The name of a file inside the profile folder: a plain name, without a
+  // folder part ("a/b", "../b", "/tmp/b") and not "." or "..".
+  void ReadFileName(std::string_view key, std::string& out);
   // A text that is a secret: a rejected value shows only masked.
   void ReadSecret(std::string_view key, std::string& out);
   void Read(std::string_view key, double& out, double min, double max);

@@ -1,12 +1,14 @@
 #include "device/config/device_config_loader.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include "device/config/config_reader.h"
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/data/data_root.h"
+#include "engine/data/json_read.h"
 
 namespace device {
 namespace {
@@ -27,7 +29,7 @@ void ReadAnalytics(ConfigReader r, AnalyticsSettings& s) {
        DependencyStatus::Disabled, DependencyStatus::Other});
   r.Read("dependencyCheckSeconds", s.dependencyCheckSeconds, 0, kNoMax);
   r.Read("logFails", s.logFails);
-  r.Read("fileName", s.fileName);
+  r.ReadFileName("fileName", s.fileName);
 }
 
 void ReadRemoteConfig(ConfigReader r, RemoteConfigSettings& s,
@@ -103,7 +105,7 @@ void ReadAppOpen(ConfigReader r, AppOpenSettings& s) {
 void ReadNotifications(ConfigReader r, NotificationSettings& s) {
   r.Read("permissionSeconds", s.permissionSeconds, 0, kNoMax);
   r.Read("permissionGranted", s.permissionGranted);
-  r.Read("fileName", s.fileName);
+  r.ReadFileName("fileName", s.fileName);
 }
 
 void ReadReview(ConfigReader r, ReviewSettings& s) {
@@ -124,15 +126,14 @@ std::filesystem::path DefaultDeviceConfigPath() {
 DeviceConfig ParseDeviceConfig(std::string_view jsonText, std::string_view sourceName,
                                const std::filesystem::path& baseDir) {
   DeviceConfig config;
-  nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(jsonText, nullptr, /*allow_exceptions=*/true,
-                                 /*ignore_comments=*/true);
-  } catch (const nlohmann::json::parse_error& e) {
+  std::string error;
+  std::optional<nlohmann::json> parsed = engine::ParseJson(jsonText, error, {.comments = true});
+  if (!parsed) {
     engine::Log::Error("DeviceConfig", "{}: {}; using the defaults for every field", sourceName,
-                       e.what());
+                       error);
     return config;
   }
+  const nlohmann::json& root = *parsed;
   if (!root.is_object()) {
     engine::Log::Error("DeviceConfig",
                        "{}: the top level must be an object, got {}; using the "
@@ -155,18 +156,16 @@ DeviceConfig ParseDeviceConfig(std::string_view jsonText, std::string_view sourc
 }
 
 DeviceConfig LoadDeviceConfig(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string error;
+  const std::optional<std::string> text = engine::ReadRegularFile(path, error);
+  if (!text) {
     engine::Log::Error("DeviceConfig",
-                       "{}: cannot read the file; using the defaults for every "
-                       "field",
-                       path.string());
+                       "{}: cannot read the file ({}); using the defaults for every field",
+                       path.string(), error);
     return DeviceConfig{};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   engine::Log::Info("DeviceConfig", "reading {}", path.string());
-  return ParseDeviceConfig(text.str(), path.string(), path.parent_path());
+  return ParseDeviceConfig(*text, path.string(), path.parent_path());
 }
 
 }  // namespace device

@@ -1,5 +1,6 @@
 #include "device/notifications/local_notification_service.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/core/application.h"
@@ -48,6 +49,12 @@ int LocalNotificationService::SendNotification(const Notification& notification,
   if (!records_.channels.contains(channelId)) {
     engine::Log::Warning("Notifications", "notification sent on unregistered channel \"{}\"",
                          channelId);
+  }
+  // Past the largest int the ids would repeat, so the count stops there.
+  if (records_.nextId == std::numeric_limits<int>::max()) {
+    engine::Log::Error("Notifications", "no notification id is left; \"{}\" not scheduled",
+                       notification.title);
+    return 0;
   }
   int id = records_.nextId++;
   records_.notifications[id] = {id, std::string(channelId), notification};

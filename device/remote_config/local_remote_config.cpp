@@ -1,10 +1,11 @@
 #include "device/remote_config/local_remote_config.h"
 
-#include <fstream>
-#include <sstream>
+#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
+#include "engine/data/json_read.h"
 
 namespace device {
 namespace {
@@ -65,20 +66,19 @@ std::optional<RemoteConfigService::ValueMap> LocalRemoteConfig::ReadServer() con
   if (serverValues_) {
     server = *serverValues_;
   } else if (!settings_.serverFile.empty()) {
-    std::ifstream in(settings_.serverFile, std::ios::binary);
-    if (!in) {
-      engine::Log::Error("RemoteConfig", "{}: cannot read the server file; fetch failed",
-                         settings_.serverFile);
+    std::string error;
+    const std::optional<std::string> text = engine::ReadRegularFile(settings_.serverFile, error);
+    if (!text) {
+      engine::Log::Error("RemoteConfig", "{}: cannot read the server file ({}); fetch failed",
+                         settings_.serverFile, error);
       return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-      server = nlohmann::json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
-      engine::Log::Error("RemoteConfig", "{}: {}; fetch failed", settings_.serverFile, e.what());
+    std::optional<nlohmann::json> parsed = engine::ParseJson(*text, error, {.comments = true});
+    if (!parsed) {
+      engine::Log::Error("RemoteConfig", "{}: {}; fetch failed", settings_.serverFile, error);
       return std::nullopt;
     }
+    server = std::move(*parsed);
   }
   if (!server.is_object()) {
     engine::Log::Error("RemoteConfig",

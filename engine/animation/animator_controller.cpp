@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/data/data_assets.h"
+#include "engine/data/json_read.h"
 
 namespace engine {
 namespace {
@@ -17,12 +20,20 @@ using nlohmann::json;
 // Reads an optional number; a wrong type is reported and gives the fallback.
 float Number(const json& j, const char* key, float fallback, std::string_view where) {
   if (!j.contains(key)) return fallback;
-  const json& v = j[key];
-  if (!v.is_number() || !std::isfinite(v.get<double>())) {
+  const std::optional<float> v = JsonAs<float>(j[key]);
+  if (!v) {
     Log::Error(kLog, "{}: \"{}\" must be a number; using {}", where, key, fallback);
     return fallback;
   }
-  return v.get<float>();
+  return *v;
+}
+
+// A number read as a whole number, held to the range of int.
+int WholeNumber(const json& j, const char* key, std::string_view where) {
+  const double v = Number(j, key, 0.0f, where);
+  constexpr double kLow = static_cast<double>(std::numeric_limits<int>::min());
+  constexpr double kHigh = static_cast<double>(std::numeric_limits<int>::max());
+  return static_cast<int>(std::clamp(v, kLow, kHigh));
 }
 
 bool Flag(const json& j, const char* key, bool fallback, std::string_view where) {
@@ -57,7 +68,7 @@ std::vector<AnimationEvent> ReadEvents(const json& j, float length, std::string_
     event.time = std::clamp(Number(e, "time", 0.0f, at), 0.0f, length);
     event.stringParameter = Text(e, "string");
     event.floatParameter = Number(e, "float", 0.0f, at);
-    event.intParameter = static_cast<int>(Number(e, "int", 0.0f, at));
+    event.intParameter = WholeNumber(e, "int", at);
     events.push_back(std::move(event));
   }
   return events;
@@ -165,7 +176,7 @@ void ReadParameters(const json& root, AnimatorControllerData& data, std::string_
       parameter.defaultFloat = Number(p, "default", 0.0f, at);
     } else if (type == "int") {
       parameter.type = AnimatorParameterType::Int;
-      parameter.defaultInt = static_cast<int>(Number(p, "default", 0.0f, at));
+      parameter.defaultInt = WholeNumber(p, "default", at);
     } else if (type == "bool") {
       parameter.type = AnimatorParameterType::Bool;
       parameter.defaultBool = Flag(p, "default", false, at);

@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/data/data_assets.h"
+#include "engine/data/json_read.h"
 
 namespace engine {
 
@@ -31,10 +33,11 @@ AudioClipLibrary AudioClipLibrary::FromJson(const nlohmann::json& json, std::str
     const std::string name = entry["name"].get<std::string>();
     float length = 0.0f;
     if (entry.contains("length")) {
-      if (!entry["length"].is_number() || entry["length"].get<double>() < 0.0) {
+      const std::optional<float> given = JsonAs<float>(entry["length"]);
+      if (!given || *given < 0.0f) {
         Log::Error("Audio", "{}: clips[{}] ({}) has a bad length; using 0", source, i, name);
       } else {
-        length = entry["length"].get<float>();
+        length = *given;
       }
     }
     if (library.Contains(name)) {

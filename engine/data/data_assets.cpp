@@ -1,12 +1,12 @@
 #include "engine/data/data_assets.h"
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/data/data_root.h"
+#include "engine/data/json_read.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -75,23 +75,6 @@ bool FindPointer(const nlohmann::json& node, const nlohmann::json* target, std::
     }
   }
   return false;
-}
-
-// The JSON library's message without its "[json.exception.x.n] " prefix;
-// the "(/pointer) " that follows it, when present, goes to pointer.
-std::string SplitLibraryMessage(std::string_view what, std::string& pointer) {
-  if (what.starts_with("[json.exception.")) {
-    if (const std::size_t close = what.find("] "); close != std::string_view::npos) {
-      what.remove_prefix(close + 2);
-    }
-  }
-  if (what.starts_with('(')) {
-    if (const std::size_t close = what.find(") "); close != std::string_view::npos) {
-      pointer = std::string(what.substr(1, close - 1));
-      what.remove_prefix(close + 2);
-    }
-  }
-  return std::string(what);
 }
 
 }  // namespace
@@ -166,24 +149,18 @@ std::unique_ptr<nlohmann::json> DataAssets::ReadDocument(std::string_view relati
     Log::Error(kLogContext, "{}: data asset not found", path.string());
     return nullptr;
   }
-  if (!std::filesystem::is_regular_file(path, error)) {
-    Log::Error(kLogContext, "{}: data asset is not a file", path.string());
+  std::string why;
+  const std::optional<std::string> text = ReadRegularFile(path, why);
+  if (!text) {
+    Log::Error(kLogContext, "{}: data asset could not be read: {}", path.string(), why);
     return nullptr;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !in.is_open()) {
-    Log::Error(kLogContext, "{}: data asset could not be read", path.string());
+  std::optional<nlohmann::json> document = ParseJson(*text, why);
+  if (!document) {
+    Log::Error(kLogContext, "{}: invalid JSON: {}", path.string(), why);
     return nullptr;
   }
-  try {
-    return std::make_unique<nlohmann::json>(nlohmann::json::parse(text));
-  } catch (const nlohmann::json::exception& e) {
-    std::string pointer;
-    Log::Error(kLogContext, "{}: invalid JSON: {}", path.string(),
-               SplitLibraryMessage(e.what(), pointer));
-    return nullptr;
-  }
+  return std::make_unique<nlohmann::json>(std::move(*document));
 }
 
 void DataAssets::ReportConversionError(std::string_view relativePath,
@@ -201,7 +178,7 @@ void DataAssets::ReportConversionError(std::string_view relativePath,
     }
     message = e.what();
   } catch (const nlohmann::json::exception& e) {
-    message = SplitLibraryMessage(e.what(), pointer);
+    message = JsonErrorText(e.what(), &pointer);
   } catch (const std::exception& e) {
     message = e.what();
   } catch (...) {

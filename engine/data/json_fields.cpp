@@ -42,7 +42,7 @@ std::array<float, N> ReadFloats(const nlohmann::json& j, const std::array<const 
     if (j.size() != N) {
       throw DataError(j, fmt::format("expected {} of {} numbers, got {}", what, N, j.dump()));
     }
-    for (std::size_t i = 0; i < N; ++i) j[i].get_to(out[i]);
+    for (std::size_t i = 0; i < N; ++i) detail::ReadValue(j[i], std::to_string(i), j, out[i]);
   } else if (j.is_object()) {
     for (std::size_t i = 0; i < N; ++i) ReadField(j, names[i], out[i]);
   } else {

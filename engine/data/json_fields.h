@@ -11,17 +11,20 @@
 // Errors are thrown (DataError, or the JSON library's own errors, which
 // carry the JSON pointer of the value) and caught by DataAssets::Load, which
 // logs them and returns nullptr. Integer fields reject fractions and values
-// out of the field's range instead of truncating them.
+// out of the field's range instead of truncating them; floating-point fields
+// reject values that are not finite or do not fit.
 //
 // Also converts JSON to Vec2 / Vec3 ([x, y, z] or {"x":..,"y":..,"z":..})
 // and Color ("#RRGGBB", "#RRGGBBAA", [r, g, b(, a)] or {"r":..,.."a"?}).
 
+#include "engine/data/json_read.h"
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,12 +61,22 @@ void ReadValue(const nlohmann::json& value, std::string_view name, const nlohman
                T& out) {
   if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
     if (!value.is_number_integer()) {
-      throw DataError(owner, name, "expected an integer, got " + value.dump());
+      throw DataError(owner, name, "expected an integer, got " + JsonPreview(value));
     }
-    const bool fits = value.is_number_unsigned() ? std::in_range<T>(value.get<std::uint64_t>())
-                                                 : std::in_range<T>(value.get<std::int64_t>());
-    if (!fits) throw DataError(owner, name, "integer " + value.dump() + " is out of range");
-    out = value.get<T>();
+    const std::optional<T> v = JsonAs<T>(value);
+    if (!v) throw DataError(owner, name, "integer " + JsonPreview(value) + " is out of range");
+    out = *v;
+  } else if constexpr (std::is_floating_point_v<T>) {
+    const std::optional<T> v = JsonAs<T>(value);
+    if (!v) {
+      throw DataError(owner, name, "expected a finite number, got " + JsonPreview(value));
+    }
+    out = *v;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (!value.is_boolean()) {
+      throw DataError(owner, name, "expected a boolean (true or false), got " + JsonPreview(value));
+    }
+    out = value.get<bool>();
   } else {
     value.get_to(out);
   }

@@ -1,5 +1,6 @@
 #include "engine/prefs/preference_database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/prefs/wal_checkpointer.h"
 
 namespace engine {
@@ -92,6 +94,19 @@ bool HasSqliteHeader(const std::string& path) {
   return got == 0 || (got == sizeof header && std::memcmp(header, kMagic, sizeof header) == 0);
 }
 
+// path with the characters that end or escape the path of a URI encoded.
+std::string UriPath(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      out += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 bool Exists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::exists(path, ec);
@@ -138,7 +153,8 @@ void BindValue(sqlite3_stmt* statement, int first, std::int64_t id, int type, st
 
 }  // namespace
 
-PreferenceDatabase::PreferenceDatabase(std::string path) : path_(std::move(path)) {
+PreferenceDatabase::PreferenceDatabase(std::string path, bool readOnly)
+    : path_(std::move(path)), readOnly_(readOnly) {
   pending_.reserve(kBatchRows);
 }
 
@@ -147,14 +163,24 @@ PreferenceDatabase::~PreferenceDatabase() {
 }
 
 std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::string& path,
-                                                             std::vector<Row>& rows) {
+                                                             std::vector<Row>& rows,
+                                                             bool* readOnly) {
   rows.clear();
+  if (readOnly) *readOnly = false;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    // SQLite would block on a named pipe, or fail in odd ways on a folder.
+    if (std::string why = NotARegularFile(path + suffix); !why.empty()) {
+      Log::Error(kLogContext, "preference file {} {}; preferences will not be saved this run",
+                 path + suffix, why);
+      return nullptr;
+    }
+  }
   if (auto parent = std::filesystem::path(path).parent_path(); !parent.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(parent, ec);  // a failure shows up when opening
   }
 
-  std::unique_ptr<PreferenceDatabase> db(new PreferenceDatabase(path));
+  std::unique_ptr<PreferenceDatabase> db(new PreferenceDatabase(path, false));
   OpenResult result = db->OpenFile(rows);
   if (result == OpenResult::Corrupt) {
     db->Close();
@@ -174,6 +200,22 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::string& 
                path, db->lastError_, movedTo);
     result = db->OpenFile(rows);
   }
+  if (result == OpenResult::Failed && Exists(path)) {
+    // A file that cannot be written may still be read: its saved values
+    // are kept for this run.
+    db->Close();
+    rows.clear();
+    PreferenceDatabase reader(path, true);
+    if (reader.OpenFile(rows) == OpenResult::Ok) {
+      Log::Error(kLogContext,
+                 "preference file {} cannot be written ({}); its saved values are loaded but "
+                 "nothing will be saved this run",
+                 path, db->lastError_);
+      if (readOnly) *readOnly = true;
+      return nullptr;
+    }
+    rows.clear();
+  }
   if (result != OpenResult::Ok) {
     Log::Error(kLogContext, "cannot open preference file {}: {}; preferences will not be saved",
                path, db->lastError_);
@@ -191,6 +233,26 @@ PreferenceDatabase::OpenResult PreferenceDatabase::OpenFile(std::vector<Row>& ro
   if (!HasSqliteHeader(path_)) {
     lastError_ = "not a SQLite database";
     return OpenResult::Corrupt;
+  }
+  if (readOnly_) {
+    // Without write access to the folder SQLite cannot make the shared
+    // memory file of WAL mode; an immutable open reads the database file
+    // alone (the last commits of a run that crashed may sit in the WAL and
+    // are then not seen).
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+      Close();
+      const std::string uri = "file:" + UriPath(path_) + "?" + mode;
+      int rc = sqlite3_open_v2(
+          uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+      if (rc != SQLITE_OK) {
+        Classify(rc, "open");
+        continue;
+      }
+      sqlite3_extended_result_codes(db_, 1);
+      if (Configure() == OpenResult::Ok && Load(rows) == OpenResult::Ok) return OpenResult::Ok;
+      rows.clear();
+    }
+    return OpenResult::Failed;
   }
   int rc =
       sqlite3_open_v2(path_.c_str(), &db_,
@@ -244,10 +306,15 @@ PreferenceDatabase::OpenResult PreferenceDatabase::Configure() {
     return Classify(rc, "read schema");
   }
   const bool hasTables = answer == "2:2.0";
+  if (readOnly_ && !hasTables) {
+    lastError_ = "no preference tables";
+    return OpenResult::Failed;
+  }
   if (!hasTables && answer != "0:0.0") {
     lastError_ = "the tables pref_keys and pref_values are incomplete or of another kind";
     return OpenResult::Corrupt;
   }
+  if (readOnly_) return OpenResult::Ok;  // only read: no statements, no journal set-up
   if (hasTables) {
     if (OpenResult r = Prepare(); r != OpenResult::Ok) return r;
   }

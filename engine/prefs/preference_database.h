@@ -50,7 +50,15 @@ class PreferenceDatabase {
   // Opens or creates the file (and its folder) and reads every row into
   // `rows`; unreadable rows are logged. Returns nullptr (after logging an
   // error) when no usable file can be opened; `rows` is then empty.
-  static std::unique_ptr<PreferenceDatabase> Open(const std::string& path, std::vector<Row>& rows);
+  //
+  // A file that is there but cannot be opened for writing (a folder that
+  // cannot be written) is read without writing: `rows` then holds its
+  // values, one error line says that nothing will be saved this run, the
+  // result is nullptr and readOnly, when given, is set. Anything other than
+  // a regular file at path (a folder, a named pipe) is refused with an error
+  // line before it is opened.
+  static std::unique_ptr<PreferenceDatabase> Open(const std::string& path, std::vector<Row>& rows,
+                                                  bool* readOnly = nullptr);
 
   ~PreferenceDatabase();
   PreferenceDatabase(const PreferenceDatabase&) = delete;
@@ -83,7 +91,7 @@ class PreferenceDatabase {
     std::string_view text;
   };
 
-  explicit PreferenceDatabase(std::string path);
+  PreferenceDatabase(std::string path, bool readOnly);
   OpenResult OpenFile(std::vector<Row>& rows);
   OpenResult Configure();
   OpenResult Prepare();
@@ -97,6 +105,7 @@ class PreferenceDatabase {
   static int OnWalCommit(void* self, sqlite3* db, const char* name, int frames);
 
   std::string path_;
+  bool readOnly_ = false;  // opened only to read its rows
   std::string lastError_;
   sqlite3* db_ = nullptr;
   std::vector<PendingValue> pending_;

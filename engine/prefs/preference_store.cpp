@@ -19,7 +19,7 @@ PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(const std::string& path) : path_(path) {
   std::vector<PreferenceDatabase::Row> rows;
-  db_ = PreferenceDatabase::Open(path, rows);
+  db_ = PreferenceDatabase::Open(path, rows, &readOnly_);
   entries_.reserve(rows.size());
   for (auto& row : rows) {
     Entry entry;
@@ -135,6 +135,7 @@ void PreferenceStore::DeleteAll() {
 bool PreferenceStore::Commit() {
   if (!IsDirty()) return true;
   if (!path_.empty()) {
+    if (readOnly_) return false;  // said once when the file was opened
     if (!db_) {
       ReportFailure("the preference file could not be opened");
       return false;

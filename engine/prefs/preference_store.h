@@ -35,7 +35,9 @@ class PreferenceStore {
   // Backed by the SQLite file at `path` (created with its folder if
   // missing). A corrupt file is moved aside and a fresh one started; when no
   // file can be used at all the store works in memory and every commit that
-  // has changes to write fails.
+  // has changes to write fails. A file that can be read but not written
+  // (a folder without write access) gives its saved values; commits then
+  // fail without a log line of their own.
   explicit PreferenceStore(const std::string& path);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -99,6 +101,7 @@ class PreferenceStore {
 
   std::string path_;  // empty for an in-memory store
   std::unique_ptr<PreferenceDatabase> db_;
+  bool readOnly_ = false;    // the file was read but cannot be written
   std::int64_t nextId_ = 1;  // above every row id of the file
   int failedCommits_ = 0;    // consecutive failures, to log each streak once
   std::string lastFailure_;

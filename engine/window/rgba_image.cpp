@@ -2,10 +2,14 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 
 namespace engine {
 
@@ -37,16 +41,29 @@ std::uint8_t ToByte(float component) {
 
 namespace {
 
-// libpng reports errors through longjmp; the image API wraps that.
+// libpng reports errors through longjmp; the image API wraps that. The file
+// is opened here, only when it is a regular file (or absent), so that a
+// device or a named pipe at path is neither written nor removed.
 bool WriteFile(const std::string& path, const RgbaImage& image) {
+  std::string error;
+  std::FILE* file = OpenRegularFile(path, "wb", error);
+  if (!file) {
+    Log::Error("png", "cannot write {}: {}", path, error);
+    return false;
+  }
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
   png.format = PNG_FORMAT_RGBA;
-  bool ok = png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr) != 0;
+  bool ok = png_image_write_to_stdio(&png, file, 0, image.pixels.data(), 0, nullptr) != 0;
   if (!ok) Log::Error("png", "cannot write {}: {}", path, png.message);
   png_image_free(&png);
+  const bool flushed = std::fflush(file) == 0 && std::ferror(file) == 0;
+  if (std::fclose(file) != 0 || !flushed) {
+    if (ok) Log::Error("png", "cannot write {}: {}", path, std::strerror(errno));
+    ok = false;
+  }
   return ok;
 }
 
@@ -59,8 +76,9 @@ bool WritePng(const std::string& path, const RgbaImage& image) {
     return false;
   }
   if (WriteFile(path, image)) return true;
+  // A partly written file is removed; anything else at path is left alone.
   std::error_code ec;
-  std::filesystem::remove(path, ec);
+  if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
   return false;
 }
 

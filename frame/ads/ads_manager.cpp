@@ -24,8 +24,10 @@
 #include "frame/minigames/minigame_registry.h"
 #include "frame/rate/rate_manager.h"
 #include "frame/save/save_store.h"
+#include "frame/save/saved_keys.h"
 #include "frame/settings/game_settings.h"
 #include "frame/toast/ui_notify.h"
+#include "frame/util/checked_values.h"
 
 namespace frame {
 namespace {
@@ -121,17 +123,27 @@ void AdsManager::ReadSettings() {
   inter_on = SaveStore::GetInterAdOn();
   mrec_on = SaveStore::GetMrecAdOn();
   resume_ads_on = SaveStore::GetResumeAdsOn();
-  grace_seconds = SaveStore::GetOpenCount() > 1 ? SaveStore::GetNoInterDurationLaterOpen()
-                                                : SaveStore::GetNoInterDurationFirstOpen();
-  inter_capping_seconds = SaveStore::GetInterCappingTime();
+  // Times and intervals come from the remote configuration: one at or below
+  // 0 (or a grace or delay below 0) would turn its rule off or loop, so the
+  // listed default applies instead.
+  namespace keys = saved_keys;
+  const auto positive = [](const auto& key) {
+    return PositiveOr(key.Get(), key.fallback, key.format);
+  };
+  const auto nonNegative = [](const auto& key) {
+    return NonNegativeOr(key.Get(), key.fallback, key.format);
+  };
+  grace_seconds = SaveStore::GetOpenCount() > 1 ? nonNegative(keys::kNoInterDurationLaterOpen)
+                                                : nonNegative(keys::kNoInterDurationFirstOpen);
+  inter_capping_seconds = positive(keys::kInterCappingTime);
   ads_break_on = SaveStore::GetAdsBreakOn();
-  ads_break_seconds = SaveStore::GetAdsBreakTime();
+  ads_break_seconds = positive(keys::kAdsBreakTime);
   afk_on = SaveStore::GetAfkAdsOn();
-  afk_capping_seconds = SaveStore::GetAfkInterCappingTime();
+  afk_capping_seconds = positive(keys::kAfkInterCappingTime);
   high_engagement_on = SaveStore::GetHighEngagementOn();
-  high_engagement_after = SaveStore::GetHighEngagementTime() * 60;
-  high_engagement_spacing = SaveStore::GetHighEngagementDuration();
-  second_inter_delay = static_cast<float>(SaveStore::GetDelayCall()) / 1000.0f;
+  high_engagement_after = SaturatingMultiply(nonNegative(keys::kHighEngagementTime), 60);
+  high_engagement_spacing = positive(keys::kHighEngagementDuration);
+  second_inter_delay = static_cast<float>(nonNegative(keys::kDelayCall)) / 1000.0f;
   high_engagement_mark = static_cast<float>(high_engagement_after);
   if (AppOpenAdManager* appOpen = appOpenAdManager.Get())
     appOpen->unitId = SaveStore::GetOpenAdId();
@@ -259,6 +271,12 @@ void AdsManager::ShowAdBreakInterstitial(int index, where placement, bool force,
                  force ? "requested (ad break, forced)" : "requested (ad break)");
   std::string closed = InterstitialGateClosedBy();
   if (closed.empty() && !ads_break_on) closed = "ad breaks are off";
+  // One overlay at a time: a request while it runs is dropped before it is
+  // logged or hides anything, so each ad break logs and shows once.
+  InitGame* boot = InitGame::Instance();
+  if (closed.empty() && boot && boot->IsAdBreakOverlayRunning()) {
+    closed = "an ad break is already under way";
+  }
   if (!closed.empty()) {
     AdTrace::Write(kInter, placement, fmt::format("skipped ({})", closed));
     return;
@@ -277,7 +295,7 @@ void AdsManager::ShowAdBreakInterstitial(int index, where placement, bool force,
       if (AdsManager* live = self.Get()) live->HighEngagementFollowUp();
     };
   }
-  if (InitGame* boot = InitGame::Instance()) {
+  if (boot) {
     boot->ShowAdBreakOverlay(std::move(show), std::move(end));
   } else {
     engine::Log::Warning(kContext, "no ad-break overlay; showing the interstitial at once");
@@ -368,7 +386,10 @@ void AdsManager::ShowAppOpen() {
     AdTrace::Write(kAppOpen, "skipped (none loaded or another ad shows)");
     return;
   }
-  if (!(Now() - last_app_open_time > static_cast<float>(SaveStore::GetOpenAdsCappingTime()))) {
+  const int capping =
+      PositiveOr(saved_keys::kOpenAdsCappingTime.Get(), saved_keys::kOpenAdsCappingTime.fallback,
+                 saved_keys::kOpenAdsCappingTime.format);
+  if (!(Now() - last_app_open_time > static_cast<float>(capping))) {
     AdTrace::Write(kAppOpen, fmt::format("skipped (capped, {:.1f} s since the last)",
                                          Now() - last_app_open_time));
     return;

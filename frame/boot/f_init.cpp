@@ -5,7 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 
-#include "frame/save/save_store.h"
+#include "frame/boot/loading_duration.h"
 
 namespace frame {
 
@@ -39,7 +39,7 @@ void F_Init::TweenBar(float to, float seconds, bool linear) {
 
 Routine F_Init::LoadingRoutine() {
   if (loadingCanvas) loadingCanvas->SetActive(true);
-  const float loadingTime = static_cast<float>(SaveStore::GetLoadingDuration());
+  const float loadingTime = static_cast<float>(LoadingSeconds());
   if (engine::Image* bar = process.Get()) bar->SetFillAmount(0.0f);
   TweenBar(0.9f, loadingTime, false);
   co_await engine::WaitForSeconds{loadingTime};

@@ -10,7 +10,9 @@
 #include "frame/ad_requests/ads_facade.h"
 #include "frame/boot/analytics_service_initializer.h"
 #include "frame/boot/consent_gate.h"
+#include "frame/boot/loading_duration.h"
 #include "frame/save/save_store.h"
+#include "frame/util/checked_values.h"
 #include "frame/util/debug_log.h"
 
 namespace frame {
@@ -41,7 +43,7 @@ const engine::RunStaticsReset kRunReset{"InitGame", &InitGame::ResetStatics};
 void InitGame::OnSingletonAwake() {
   // The duplicate check ran first (a second boot object removed itself
   // without counting a launch).
-  openCount_ = SaveStore::GetOpenCount() + 1;
+  openCount_ = SaturatingAdd(SaveStore::GetOpenCount(), 1);
   SaveStore::SetOpenCount(openCount_);
   on_off_rate = SaveStore::GetRateOn();
 #ifndef NDEBUG
@@ -75,7 +77,7 @@ bool InitGame::AppOpenRuleHolds() const {
 Routine InitGame::LoadingRoutine() {
   StartRoutine(HomeSceneRoutine(kHomeSceneIndex));
   if (loadingCanvas) loadingCanvas->SetActive(true);
-  loadingTime_ = static_cast<float>(SaveStore::GetLoadingDuration());
+  loadingTime_ = static_cast<float>(LoadingSeconds());
   if (engine::Image* bar = process.Get()) {
     bar->SetFillAmount(0.0f);
     TweenBar(kLoadingBarHold, loadingTime_);

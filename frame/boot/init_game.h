@@ -30,7 +30,12 @@ namespace frame {
 namespace remote_config_detail {
 bool ReadsAsBool(std::string_view text);
 bool ReadsAsWhole(std::string_view text);
+// A whole number in the range of int.
+bool ReadsAsInt(std::string_view text);
+// A finite number (not "inf" or "nan").
 bool ReadsAsNumber(std::string_view text);
+// A finite number in the range of float.
+bool ReadsAsFloat(std::string_view text);
 void ReportUnreadable(std::string_view key, std::string_view type, std::string_view text);
 void ReportUnsupported(std::string_view typeName, std::string_view key);
 }  // namespace remote_config_detail
@@ -124,13 +129,14 @@ bool InitGame::TryGetRemoteValue(const device::RemoteConfigService& service, std
     if (!d::ReadsAsBool(text)) return d::ReportUnreadable(key, "boolean", text), false;
     out = value.AsBool();
   } else if constexpr (std::is_same_v<T, int>) {
-    if (!d::ReadsAsWhole(text)) return d::ReportUnreadable(key, "whole number", text), false;
+    if (!d::ReadsAsInt(text))
+      return d::ReportUnreadable(key, "whole number that fits", text), false;
     out = static_cast<int>(value.AsInt());
   } else if constexpr (std::is_same_v<T, long> || std::is_same_v<T, long long>) {
     if (!d::ReadsAsWhole(text)) return d::ReportUnreadable(key, "whole number", text), false;
     out = static_cast<T>(value.AsInt());
   } else if constexpr (std::is_same_v<T, float>) {
-    if (!d::ReadsAsNumber(text)) return d::ReportUnreadable(key, "number", text), false;
+    if (!d::ReadsAsFloat(text)) return d::ReportUnreadable(key, "number that fits", text), false;
     out = static_cast<float>(value.AsDouble());
   } else if constexpr (std::is_same_v<T, double>) {
     if (!d::ReadsAsNumber(text)) return d::ReportUnreadable(key, "number", text), false;

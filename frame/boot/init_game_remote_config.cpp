@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 #include "device/device_services.h"
@@ -36,11 +38,25 @@ bool ReadsAsWhole(std::string_view text) {
   return !text.empty() && ec == std::errc() && ptr == end;
 }
 
+bool ReadsAsInt(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return !text.empty() && ec == std::errc() && ptr == end;
+}
+
 bool ReadsAsNumber(std::string_view text) {
   double value = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return !text.empty() && ec == std::errc() && ptr == end;
+  return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+bool ReadsAsFloat(std::string_view text) {
+  if (!ReadsAsNumber(text)) return false;
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
 void ReportUnreadable(std::string_view key, std::string_view type, std::string_view text) {
@@ -154,8 +170,8 @@ void InitGame::ApplyRemoteConfigPlain() {
         if (key->name == RemoteConfigKeys::kRateOn) on_off_rate = value.AsBool();
         break;
       case RemoteValueType::Int:
-        if (!remote_config_detail::ReadsAsWhole(text)) {
-          remote_config_detail::ReportUnreadable(key->name, "whole number", text);
+        if (!remote_config_detail::ReadsAsInt(text)) {
+          remote_config_detail::ReportUnreadable(key->name, "whole number that fits", text);
           break;
         }
         key->setInt(static_cast<int>(value.AsInt()));

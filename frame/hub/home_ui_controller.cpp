@@ -22,9 +22,11 @@ void HomeUIController::ShowLoading(int index, std::function<void()> done, bool a
   loading->ShowLoading(
       index,
       [self, done = std::move(done), showHomeButton] {
-        if (done) done();
+        // First, so that whatever done does to the hub (a load that fails
+        // puts the hub back as it was) has the last word.
         HomeUIController* hub = self.Get();
         if (hub && hub->settingPopup) hub->settingPopup->SetHomeButtonVisible(showHomeButton);
+        if (done) done();
       },
       autoHide);
 }

@@ -29,9 +29,9 @@ class HomeUIController : public engine::SingletonComponent<HomeUIController> {
 
   void Start() override;
 
-  // Shows the loading screen; when its bar is full, runs done, then shows or
-  // hides the settings popup's home button; hides the screen at that moment
-  // when autoHide. The index is passed through.
+  // Shows the loading screen; when its bar is full, shows or hides the
+  // settings popup's home button, then runs done; hides the screen at that
+  // moment when autoHide. The index is passed through.
   void ShowLoading(int index, std::function<void()> done, bool autoHide, bool showHomeButton);
   void HideLoading();
   // What a tile's tap does for an open game: the loading screen; when its

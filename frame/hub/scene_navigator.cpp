@@ -87,6 +87,8 @@ void SceneNavigator::OnLoadFailed(std::string_view sceneName) {
   CurrentIndex = -1;
   SaveStore::CurrentMinigame = -1;
   if (HomeUIController* hub = HomeUIController::Instance()) {
+    // The hub as it was before the tap: no way home from the home screen.
+    if (SettingPopup* settings = hub->settingPopup.Get()) settings->SetHomeButtonVisible(false);
     hub->HideLoading();
     hub->ShowHome();
     hub->ShowToast(kLoadFailedText);

@@ -35,8 +35,10 @@ void BasePopup::Show() {
 void BasePopup::PrepareCloseButton() {
   engine::Button* button = btnClose.Get();
   if (!button) return;
+  // A show while the button waits or grows hides it and starts its wait
+  // again; a grow still running would otherwise bring it back at once.
+  engine::tween::Kill(&button->transform());
   button->transform().SetLocalScale(Vec3(0.0f));
-  // A show while the button waits starts its wait again.
   closeDelay_.Kill();
   engine::Ref<BasePopup> self(this);
   closeDelay_ = engine::tween::Delay(kCloseButtonDelay).SetTarget(*this).OnComplete([self] {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 
@@ -34,7 +35,11 @@ void SavedInt::Write(std::string_view key, int value) {
 }
 
 float SavedFloat::Read(std::string_view key, float fallback) {
-  return engine::Prefs::GetFloat(key, fallback);
+  const float value = engine::Prefs::GetFloat(key, fallback);
+  if (std::isfinite(value)) return value;
+  engine::Log::Warning("SaveStore", "{} holds {}, which is not a finite number; read as {}", key,
+                       value, fallback);
+  return fallback;
 }
 void SavedFloat::Write(std::string_view key, float value) {
   engine::Prefs::SetFloat(key, value);
@@ -49,7 +54,15 @@ void SavedText::Write(std::string_view key, std::string_view value) {
 
 double SavedDouble::Read(std::string_view key, std::string_view fallback) {
   const std::string text = engine::Prefs::GetString(key, fallback);
-  if (const std::optional<double> value = ParseWholeText<double>(text)) return *value;
+  if (const std::optional<double> value = ParseWholeText<double>(text)) {
+    if (std::isfinite(*value)) return *value;
+    const double byDefault = ParseWholeText<double>(fallback).value_or(0.0);
+    const double used = std::isfinite(byDefault) ? byDefault : 0.0;
+    engine::Log::Warning("MinigameSaveStore",
+                         "{} holds \"{}\", which is not a finite number; read as {}", key, text,
+                         used);
+    return used;
+  }
   engine::Log::Warning("MinigameSaveStore", "{} holds \"{}\", which is not a number; read as 0",
                        key, text);
   return 0.0;

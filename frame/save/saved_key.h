@@ -13,12 +13,14 @@
 //   SavedBool        integer 1 or 0; reads true only for a stored 1
 //   SavedNonZeroBool integer 1 or 0; reads true for any non-zero integer
 //   SavedInt         32-bit integer
-//   SavedFloat       single-precision float
+//   SavedFloat       single-precision float; a stored NaN or infinity reads
+//                    as the default (logged)
 //   SavedText        text
 //   SavedDouble      text, the shortest form that reads back as the same
 //                    double with '.' whatever the locale ("1234.5",
 //                    "1e+21"); the default is a text too. A text that is not
-//                    one whole number reads 0 (logged).
+//                    one whole number reads 0, one that is not finite
+//                    ("nan", "inf") reads the default (both logged).
 //   SavedFlags       text of '0' and '1' characters; the default is a length:
 //                    an absent or empty text is created as that many '0'
 //                    characters and written at once.

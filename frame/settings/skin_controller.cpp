@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "frame/save/minigame_save_store.h"
+#include "frame/save/saved_keys.h"
 #include "frame/settings/confetti_slot.h"
+#include "frame/util/checked_values.h"
 
 namespace frame {
 namespace {
@@ -88,6 +90,10 @@ void SkinController::InitSkins() {
     }
   }
   UnlockSkin(0);
+  if (SkinCount() > 0) {
+    equippedSkin = IndexOr(equippedSkin, SkinCount(), saved_keys::kEquippedSkin.fallback,
+                           saved_keys::kEquippedSkin.Key(skinSlot));
+  }
 }
 
 void SkinController::InitWings() {
@@ -103,6 +109,10 @@ void SkinController::InitWings() {
     }
   }
   UnlockWing(0);
+  if (WingCount() > 0) {
+    equippedWing = IndexOr(equippedWing, WingCount(), saved_keys::kEquippedWing.fallback,
+                           saved_keys::kEquippedWing.Key(wingSlot));
+  }
 }
 
 bool SkinController::IsSkinOwned(int index) const {

@@ -6,7 +6,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/run_statics.h"
+#include "engine/data/json_read.h"
 #include "frame/save/save_store.h"
+#include "frame/save/saved_keys.h"
 
 namespace tmpl {
 
@@ -15,8 +17,7 @@ const engine::RunStaticsReset kRunReset{"GearUnlockRegistry", &GearUnlockRegistr
 constexpr const char* kLog = "GearUnlockRegistry";
 
 bool IsInt(const nlohmann::json& value) {
-  return value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN &&
-         value.get<std::int64_t>() <= INT32_MAX;
+  return engine::JsonAs<int>(value).has_value();
 }
 }  // namespace
 
@@ -41,30 +42,41 @@ std::string GearUnlockRegistry::ToJson(const GearSaveContainer& container) {
   return out;
 }
 
-std::optional<GearSaveContainer> GearUnlockRegistry::Parse(std::string_view text) {
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded() || !root.is_object()) return std::nullopt;
+std::optional<GearSaveContainer> GearUnlockRegistry::Parse(std::string_view text,
+                                                           std::string_view source) {
+  std::string error;
+  const std::optional<nlohmann::json> parsed = engine::ParseJson(text, error);
+  if (!parsed) {
+    engine::Log::Warning(kLog, "{}: not JSON: {}", source, error);
+    return std::nullopt;
+  }
+  const nlohmann::json& root = *parsed;
+  if (!root.is_object()) return std::nullopt;
   GearSaveContainer container;
   if (const auto vs = root.find("vs"); vs != root.end()) {
     if (IsInt(*vs)) {
       container.vs = vs->get<int>();
     } else {
-      engine::Log::Warning(kLog, "saved gear text has a vs that is not an integer; using 1");
+      engine::Log::Warning(kLog, "{}: field vs is not an integer; using 1", source);
     }
   }
   const auto gears = root.find("gears");
   if (gears == root.end()) return container;
   if (!gears->is_array()) {
-    engine::Log::Warning(kLog, "saved gear list is not an array; every gear keeps its default");
+    engine::Log::Warning(kLog,
+                         "{}: field gears (the saved gear list) is not an array; every gear "
+                         "keeps its default",
+                         source);
     return container;
   }
-  for (const auto& element : *gears) {
+  for (std::size_t i = 0; i < gears->size(); ++i) {
+    const nlohmann::json& element = (*gears)[i];
     const bool wellFormed = element.is_object() && element.contains("id") &&
                             element.contains("unlock") && IsInt(element["id"]) &&
                             IsInt(element["unlock"]);
     if (!wellFormed) {
-      engine::Log::Warning(kLog, "saved gear entry {} skipped: not an object of integers",
-                           element.dump());
+      engine::Log::Warning(kLog, "{}: field gears[{}] ({}) skipped: not an object of integers",
+                           source, i, engine::JsonPreview(element));
       continue;
     }
     container.gears.push_back({element["id"].get<int>(), element["unlock"].get<int>()});
@@ -81,9 +93,11 @@ void GearUnlockRegistry::Load(const GearDataManager_SO* catalogue) {
   const std::string text = frame::SaveStore::GetGearSaveJson();
   std::optional<GearSaveContainer> saved;
   if (!text.empty()) {
-    saved = Parse(text);
+    const std::string key = frame::saved_keys::kGearSaveJson.Key(frame::SaveStore::CurrentMinigame);
+    saved = Parse(text, key);
     if (!saved) {
-      engine::Log::Warning(kLog, "saved gear text does not parse; writing the defaults: {}", text);
+      engine::Log::Warning(kLog, "{}: saved gear text does not parse; writing the defaults: {}",
+                           key, engine::JsonPreview(nlohmann::json(text)));
     }
   }
   const int count = static_cast<int>(catalogue->gearsData.size());

@@ -58,7 +58,9 @@ class GearUnlockRegistry {
 
   // The saved form, and its reading (nullopt for a text that does not parse).
   static std::string ToJson(const GearSaveContainer& container);
-  static std::optional<GearSaveContainer> Parse(std::string_view text);
+  // source names the saved text (its key) in the log lines.
+  static std::optional<GearSaveContainer> Parse(std::string_view text,
+                                                std::string_view source = "saved gear text");
 
   // Forgets the records and the container (a fresh run).
   static void Clear();

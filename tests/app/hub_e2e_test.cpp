@@ -1,15 +1,22 @@
 // The hub executable end to end: a fresh profile, the trace of a run, the UI
 // dump, scripts and the option errors.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/data/data_assets.h"
 #include "tests/app/hub_run.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -200,15 +207,97 @@ TEST_F(HubTest, BadOptionsAndFilesExitWithStatusTwo) {
         Case{"--device /no/such/file.json", "--device: no such file"},
         Case{"--data /no/such/folder", "--data: no such folder"},
         Case{"--script /no/such/script.txt", "--script: no such file"},
-        Case{"--script " + bad, "script.txt:2: \"two\" is not a time"}}) {
+        Case{"--script " + bad, "script.txt:2: \"two\" is not a time"},
+        // Lengths whose count of frames does not fit, or is no number.
+        Case{"--seconds 1e18", "--seconds 1e18 is more frames than a run can count"},
+        Case{"--seconds 1e400", "--seconds needs a number"}, Case{"--seconds nan", "of at least 0"},
+        Case{"--frames 99999999999999999999", "--frames needs a whole number from 0 to"},
+        Case{"--frames -1", "--frames needs a whole number"},
+        Case{"--screenshot x.png --at 1e17", "--at 1e17 is too far in the game"},
+        Case{"--screenshot x.png --at inf", "--at needs seconds"}}) {
     const RunResult run = RunHub(c.arguments + Profile(), /*withStderr=*/true);
     EXPECT_EQ(run.status, 2) << c.arguments;
     EXPECT_TRUE(Has(run.out, c.message)) << c.arguments << ": " << run.out;
   }
   const RunResult help = RunHub("--help");
+  EXPECT_EQ(RunHub("--seconds 0" + Profile()).status, 0) << "the largest and smallest still run";
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(Has(help.out, "--dump-ui"));
   EXPECT_TRUE(Has(help.out, "--script FILE"));
+}
+
+// Each file the game keeps in the profile folder, replaced by something
+// that is not a file: the game says so and reaches the home screen, never
+// blocking on it.
+TEST_F(HubTest, ProfileEntriesThatAreNotFilesAreRefusedAndTheHubReachesHome) {
+  for (const char* name :
+       {"prefs.sqlite", "prefs.sqlite-wal", "analytics_events.jsonl", "notifications.json"}) {
+    for (bool pipe : {true, false}) {
+      SCOPED_TRACE(std::string(name) + (pipe ? " as a named pipe" : " as a folder"));
+      const std::string profile = dir_.File(std::string("p-") + name + (pipe ? "-pipe" : "-dir"));
+      std::filesystem::create_directories(profile);
+      const std::string entry = profile + "/" + name;
+      if (pipe) {
+        ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0);
+      } else {
+        std::filesystem::create_directory(entry);
+      }
+      // A run that blocks is killed, and fails, instead of holding the suite.
+      const RunResult run = RunHub("--seconds 12 --trace --profile " + profile + NoAppOpen(),
+                                   /*withStderr=*/true, /*killAfterSeconds=*/120);
+      EXPECT_EQ(run.status, 0) << run.out;
+      EXPECT_GT(TimeOf(run.out, " scene Home active"), 10.0) << run.out;
+      EXPECT_TRUE(Has(run.out, entry)) << "the log line names the entry";
+    }
+  }
+}
+
+// A profile folder the game cannot write: what was saved still loads (the
+// music switched off shows Off), and the game says once that nothing will be
+// saved. The second run is made by a user without write access.
+TEST_F(HubTest, AProfileThatCannotBeWrittenStillLoadsItsSavedValues) {
+  const std::string profile = dir_.File("profile");
+  const std::string musicOff = Script(
+      "at 12 tap Settings\n"
+      "at 13 tap Hub/PopupCanvas/SettingPopup/Main/MusicButton\n");
+  ASSERT_EQ(RunHub("--seconds 14 --script " + musicOff + Profile() + NoAppOpen()).status, 0);
+
+  const std::string openSettings = Script("at 12 tap Settings\n");
+  const std::string out = dir_.File("out.txt");
+  std::ofstream(out).close();
+  std::filesystem::permissions(out, std::filesystem::perms::all);
+  engine::testing::OpenToEveryone(profile + "/prefs.sqlite");
+  engine::testing::OpenToEveryone(openSettings);
+  engine::testing::OpenToEveryone(dir_.File("no_app_open.json"));
+  std::filesystem::permissions(profile, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  const std::string command = "timeout -s KILL 120 " + std::string(HUB_BINARY) +
+                              " --seconds 13 --dump-ui --script " + openSettings + Profile() +
+                              NoAppOpen() + " >" + out + " 2>&1";
+  const int status = engine::testing::RunUnprivileged([&] {
+    const int s = std::system(command.c_str());
+    return WIFEXITED(s) ? WEXITSTATUS(s) : 98;
+  });
+  std::filesystem::permissions(profile, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
+  std::ifstream in(out);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(status, 0) << text;
+  EXPECT_TRUE(Has(text, "Hub/PopupCanvas/SettingPopup/Main/MusicButton/Off text")) << text;
+  EXPECT_FALSE(Has(text, "Hub/PopupCanvas/SettingPopup/Main/MusicButton/On text")) << text;
+  EXPECT_TRUE(Has(text, "nothing will be saved this run")) << text;
+}
+
+TEST_F(HubTest, TraceThatCannotBeWrittenFailsTheRun) {
+  const std::string errors = dir_.File("errors.txt");
+  const std::string command = "timeout -s KILL 120 " + std::string(HUB_BINARY) +
+                              " --seconds 1 --trace" + Profile() + " >/dev/full 2>" + errors;
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream in(errors);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(Has(text, "hub: cannot write the standard output")) << text;
 }
 
 }  // namespace

@@ -22,10 +22,14 @@ struct RunResult {
 };
 
 // Runs a program with arguments (a shell command line) and reads its output.
+// killAfterSeconds > 0 kills a run that has not ended by then (a hang
+// reads as status -1 instead of blocking the test).
 inline RunResult RunProgram(const std::string& program, const std::string& arguments,
-                            bool withStderr = false) {
+                            bool withStderr = false, int killAfterSeconds = 0) {
+  const std::string killer =
+      killAfterSeconds > 0 ? "timeout -s KILL " + std::to_string(killAfterSeconds) + " " : "";
   const std::string command =
-      program + " " + arguments + (withStderr ? " 2>&1" : " 2>/dev/null");
+      killer + program + " " + arguments + (withStderr ? " 2>&1" : " 2>/dev/null");
   RunResult result;
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -37,8 +41,9 @@ inline RunResult RunProgram(const std::string& program, const std::string& argum
   return result;
 }
 
-inline RunResult RunHub(const std::string& arguments, bool withStderr = false) {
-  return RunProgram(HUB_BINARY, arguments, withStderr);
+inline RunResult RunHub(const std::string& arguments, bool withStderr = false,
+                        int killAfterSeconds = 0) {
+  return RunProgram(HUB_BINARY, arguments, withStderr, killAfterSeconds);
 }
 
 inline std::vector<std::string> Lines(const std::string& text) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "device/config/device_config_loader.h"
 #include "tests/device/device_test_fixture.h"
@@ -119,7 +123,61 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{R"("analytics": {"dependencyStatus": 3})", "analytics.dependencyStatus"},
         BadField{R"("mediation": {"banner": {"loadSeconds": -1}})", "mediation.banner.loadSeconds"},
         BadField{R"("mediation": {"units": {"mrec": null}})", "mediation.units.mrec"},
-        BadField{R"("mediation": {"sdkKey": 123456789012345})", "mediation.sdkKey"}));
+        BadField{R"("mediation": {"sdkKey": 123456789012345})", "mediation.sdkKey"},
+        // Numbers too large for the field's type, and values of no type.
+        BadField{R"("consent": {"errorCode": 4294967296})", "consent.errorCode"},
+        BadField{R"("appOpen": {"revenueMicros": 18446744073709551615})", "appOpen.revenueMicros"},
+        BadField{R"("consent": {"updateSeconds": null})", "consent.updateSeconds"},
+        BadField{R"("review": {"requestSeconds": [[[1]]]})", "review.requestSeconds"},
+        // File names are plain names inside the profile folder.
+        BadField{R"("analytics": {"fileName": "../x.jsonl"})", "analytics.fileName"},
+        BadField{R"("notifications": {"fileName": "/tmp/n.json"})", "notifications.fileName"},
+        BadField{R"("notifications": {"fileName": "sub/n.json"})", "notifications.fileName"},
+        BadField{R"("analytics": {"fileName": ".."})", "analytics.fileName"},
+        BadField{R"("analytics": {"fileName": ""})", "analytics.fileName"}));
+
+TEST_F(ConfigTest, RefusedFileNamesKeepTheDefaultNames) {
+  DeviceConfig c = Parse(
+      R"({"analytics": {"fileName": "../x.jsonl"}, "notifications": {"fileName": "/tmp/n.json"}})");
+  DeviceConfig defaults;
+  EXPECT_EQ(c.analytics.fileName, defaults.analytics.fileName);
+  EXPECT_EQ(c.notifications.fileName, defaults.notifications.fileName);
+  c = Parse(R"({"analytics": {"fileName": "events.jsonl"}})");
+  EXPECT_EQ(c.analytics.fileName, "events.jsonl");
+}
+
+// Values the JSON library cannot hold at all fail the whole document: one
+// error naming the file and the field, and every default.
+TEST_F(ConfigTest, DocumentTheLibraryCannotHoldGivesOneErrorAndAllDefaults) {
+  struct Case {
+    std::string text;
+    const char* detail;
+  };
+  const std::vector<Case> cases = {
+      {R"({"randomSeed": 1e999})", "\"randomSeed\""},
+      {R"({"mediation": {"rewarded": {"revenue": -1e999}}})", "\"mediation.rewarded.revenue\""},
+      {R"({"system": )" + std::string(100000, '[') + std::string(100000, ']') + "}", "nested"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    log_.clear();
+    DeviceConfig config = Parse(c.text);
+    EXPECT_EQ(CountLog(LogLevel::Error, ""), 1);
+    EXPECT_EQ(CountLog(LogLevel::Error, "test.json"), 1);
+    EXPECT_EQ(CountLog(LogLevel::Error, c.detail), 1) << (log_.empty() ? "" : log_.back().message);
+    EXPECT_EQ(config.randomSeed, DeviceConfig{}.randomSeed);
+  }
+}
+
+TEST_F(ConfigTest, EntryThatIsNotAFileGivesOneErrorAndDefaultsWithoutBlocking) {
+  const std::filesystem::path pipe = dataDir_ / "pipe.json";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  DeviceConfig c = LoadDeviceConfig(pipe);
+  EXPECT_EQ(CountLog(LogLevel::Error, "named pipe"), 1);
+  EXPECT_EQ(c.consent.scenario, ConsentScenario::NotRequired);
+  EXPECT_EQ(LoadDeviceConfig(dataDir_).randomSeed, DeviceConfig{}.randomSeed);
+  EXPECT_EQ(CountLog(LogLevel::Error, "folder"), 1);
+}
 
 TEST_F(ConfigTest, ASecretOfTheWrongTypeIsNotLoggedInFull) {
   Parse(R"({"mediation": {"sdkKey": 123456789012345}})");

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "device/notifications/local_notification_service.h"
 #include "tests/device/device_test_fixture.h"
@@ -102,18 +106,78 @@ TEST_F(NotificationsTest, PermissionIsPendingUntilTheUserAnswers) {
 
 TEST_F(NotificationsTest, CorruptFileIsSetAsideAndTheServiceStartsEmpty) {
   std::filesystem::path file = dataDir_ / settings_.fileName;
-  for (const char* text :
-       {"{not json", R"({"nextId": 3, "channels": [], "notifications": [{"id": 1}]})"}) {
+  constexpr const char* kOne =
+      R"("title": "t", "text": "x", "smallIcon": "s", "largeIcon": "l", "showTimestamp": true)";
+  struct Case {
+    std::string text;
+    const char* field;  // named in the error line
+  };
+  const std::vector<Case> cases = {
+      {"{not json", "syntax error"},
+      {R"({"nextId": 3, "channels": [], "notifications": [{"id": 1}]})", "notifications[0]."},
+      {R"({"nextId": 1e999, "channels": [], "notifications": []})", "\"nextId\""},
+      {R"({"nextId": 1e10, "channels": [], "notifications": []})", "\"nextId\""},
+      {R"({"nextId": null, "channels": [], "notifications": []})", "\"nextId\""},
+      {R"({"nextId": 1, "channels": {}, "notifications": []})", "\"channels\""},
+      {R"({"nextId": 1, "channels": [], "notifications": [{"id": 2147483647, "channel": "c",
+           "fireTimeMs": 0, )" +
+           std::string(kOne) + "}]}",
+       "notifications[0].id"},
+      {R"({"nextId": 1, "channels": [], "notifications": [{"id": 2, "channel": "c",
+           "fireTimeMs": 9223372036854775807, )" +
+           std::string(kOne) + "}]}",
+       "notifications[0].fireTimeMs"},
+      {R"({"nextId": 1, "channels": [{"id": "c", "name": "n", "description": "d",
+           "importance": "high"}], "notifications": []})",
+       "channels[0].importance"},
+      {R"({"nextId": 1, "channels": )" + std::string(1000, '[') + std::string(1000, ']') +
+           R"(, "notifications": []})",
+       "nested"},
+  };
+  for (const Case& c : cases) {
+    const std::string& text = c.text;
+    SCOPED_TRACE(text.substr(0, 80));
     std::ofstream(file) << text;
     log_.clear();
     auto service = Make();
     EXPECT_TRUE(service->List().empty()) << text;
     EXPECT_EQ(CountLog(engine::LogLevel::Error, file.string()), 1) << text;
+    EXPECT_EQ(CountLog(engine::LogLevel::Error, c.field), 1)
+        << (log_.empty() ? "" : log_.back().message);
     std::ifstream aside(file.string() + ".corrupt");
     std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, text) << "the bad file is kept for inspection";
     int id = service->SendNotification(At(hours(1), "A"), "reengage");
     EXPECT_EQ(Make()->CheckStatus(id), NotificationStatus::Scheduled) << "a fresh file is written";
+    std::filesystem::remove(file);
+  }
+}
+
+TEST_F(NotificationsTest, AFileAtTheLastIdStopsHandingOutIdsInsteadOfRepeatingThem) {
+  std::ofstream(dataDir_ / settings_.fileName)
+      << R"({"nextId": 2147483647, "channels": [], "notifications": []})";
+  auto service = Make();
+  EXPECT_EQ(service->SendNotification(At(hours(1), "A"), "reengage"), 0);
+  EXPECT_TRUE(service->List().empty());
+  EXPECT_EQ(CountLog(engine::LogLevel::Error, "no notification id is left"), 1);
+}
+
+TEST_F(NotificationsTest, EntryThatIsNotAFileStartsEmptyWithoutBlockingAndIsLeftAlone) {
+  const std::filesystem::path file = dataDir_ / settings_.fileName;
+  for (bool pipe : {true, false}) {
+    SCOPED_TRACE(pipe ? "named pipe" : "folder");
+    if (pipe) {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_directory(file);
+    }
+    log_.clear();
+    auto service = Make();
+    EXPECT_TRUE(service->List().empty());
+    EXPECT_EQ(CountLog(engine::LogLevel::Error, file.string()), 1);
+    service->SendNotification(At(hours(1), "A"), "reengage");  // the write fails, it does not block
+    EXPECT_EQ(std::filesystem::status(file).type(),
+              pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
     std::filesystem::remove(file);
   }
 }

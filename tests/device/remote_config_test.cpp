@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 
 #include "device/remote_config/local_remote_config.h"
 #include "tests/device/device_test_fixture.h"
@@ -146,6 +150,23 @@ TEST_F(RemoteConfigTest, MalformedServerFileFailsTheFetchWithAnErrorNamingIt) {
   std::ofstream(file) << R"([1, 2])";
   EXPECT_EQ(FetchNow(rc), TaskOutcome::Failed);
   EXPECT_EQ(CountLog(LogLevel::Error, "must be a JSON object"), 1);
+
+  // Values the JSON library cannot hold name the file and the field.
+  for (const std::string& text :
+       {std::string(R"({"ads_interval": 1e999})"),
+        R"({"k": )" + std::string(100000, '[') + std::string(100000, ']') + "}"}) {
+    log_.clear();
+    std::ofstream(file) << text;
+    EXPECT_EQ(FetchNow(rc), TaskOutcome::Failed);
+    EXPECT_EQ(CountLog(LogLevel::Error, file.string()), 1);
+  }
+  EXPECT_EQ(CountLog(LogLevel::Error, "nested deeper"), 1);
+
+  std::filesystem::remove(file);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  log_.clear();
+  EXPECT_EQ(FetchNow(rc), TaskOutcome::Failed);
+  EXPECT_EQ(CountLog(LogLevel::Error, "named pipe"), 1);
 }
 
 TEST_F(RemoteConfigTest, TextThatDoesNotReadAsTheAskedTypeWarnsAndReadsZero) {

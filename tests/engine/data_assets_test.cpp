@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -189,6 +190,20 @@ TEST_F(DataAssetsTest, BadFieldsAreNamedByTheirJsonPointer) {
        "field /spawns/0/position:", "3 numbers"},
       {R"({"title": "T", "waves": 1, "size": {"x": 1}, "spawns": []})",
        "field /size/y:", "missing required"},
+      // Values that fit no type of the record, or none at all.
+      {R"({"title": "T", "waves": null, "size": [1, 1], "spawns": []})",
+       "field /waves:", "expected an integer"},
+      {R"({"title": null, "waves": 1, "size": [1, 1], "spawns": []})", "field /title:", "string"},
+      {R"({"title": "T", "waves": 1, "speed": 1e300, "size": [1, 1], "spawns": []})",
+       "field /speed:", "finite number"},
+      {R"({"title": "T", "waves": 1, "size": [1, -1e39], "spawns": []})",
+       "field /size/1:", "finite number"},
+      {R"({"title": "T", "waves": 18446744073709551615, "size": [1, 1], "spawns": []})",
+       "field /waves:", "out of range"},
+      {R"({"title": "T", "waves": 1, "size": [1, 1], "spawns": {"a": 1}})",
+       "field /spawns:", "array"},
+      {R"({"title": "T", "waves": 1e999, "size": [1, 1], "spawns": []})",
+       "invalid JSON:", "number overflow"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -201,6 +216,35 @@ TEST_F(DataAssetsTest, BadFieldsAreNamedByTheirJsonPointer) {
     EXPECT_NE(line.find(c.pointer), std::string::npos) << line;
     EXPECT_NE(line.find(c.detail), std::string::npos) << line;
   }
+}
+
+TEST_F(DataAssetsTest, NestingTooDeepIsRefusedWithoutParsing) {
+  // Deep enough to exhaust the stack of the library's recursive walks.
+  const std::string deep = R"({"title": "T", "waves": 1, "size": [1, 1], "spawns": [], "x": )" +
+                           std::string(200000, '[') + std::string(200000, ']') + "}";
+  Write("levels/deep.json", deep);
+  EXPECT_EQ(DataAssets::Load<LevelDef>("levels/deep.json"), nullptr);
+  EXPECT_EQ(DataAssets::LoadJson("levels/deep.json"), nullptr);
+  ASSERT_EQ(errors_.size(), 2u);
+  EXPECT_NE(errors_[0].find("levels/deep.json: invalid JSON: nested deeper than"),
+            std::string::npos)
+      << errors_[0];
+  // Brackets inside texts are not nesting.
+  Write("levels/text.json", R"({"title": ")" + std::string(500, '[') +
+                                R"(", "waves": 1, "size": [1, 1], "spawns": []})");
+  ASSERT_NE(DataAssets::Load<LevelDef>("levels/text.json"), nullptr);
+}
+
+TEST_F(DataAssetsTest, EntryThatIsNotAFileIsRefusedWithoutBlocking) {
+  fs::create_directories(root_ / "levels");
+  ASSERT_EQ(::mkfifo((root_ / "levels/pipe.json").c_str(), 0600), 0);
+  fs::create_directories(root_ / "levels/folder.json");
+  EXPECT_EQ(DataAssets::Load<LevelDef>("levels/pipe.json"), nullptr);
+  EXPECT_EQ(DataAssets::Load<LevelDef>("levels/folder.json"), nullptr);
+  ASSERT_EQ(errors_.size(), 2u);
+  EXPECT_NE(errors_[0].find("levels/pipe.json"), std::string::npos) << errors_[0];
+  EXPECT_NE(errors_[0].find("named pipe"), std::string::npos) << errors_[0];
+  EXPECT_NE(errors_[1].find("levels/folder.json"), std::string::npos) << errors_[1];
 }
 
 TEST_F(DataAssetsTest, DocumentThatIsNotAnObject) {

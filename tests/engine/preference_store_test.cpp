@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include <cmath>
@@ -20,11 +22,14 @@
 #include "engine/core/log.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace engine {
 namespace {
 
 using engine::testing::LogCapture;
+using engine::testing::OpenToEveryone;
+using engine::testing::RunUnprivileged;
 using engine::testing::TempDir;
 
 std::string ReadFile(const std::string& path) {
@@ -453,6 +458,61 @@ TEST_F(PreferenceStoreTest, UnusableFileLeavesAWorkingInMemoryStore) {
   EXPECT_FALSE(store.Commit());  // never reported as saved
   EXPECT_TRUE(store.IsDirty());
   EXPECT_EQ(ReadFile(folder_.File("blocker")), "a file, not a folder");
+}
+
+TEST_F(PreferenceStoreTest, FolderThatCannotBeWrittenStillLoadsTheSavedValues) {
+  {
+    auto store = Open();
+    store->SetInt("music", 0);
+    store->SetString("name", "Kai");
+    ASSERT_TRUE(store->Commit());
+  }
+  OpenToEveryone(path_);
+  std::filesystem::permissions(folder_.path(),
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  const int status = RunUnprivileged([this] {
+    LogCapture log;
+    PreferenceStore store(path_);
+    int faults = 0;
+    faults += store.GetInt("music", 1) != 0;
+    faults += store.GetString("name") != "Kai";
+    faults += log.Count(LogLevel::Error, "nothing will be saved this run") != 1;
+    store.SetInt("music", 1);
+    faults += store.Commit();  // never reported as saved
+    faults += store.Commit();
+    faults += log.Count(LogLevel::Error, "") != 1;  // and said once only
+    faults += store.GetInt("music") != 1;           // the run goes on with the new value
+    return faults;
+  });
+  std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Open()->GetInt("music", 1), 0) << "the file is unchanged";
+}
+
+TEST_F(PreferenceStoreTest, EntryThatIsNotAFileIsRefusedWithoutBlocking) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (bool pipe : {true, false}) {
+      SCOPED_TRACE(std::string(suffix) + (pipe ? " named pipe" : " folder"));
+      const std::string entry = path_ + suffix;
+      if (pipe) {
+        ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0);
+      } else {
+        std::filesystem::create_directory(entry);
+      }
+      log_.Clear();
+      PreferenceStore store(path_);
+      EXPECT_FALSE(store.IsPersistent());
+      EXPECT_EQ(log_.Count(LogLevel::Error, entry), 1);
+      store.SetInt("a", 1);
+      EXPECT_FALSE(store.Commit());
+      EXPECT_EQ(store.GetInt("a"), 1);
+      std::filesystem::remove(entry);
+    }
+  }
 }
 
 TEST(PreferenceStoreInMemoryTest, WorksWithoutAFile) {

@@ -3,6 +3,12 @@
 // the other full-screen formats.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/main_thread_dispatcher.h"
+
 #include "tests/frame/ads_manager_fixture.h"
 
 namespace frame {
@@ -40,6 +46,38 @@ TEST_F(AppOpenRulesTest, AReturnToTheForegroundShowsTheAppOpenAfterTheDelay) {
   Frames(3);
   EXPECT_EQ(CountEvent("ads_aoa_show_success"), 1);
   EXPECT_EQ(Param(LastEvent("ad_impression"), "ad_format"), "Open Ads");
+}
+
+// An app-open SDK that keeps the app-state listener for the test to call.
+class ListenerKeepingAppOpenSdk final : public device::AppOpenSdk {
+ public:
+  void Initialize(InitCallback done) override {
+    if (done) done();
+  }
+  void LoadAppOpenAd(const std::string&, LoadCallback) override {}
+  ListenerId AddAppStateListener(AppStateListener l) override {
+    listener = std::move(l);
+    return 1;
+  }
+  void RemoveAppStateListener(ListenerId) override { listener = nullptr; }
+  AppStateListener listener;
+};
+
+// The SDK may report the app state on a thread of its own: the facade takes
+// it up on the main thread only.
+TEST_F(AppOpenRulesTest, AnAppStateReportedOffTheMainThreadIsHandledOnTheMainThread) {
+  auto sdk = std::make_unique<ListenerKeepingAppOpenSdk>();
+  ListenerKeepingAppOpenSdk& appOpen = *sdk;
+  device::DeviceServices::Replace(std::unique_ptr<device::AppOpenSdk>(std::move(sdk)));
+  AdsManager& ads = CreateAds();
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(appOpen.listener); }));
+  Frames(2);
+  ASSERT_FALSE(ads.resume_app);
+  std::thread sdkThread([&] { appOpen.listener(device::AppState::Foreground); });
+  sdkThread.join();
+  EXPECT_FALSE(ads.resume_app) << "nothing ran off the main thread";
+  engine::MainThreadDispatcher::RunPending();
+  EXPECT_TRUE(ads.resume_app);
 }
 
 TEST_F(AppOpenRulesTest, AReturnRightAfterAClickShowsNoAppOpenAndClearsTheFlag) {

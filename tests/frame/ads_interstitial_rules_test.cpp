@@ -261,6 +261,30 @@ TEST_F(AdBreakTest, AnAdBreakFollowsEveryAdsBreakTimeBehindTheOverlay) {
   EXPECT_NEAR(AdBreaks()[1], shownAt + 35, 0.2);
 }
 
+TEST_F(AdBreakTest, ASecondRequestInsideTheOverlayIsDroppedBeforeItLogsOrHidesAnything) {
+  AdsManager& ads = StartAds();
+  ads.adapter->InitBanner();
+  Seconds(2);
+  ads.ShowAdBreakInterstitial(2, where::inter_checkpoint_reached, true);
+  Frames(2);
+  ASSERT_EQ(AdBreaks().size(), 1u);
+  const std::vector<std::string> once = {"ads_inters_call_show", "ads_inters_passed_capping_time"};
+  const std::vector<std::string> twins = {"af_inters_call_show", "af_inters_passed_capping_time"};
+  ads.ShowBanner();  // a game may ask for its banner while the overlay runs
+  ads.ShowAdBreakInterstitial(2, where::inter_player_respawn, true);
+  Frames(2);
+  for (const std::string& name : once) EXPECT_EQ(CountEvent(name), 1) << name;
+  for (const std::string& name : twins) EXPECT_EQ(CountAttribution(name), 1) << name;
+  EXPECT_EQ(Param(LastEvent("ads_inters_call_show"), "placement"), "inter_checkpoint_reached");
+  EXPECT_TRUE(Mediation().BannerState("local-banner")->visible) << "not hidden for the drop";
+  Seconds(0.5f);
+  EXPECT_EQ(InterShows(), 1);
+  UntilClosed();
+  Seconds(1.0f);
+  EXPECT_EQ(InterShows(), 1);
+  EXPECT_EQ(AdBreaks().size(), 1u);
+}
+
 TEST_F(AdBreakTest, ADueAdBreakIsTriedAtEveryFiveSecondStepUntilOneIsLoaded) {
   Mediation().Settings().interstitial.loadSeconds = 47;
   CreateAds();

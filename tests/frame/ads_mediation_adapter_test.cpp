@@ -279,7 +279,7 @@ class ScriptedMediationSdk final : public device::MediationSdk {
   void ShowInterstitial(const std::string&, const std::string&) override { ++interShows; }
   void SetRewardedListener(device::FullScreenAdListener l) override { rewarded = std::move(l); }
   void LoadRewarded(const std::string&) override { ++rewardedLoads; }
-  bool IsRewardedReady(const std::string&) const override { return false; }
+  bool IsRewardedReady(const std::string&) const override { return rewardedReady; }
   void ShowRewarded(const std::string&, const std::string&) override {}
   void SetBannerListener(device::AdViewListener) override {}
   void CreateBanner(const std::string&, device::AdViewPosition) override {}
@@ -297,6 +297,7 @@ class ScriptedMediationSdk final : public device::MediationSdk {
   device::FullScreenAdListener inter;
   device::FullScreenAdListener rewarded;
   bool interReady = false;
+  bool rewardedReady = false;
   int interLoads = 0;
   int interShows = 0;
   int rewardedLoads = 0;
@@ -376,6 +377,33 @@ TEST_F(ScriptedAdapterTest, ANotReadyInterstitialBelievedLoadedStartsALoadUnless
   EXPECT_EQ(sdk_->interLoads, 2);
   Seconds(2.5f);
   EXPECT_EQ(sdk_->interLoads, 3);
+}
+
+TEST_F(ScriptedAdapterTest, ANotReadyRewardedBelievedLoadedStartsALoadUnlessOneIsInFlight) {
+  MediationSdkAdapter& adapter = MakeAdapter(/*fallback=*/false);
+  sdk_->initDone();
+  Frames(1);
+  sdk_->rewarded.onLoaded("u", {});
+  Frames(1);
+  ASSERT_EQ(AdsFormatState::reward_status, ads_status::loaded);
+  ASSERT_EQ(sdk_->rewardedLoads, 1);
+
+  int failures = 0;
+  engine::ConnectionSet c;
+  c.Connect(AdsEvents::OnRewardedShowFailed,
+            [&](AdPlacement, const frame::AdAction& a, const std::optional<AdsEvents::Error>&,
+                const std::optional<AdsEvents::Info>&) {
+              if (a) a();
+            });
+  sdk_->rewardedReady = false;  // the network still believes it has one; the SDK lost it
+  adapter.ShowRewarded(AdPlacement::rw_boost_speed, "2", nullptr, [&] { ++failures; });
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(sdk_->rewardedLoads, 2) << "a fresh load replaces the lost ad";
+  EXPECT_EQ(AdsFormatState::reward_status, ads_status::loading);
+
+  adapter.ShowRewarded(AdPlacement::rw_boost_speed, "2", nullptr, [&] { ++failures; });
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(sdk_->rewardedLoads, 2) << "not while that load runs";
 }
 
 }  // namespace

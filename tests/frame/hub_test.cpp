@@ -184,6 +184,14 @@ TEST_F(HubTest, AGameThatCannotLoadLeavesThePlayerInTheHub) {
   EXPECT_FALSE(LoadingShows());
   EXPECT_EQ(Toasts(), std::vector<std::string>{std::string(SceneNavigator::kLoadFailedText)});
   EXPECT_TRUE(AnalyticsEvents().empty());
+  // The settings popup of the hub offers no way home, as before the tap.
+  EXPECT_FALSE(hub().settingPopup->m_buttonHomeContainer->activeSelf());
+  ASSERT_TRUE(engine::UiDriver::Tap(FrameScenes::kSettingsButtonPath));
+  StepSeconds(0.5f);
+  ASSERT_TRUE(hub().settingPopup->isShow);
+  EXPECT_FALSE(engine::UiDriver::Tap(FrameScenes::kHomeButtonPath));
+  StepSeconds(4.0f);
+  EXPECT_EQ(ads_.Count("interstitial inter_back_home -1"), 0);
 }
 
 TEST_F(HubTest, TheHubIsBuiltOnceAndItsPlayTimeCounterRunsOn) {

@@ -145,6 +145,20 @@ TEST_F(PopupTest, ShowingAnOpenPopupRestartsItAndItsCloseButtonWait) {
   EXPECT_EQ(popup.shown, 2);
 }
 
+TEST_F(PopupTest, ShowingAnOpenPopupWhileItsCloseButtonGrowsHidesItAndWaitsAgain) {
+  ShopPopup& popup = MakePopup<ShopPopup>("Shop");
+  popup.Show();
+  StepSeconds(0.4f);  // past the 0.35 s wait: the button is growing
+  ASSERT_GT(CloseScale(popup), 0.0f);
+  ASSERT_LT(CloseScale(popup), 1.0f);
+  popup.Show();
+  EXPECT_EQ(CloseScale(popup), 0.0f);
+  StepSeconds(0.3f);  // the first grow would have carried on here
+  EXPECT_EQ(CloseScale(popup), 0.0f) << "the running grow was stopped";
+  StepSeconds(0.8f);
+  EXPECT_FLOAT_EQ(CloseScale(popup), 1.0f) << "and grows again after its own wait";
+}
+
 TEST_F(PopupTest, HidingWithinTheCloseButtonDelayNeverGrowsTheButton) {
   ShopPopup& popup = MakePopup<ShopPopup>("Shop");
   popup.Show();

@@ -171,6 +171,32 @@ TEST_F(RemoteConfigTest, ValuesThatDoNotReadAsTheirTypeAreLoggedAndKeepTheSavedV
   }
 }
 
+// Numbers beyond the saved value's type are refused, never wrapped or cast.
+TEST_F(RemoteConfigTest, NumbersThatDoNotFitTheSavedTypeKeepTheSavedValue) {
+  for (bool typed : {true, false}) {
+    SCOPED_TRACE(typed ? "typed" : "plain");
+    SaveStore::SetInterCappingTime(45);
+    SaveStore::SetDelayCall(650);
+    BootWith({{"on_off_ads", true}, {"inter_capping_time", 4294967326LL}, {"delay_call", "-1e3"}},
+             typed);
+    EXPECT_EQ(SaveStore::GetInterCappingTime(), 45);
+    EXPECT_EQ(SaveStore::GetDelayCall(), 650);
+    EXPECT_TRUE(logs_.Contains(LogLevel::Warning, "\"inter_capping_time\" is not a whole number"));
+    Relaunch();
+  }
+  remote().SetServerValues(json{{"huge", 1e300}, {"inf", "inf"}, {"nan", "nan"}});
+  remote().Fetch(0, {});
+  StepSeconds(0.6f);
+  remote().Activate({});
+  StepSeconds(0.2f);
+  float f = 0;
+  double d = 0;
+  EXPECT_FALSE(InitGame::TryGetRemoteValue(remote(), "huge", f));
+  EXPECT_TRUE(InitGame::TryGetRemoteValue(remote(), "huge", d));
+  EXPECT_FALSE(InitGame::TryGetRemoteValue(remote(), "inf", d));
+  EXPECT_FALSE(InitGame::TryGetRemoteValue(remote(), "nan", f));
+}
+
 TEST_F(RemoteConfigTest, TypedPathKeepsTheSavedTextWhenTheFetchedTextIsEmpty) {
   SaveStore::SetAppUpdateMinVersion("1.2");
   BootWith({{"app_update_min_version", ""}}, /*typed=*/true);

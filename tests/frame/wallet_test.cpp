@@ -86,7 +86,7 @@ TEST_F(WalletTest, NewPlayerStartsWithTheCoinDefaultAndUnsetOrCorruptWalletsAreS
   EXPECT_EQ(coins.total->text(), "50");
   EXPECT_FALSE(Prefs::HasKey("coins@2"));  // written on the first change only
   EXPECT_EQ(gems.wallet->m_totalMoney, 0.0);
-  EXPECT_TRUE(logs_.Contains(LogLevel::Warning, "not a finite amount"));
+  EXPECT_TRUE(logs_.Contains(LogLevel::Warning, "gems@2 holds \"nan\", which is not a finite"));
   EXPECT_EQ(Prefs::GetString("gems@2"), "nan");  // kept until the wallet changes
 
   coins.wallet->TrySpend(20);

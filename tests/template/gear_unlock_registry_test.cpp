@@ -90,8 +90,13 @@ TEST_F(GearUnlockRegistryTest, UnlockOfAnUnknownOrUnlockedGearSavesNothing) {
 }
 
 TEST_F(GearUnlockRegistryTest, TextThatDoesNotParseIsReplacedByTheDefaultsWithALogLine) {
-  for (const char* text : {"{\"vs\":1,\"gears\":[{\"id\":0,", "not json", "[1,2]", "42"}) {
-    SCOPED_TRACE(text);
+  const std::string deep =
+      R"({"vs":1,"gears":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  for (const std::string& text :
+       {std::string("{\"vs\":1,\"gears\":[{\"id\":0,"), std::string("not json"),
+        std::string("[1,2]"), std::string("42"),
+        std::string(R"({"vs":1,"gears":[{"id":2,"unlock":1e999}]})"), deep}) {
+    SCOPED_TRACE(text.substr(0, 60));
     SaveStore::SetGearSaveJson(text);
     const auto catalogue = Catalogue({0});
     GearUnlockRegistry::Load(&catalogue);
@@ -105,13 +110,16 @@ TEST_F(GearUnlockRegistryTest, TextThatDoesNotParseIsReplacedByTheDefaultsWithAL
 }
 
 TEST_F(GearUnlockRegistryTest, EntriesOfTheWrongShapeAreSkippedAndTheRestIsKept) {
-  SaveStore::SetGearSaveJson(R"({"vs":"x","gears":[{"id":"0","unlock":1},{"id":1,"unlock":true},7,)"
-                             R"({"id":2,"unlock":1},{"id":5000000000,"unlock":1}]})");
+  SaveStore::SetGearSaveJson(
+      R"({"vs":"x","gears":[{"id":"0","unlock":1},{"id":1,"unlock":true},7,)"
+      R"({"id":2,"unlock":1},{"id":5000000000,"unlock":1},{"id":3,"unlock":null},)"
+      R"({"id":3,"unlock":1e300},{"id":3.5,"unlock":1}]})");
   const auto catalogue = Catalogue();
   GearUnlockRegistry::Load(&catalogue);
   EXPECT_FALSE(Unlocked(0));
   EXPECT_FALSE(Unlocked(1));
   EXPECT_TRUE(Unlocked(2));  // the well-formed entry survives
+  EXPECT_FALSE(Unlocked(3));
   EXPECT_TRUE(logs_.Contains(engine::LogLevel::Warning, "skipped"));
 
   SaveStore::SetGearSaveJson(R"({"vs":1,"gears":{"id":2}})");
