@@ -26,7 +26,7 @@ class TestCourseSceneTest : public engine::testing::RuntimeFixture {
 TEST_F(TestCourseSceneTest, LoadsByNameWithAPlayerOnTheKeyboard) {
   RegisterTestCourseScene();
   ASSERT_TRUE(runtime().sceneManager().LoadScene(kTestCourseSceneName));
-  Step(2, 0.02f);
+  Step(40, 0.02f);  // the race's start drops the player onto checkpoint 0
   EXPECT_EQ(scene().name(), kTestCourseSceneName);
   ASSERT_NE(engine::Camera::Main(), nullptr);
   ASSERT_NE(ShieldComponent::Instance(), nullptr);
@@ -36,13 +36,14 @@ TEST_F(TestCourseSceneTest, LoadsByNameWithAPlayerOnTheKeyboard) {
   EXPECT_TRUE(motor.groundingStatus().isStableOnGround);
 
   // W walks along the camera's view, which starts behind the player.
+  const Vec3 start = motor.transientPosition();
   auto& input = runtime().Service<engine::InputSystem>();
   input.PostKeyDown(engine::KeyCode::W);
   Step(30, 0.02f);
   input.PostKeyUp(engine::KeyCode::W);
   Step(1, 0.02f);
-  EXPECT_GT(motor.transientPosition().z, 2.0f);
-  EXPECT_LT(std::abs(motor.transientPosition().x), 0.5f);
+  EXPECT_GT(motor.transientPosition().z - start.z, 2.0f);
+  EXPECT_LT(std::abs(motor.transientPosition().x - start.x), 0.5f);
   EXPECT_EQ(controller->currentState()->gameObject().name(), "Player");
 
   // Three bots walk the route.
@@ -75,13 +76,13 @@ TEST_F(TestCourseTest, PiecesAreWhereTheCourseSaysOnTheirLayersAndTags) {
   EXPECT_NEAR(course_.trussBoxes.front()->bounds().min().z, TestCourse::kTrussFrontZ, 1e-4f);
   EXPECT_TRUE(course_.killBlock->gameObject().CompareTag(kDefaultKillTag));
   EXPECT_TRUE(course_.instantDeathBlock->gameObject().CompareTag("InstantDeath"));
-  ASSERT_EQ(course_.checkpoints.size(), 4u);
-  ASSERT_EQ(course_.checkpointWaypoints.size(), 4u);
+  ASSERT_EQ(course_.checkpoints.size(), 5u);
+  ASSERT_EQ(course_.checkpointWaypoints.size(), 5u);
   for (engine::GameObject* c : course_.checkpoints) {
     EXPECT_TRUE(c->CompareTag(kCheckpointTag));
     EXPECT_TRUE(c->GetComponent<engine::BoxCollider>()->isTrigger());
   }
-  ASSERT_EQ(course_.waypoints.size(), 6u);
+  ASSERT_EQ(course_.waypoints.size(), 7u);
   EXPECT_EQ(course_.waypoints[1]->m_nextWaypoints.size(), 2u);
   EXPECT_TRUE(course_.waypoints.back()->m_nextWaypoints.empty());
 
