@@ -2,18 +2,25 @@
 
 #include "template/ai/ai_state_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/ui_driver.h"
 #include "template/course/test_course_scene.h"
 #include "template/shield/shield_component.h"
 #include "tests/template/course_fixture.h"
 
 namespace tmpl::testing {
 namespace {
+
+using engine::Vec2;
 
 class TestCourseSceneTest : public engine::testing::RuntimeFixture {
  protected:
@@ -53,6 +60,71 @@ TEST_F(TestCourseSceneTest, LoadsByNameWithAPlayerOnTheKeyboard) {
     EXPECT_NE(ai->currentState(), nullptr);
   }
   EXPECT_EQ(bots, 3);
+}
+
+TEST_F(TestCourseSceneTest, TheOnScreenControlsAreDrawnWhereTheyTakeFingers) {
+  RegisterTestCourseScene();
+  ASSERT_TRUE(runtime().sceneManager().LoadScene(kTestCourseSceneName));
+  Step(40, 0.02f);
+  auto* brain = runtime().FindObjectOfType<PlayerInputBrain>();
+  ASSERT_NE(brain, nullptr);
+  auto* controller = brain->gameObject().GetComponent<CharacterStateController>();
+  const engine::CharacterMotor& motor = *controller->blackboard().Motor.Get();
+  auto& input = runtime().Service<engine::InputSystem>();
+
+  // Each control is drawn, labelled, and takes the fingers where it is drawn.
+  auto centreOf = [](const char* path) {
+    engine::GameObject* go = engine::UiDriver::FindByPath(path);
+    EXPECT_NE(go, nullptr) << path;
+    if (!go) return Vec2(0.0f);
+    EXPECT_NE(go->GetComponent<engine::Image>(), nullptr) << path;
+    return engine::RectTransformUtility::ScreenCenter(*go->GetComponent<engine::RectTransform>());
+  };
+  for (const char* label : {"Jump", "Crouch", "Jetpack"}) {
+    EXPECT_NE(engine::UiDriver::FindLabel(label), nullptr) << label;
+  }
+  const Vec2 jump = centreOf("Controls/JumpButton");
+  const Vec2 jetpack = centreOf("Controls/JetpackButton");
+  const Vec2 stick = centreOf("Controls/Joystick");
+  auto* joystick = brain->m_joystick.Get();
+  ASSERT_NE(joystick, nullptr);
+  EXPECT_LT(glm::length(joystick->center() - stick), 1.0f);
+
+  // A finger on Jump: the player leaves the ground.
+  const float groundY = motor.transientPosition().y;
+  input.PostPointerDown(1, jump);
+  Step(1, 0.02f);
+  input.PostPointerUp(1, jump);
+  float top = groundY;
+  for (int i = 0; i < 20; ++i) {
+    Step(1, 0.02f);
+    top = std::max(top, motor.transientPosition().y);
+  }
+  EXPECT_GT(top, groundY + 1.0f);
+  Step(40, 0.02f);
+
+  // A finger pushing the stick up walks the player forward, and the handle
+  // follows it.
+  const Vec3 before = motor.transientPosition();
+  input.PostPointerDown(2, stick);
+  input.PostPointerMove(2, stick + Vec2(0.0f, joystick->radius() * 0.8f));
+  Step(30, 0.02f);
+  EXPECT_GT(joystick->Vertical(), 0.5f);
+  auto* handle = engine::UiDriver::FindByPath("Controls/Joystick/Handle");
+  ASSERT_NE(handle, nullptr);
+  EXPECT_GT(handle->GetComponent<engine::RectTransform>()->anchoredPosition().y, 10.0f);
+  EXPECT_GT(motor.transientPosition().z - before.z, 2.0f);
+  input.PostPointerUp(2, stick);
+  Step(1, 0.02f);
+  EXPECT_EQ(joystick->Direction(), Vec2(0.0f));
+
+  // Holding Jetpack flies; a tap on Crouch through the UI reaches its button.
+  input.PostPointerDown(3, jetpack);
+  Step(10, 0.02f);
+  EXPECT_EQ(controller->currentState(), brain->gameObject().GetComponent<JetpackState>());
+  input.PostPointerUp(3, jetpack);
+  Step(1, 0.02f);
+  EXPECT_TRUE(engine::UiDriver::TapLabel("Crouch").reached());
 }
 
 class TestCourseTest : public CourseFixture {};
