@@ -109,7 +109,7 @@ CourseControls BuildCourseControls(engine::Runtime& runtime, PlayerInputBrain& b
   brain.m_joystick = engine::Ref<engine::OnScreenJoystick>(controls.joystick);
 
   controls.jump = &Button(root, "JumpButton", "Jump", {-150.0f, 210.0f}, {190.0f, 190.0f});
-  controls.crouch = &Button(root, "CrouchButton", "Crouch", {-370.0f, 130.0f}, {170.0f, 110.0f});
+  controls.crouch = &Button(root, "CrouchButton", "Crouch", {-150.0f, 560.0f}, {190.0f, 110.0f});
   controls.jetpack = &Button(root, "JetpackButton", "Jetpack", {-150.0f, 420.0f}, {190.0f, 110.0f});
 
   const engine::Ref<PlayerInputBrain> b(&brain);
