@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/camera/camera.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_system.h"
@@ -24,6 +25,12 @@ using engine::Vec2;
 
 class TestCourseSceneTest : public engine::testing::RuntimeFixture {
  protected:
+  // The racing bots' choices and the respawn offsets are random draws: the
+  // same ones in every run.
+  void SetUp() override {
+    RuntimeFixture::SetUp();
+    engine::Random::InitState(3);
+  }
   void TearDown() override {
     engine::SceneRegistry::Clear();
     RuntimeFixture::TearDown();
@@ -49,8 +56,10 @@ TEST_F(TestCourseSceneTest, LoadsByNameWithAPlayerOnTheKeyboard) {
   Step(30, 0.02f);
   input.PostKeyUp(engine::KeyCode::W);
   Step(1, 0.02f);
-  EXPECT_GT(motor.transientPosition().z - start.z, 2.0f);
-  EXPECT_LT(std::abs(motor.transientPosition().x - start.x), 0.5f);
+  // Mostly straight on: the racing bots around the start may jostle.
+  const float forward = motor.transientPosition().z - start.z;
+  EXPECT_GT(forward, 2.0f);
+  EXPECT_LT(std::abs(motor.transientPosition().x - start.x), forward * 0.3f);
   EXPECT_EQ(controller->currentState()->gameObject().name(), "Player");
 
   // Three bots walk the route.
@@ -69,8 +78,12 @@ TEST_F(TestCourseSceneTest, TheOnScreenControlsAreDrawnWhereTheyTakeFingers) {
   auto* brain = runtime().FindObjectOfType<PlayerInputBrain>();
   ASSERT_NE(brain, nullptr);
   auto* controller = brain->gameObject().GetComponent<CharacterStateController>();
-  const engine::CharacterMotor& motor = *controller->blackboard().Motor.Get();
+  engine::CharacterMotor& motor = *controller->blackboard().Motor.Get();
   auto& input = runtime().Service<engine::InputSystem>();
+  // Away from the racing bots, on open ground.
+  motor.SetPosition({-20.0f, 0.0f, 20.0f});
+  Step(10, 0.02f);
+  ASSERT_TRUE(motor.groundingStatus().isStableOnGround);
 
   // Each control is drawn, labelled, and takes the fingers where it is drawn.
   auto centreOf = [](const char* path) {
