@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/ui_driver.h"
+#include "engine/ui/text.h"
 #include "template/course/test_course_scene.h"
 #include "template/shield/shield_component.h"
 #include "tests/template/course_fixture.h"
@@ -140,7 +141,57 @@ TEST_F(TestCourseSceneTest, TheOnScreenControlsAreDrawnWhereTheyTakeFingers) {
   EXPECT_TRUE(engine::UiDriver::TapLabel("Crouch").reached());
 }
 
+TEST_F(TestCourseSceneTest, DeathFadesTheScreenRedAndTheGoalShowsItsBanner) {
+  RegisterTestCourseScene();
+  ASSERT_TRUE(runtime().sceneManager().LoadScene(kTestCourseSceneName));
+  Step(40, 0.02f);
+  auto* brain = runtime().FindObjectOfType<PlayerInputBrain>();
+  ASSERT_NE(brain, nullptr);
+  engine::GameObject& player = brain->gameObject();
+  auto* fadeObject = engine::UiDriver::FindByPath("CourseScreen/DeathFade");
+  ASSERT_NE(fadeObject, nullptr);
+  const engine::Image& fade = *fadeObject->GetComponent<engine::Image>();
+  ASSERT_NE(player.transform().GetChild(0), nullptr);
+  engine::Transform& body = *player.transform().GetChild(0);
+  ASSERT_EQ(body.gameObject().name(), "Mesh");
+  EXPECT_EQ(fade.color().a, 0.0f);
+
+  // Dead: the screen turns red and the body lies on its side; two seconds
+  // later the player is back and both are undone.
+  player.GetComponent<Parkour_DeathEvent>()->Kill(DeathCause::Kill);
+  Step(30, 0.02f);
+  EXPECT_GT(fade.color().a, 0.5f);
+  EXPECT_GT(fade.color().r, 0.4f);
+  EXPECT_NEAR(std::abs(glm::dot(body.up(), engine::Vec3Up)), 0.0f, 0.05f);
+  Step(120, 0.02f);
+  EXPECT_FALSE(player.GetComponent<CheckpointParticipant>()->IsDead());
+  EXPECT_EQ(fade.color().a, 0.0f);
+  EXPECT_NEAR(glm::dot(body.up(), engine::Vec3Up), 1.0f, 1e-3f);
+
+  // The goal shows "Goal!" once the player walks in.
+  EXPECT_EQ(engine::UiDriver::FindLabel("Goal!"), nullptr);
+  player.GetComponent<engine::CharacterMotor>()->SetPosition({20.0f, 0.0f, 54.0f});
+  auto& input = runtime().Service<engine::InputSystem>();
+  input.PostKeyDown(engine::KeyCode::W);
+  for (int i = 0; i < 100 && !engine::UiDriver::FindLabel("Goal!"); ++i) Step(1, 0.02f);
+  input.PostKeyUp(engine::KeyCode::W);
+  EXPECT_NE(engine::UiDriver::FindLabel("Goal!"), nullptr);
+}
+
 class TestCourseTest : public CourseFixture {};
+
+TEST_F(TestCourseTest, TheJetpackPadFillsTheTankOfWhoeverEntersIt) {
+  // An empty tank that does not charge on the ground, beside the pad.
+  TemplateCharacter c = SpawnDriven({25.5f, 0.0f, 37.0f}, /*jetpack=*/true);
+  Steps(1);
+  c.fuel->rechargeRate = 0.0f;
+  c.fuel->currentFuel = 0.0f;
+  Steps(5);
+  EXPECT_EQ(c.fuel->currentFuel, 0.0f);
+  c.input().MoveInput = {-1, 0, 0};
+  ASSERT_GT(StepUntil(50, [&] { return c.fuel->currentFuel > 0.0f; }), 0);
+  EXPECT_EQ(c.fuel->currentFuel, c.fuel->maxFuel);
+}
 
 TEST_F(TestCourseTest, ThePlatformCarriesACharacterStandingOnIt) {
   TemplateCharacter c = SpawnDriven({-12.0f, 0.5f, -20.0f});
