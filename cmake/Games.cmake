@@ -102,14 +102,17 @@ function(_hub_write_game_list program generated)
 endfunction()
 
 # hub_add_playthrough(<test> SCENE <scene> SCRIPT <file> SECONDS <s>
-#                     [DATA <folder>] [PROGRAM <hub program>] EXPECT <text>...)
+#                     [DATA <folder>] [PROGRAM <hub program>] [SEED <n>]
+#                     EXPECT <text>...)
 #   A CTest test that runs `<program> --headless --play <scene> --script <file>
 #   --seconds <s> --trace` on a fresh profile (and the data folder, when
 #   given) and passes when the run exits with status 0 and its output holds
-#   every EXPECT text, in the order given (each after the one before).
-#   The program is hub unless PROGRAM names another.
+#   every EXPECT text, in the order given (each after the one before); a
+#   text ending in $ must end its line.
+#   The program is hub unless PROGRAM names another; SEED passes --seed, so
+#   that the run's random draws are the same every time.
 function(hub_add_playthrough test)
-  cmake_parse_arguments(ARG "" "SCENE;SCRIPT;SECONDS;DATA;PROGRAM" "EXPECT" ${ARGN})
+  cmake_parse_arguments(ARG "" "SCENE;SCRIPT;SECONDS;DATA;PROGRAM;SEED" "EXPECT" ${ARGN})
   if(NOT ARG_SCENE OR NOT ARG_SCRIPT OR NOT ARG_SECONDS OR NOT ARG_EXPECT)
     message(FATAL_ERROR "hub_add_playthrough(${test}): SCENE, SCRIPT, SECONDS and EXPECT are required")
   endif()
@@ -130,7 +133,7 @@ function(hub_add_playthrough test)
   file(WRITE ${expect} "${lines}\n")
   add_test(NAME ${test}
            COMMAND ${CMAKE_COMMAND} -DHUB=$<TARGET_FILE:${ARG_PROGRAM}> -DSCENE=${ARG_SCENE}
-                   -DSCRIPT=${script} -DSECONDS=${ARG_SECONDS} -DDATA=${data}
+                   -DSCRIPT=${script} -DSECONDS=${ARG_SECONDS} -DDATA=${data} -DSEED=${ARG_SEED}
                    -DEXPECT=${expect} -DPROFILE=${CMAKE_CURRENT_BINARY_DIR}/${test}.profile
                    -P ${PROJECT_SOURCE_DIR}/cmake/RunPlaythrough.cmake)
   set_tests_properties(${test} PROPERTIES TIMEOUT 300)

@@ -1,5 +1,5 @@
 # Runs one playthrough of hub_add_playthrough (cmake/Games.cmake):
-#   cmake -DHUB=... -DSCENE=... -DSCRIPT=... -DSECONDS=... -DDATA=... -DEXPECT=...
+#   cmake -DHUB=... -DSCENE=... -DSCRIPT=... -DSECONDS=... -DDATA=... -DSEED=... -DEXPECT=...
 #         -DPROFILE=... -P RunPlaythrough.cmake
 file(REMOVE_RECURSE ${PROFILE})
 file(MAKE_DIRECTORY ${PROFILE})
@@ -8,6 +8,9 @@ set(command ${HUB} --headless --play ${SCENE} --script ${SCRIPT} --seconds ${SEC
 if(DATA)
   list(APPEND command --data ${DATA})
 endif()
+if(NOT SEED STREQUAL "")
+  list(APPEND command --seed ${SEED})
+endif()
 execute_process(COMMAND ${command} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${command}\nexited with ${status}\n${err}\n${out}")
@@ -15,6 +18,11 @@ endif()
 file(STRINGS ${EXPECT} expected)
 set(rest "${out}")
 foreach(text IN LISTS expected)
+  # A text ending in $ must end its line ("game death kill$" is the
+  # player's line, not a bot's "game death kill bot=Bot1").
+  if(text MATCHES "^(.*)\\$$")
+    set(text "${CMAKE_MATCH_1}\n")
+  endif()
   string(FIND "${rest}" "${text}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the trace lacks \"${text}\" (after the texts before it)\n${out}")

@@ -15,6 +15,8 @@ TemplateBot SpawnTemplateBot(engine::Runtime& runtime, const TemplateBotOptions&
   characterOptions.trussLayer = options.trussLayer;
   characterOptions.interpolate = options.interpolate;
   characterOptions.visible = options.visible;
+  characterOptions.material = options.material;
+  characterOptions.color = options.color;
   characterOptions.parkour = options.parkour;
 
   TemplateBot bot;

@@ -30,6 +30,9 @@ struct TemplateBotOptions {
   engine::LayerMask trussLayer = 0;
   bool interpolate = true;
   bool visible = true;
+  // Bots wear a colour of their own, so that the player stands out.
+  std::string material = "CourseBot";
+  engine::Color color = RoleColors::kBot;
   // The node the walk starts at (none: the path state waits).
   Waypoint* startWaypoint = nullptr;
   // Adds a WanderInZoneAIState over this collider's box.

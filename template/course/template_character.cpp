@@ -83,15 +83,14 @@ TemplateCharacter SpawnTemplateCharacter(engine::Runtime& runtime,
     if (options.visible) {
       meshRoot = &runtime.CreateGameObject("Mesh", &go.transform());
       meshRoot->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
-      // The player and the bots each in their role's colour.
-      auto material = runtime.Service<engine::MaterialLibrary>().Get(
-          options.player ? "CourseCharacter" : "CourseBot");
-      material->SetColor(options.player ? RoleColors::kPlayer : RoleColors::kBot);
+      auto material = runtime.Service<engine::MaterialLibrary>().Get(options.material);
+      material->SetColor(options.color);
       auto& renderer = meshRoot->AddComponent<engine::MeshRenderer>();
       renderer.SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Capsule));
       renderer.SetSharedMaterial(material);
     }
 
+    c.meshRoot = meshRoot;
     c.normal = &go.AddComponentWith<NormalMovementState>(
         [&](NormalMovementState& s) { s.MeshRoot = engine::Ref<engine::GameObject>(meshRoot); });
     c.truss = &go.AddComponent<TrussClimbingState>();

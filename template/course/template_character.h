@@ -21,10 +21,12 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/physics/layers.h"
 #include "template/character/character_brain.h"
 #include "template/character/character_state_controller.h"
+#include "template/course/role_colors.h"
 #include "template/states/character_state_setup.h"
 #include "template/parkour/check_stuck_component.h"
 #include "template/parkour/checkpoint_actions.h"
@@ -63,8 +65,11 @@ struct TemplateCharacterOptions {
   // The camera the input follows (none: world forward).
   engine::GameObject* camera = nullptr;
   bool interpolate = true;
-  // A capsule mesh under the character (also its crouch MeshRoot).
+  // A capsule mesh under the character (also its crouch MeshRoot) in this
+  // shared material and colour.
   bool visible = true;
+  std::string material = "CourseCharacter";
+  engine::Color color = RoleColors::kPlayer;
   // An Animator on the character, in the blackboard (no controller until a
   // state installs one).
   bool animator = false;
@@ -79,6 +84,7 @@ struct TemplateCharacterOptions {
 struct TemplateCharacter {
   engine::GameObject* object = nullptr;
   engine::CharacterMotor* motor = nullptr;
+  engine::GameObject* meshRoot = nullptr;  // with options.visible
   engine::Animator* animator = nullptr;  // with options.animator
   CharacterBrain* brain = nullptr;
   PlayerInputBrain* playerBrain = nullptr;  // null for bots

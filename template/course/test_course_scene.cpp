@@ -1,6 +1,7 @@
 #include "template/course/test_course_scene.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
@@ -10,16 +11,18 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/on_screen_joystick.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "template/character/touch_look_area.h"
 #include "template/course/role_colors.h"
+#include "template/course/course_controls.h"
+#include "template/course/course_feedback.h"
 #include "template/course/template_bot.h"
 #include "template/course/template_character.h"
 #include "template/course/test_course.h"
+#include "template/parkour/parkour_checkpoint_manager.h"
 #include "template/shield/shield_component.h"
 
 namespace tmpl {
@@ -56,9 +59,16 @@ class CheckpointShade : public engine::Component {
   bool passed_ = false;
 };
 
+// Makes a racer of the course: it dies below the kill height, and its body
+// falls over while it lies dead.
+void JoinRace(const TemplateCharacter& c, const TestCourse& course) {
+  c.deathEvent->KillHeight = course.killHeight;
+  DropBodyOnDeath(*c.parkourDeath, c.meshRoot);
+}
+
 void BuildScene(engine::Scene& scene) {
   engine::Runtime& runtime = scene.runtime();
-  const TestCourse course = BuildTestCourse(runtime);
+  const TestCourse course = BuildTestCourse(runtime, TestCourseBuild{.race = true});
 
   engine::GameObject& cameraObject = runtime.CreateGameObject("Main Camera");
   cameraObject.SetTag(std::string(engine::kMainCameraTag));
@@ -66,17 +76,18 @@ void BuildScene(engine::Scene& scene) {
   cameraObject.AddComponent<engine::CameraBrain>();
 
   TemplateCharacterOptions options;
-  options.position = TestCourse::kSpawn;
+  options.position = course.start;
   options.jetpack = true;
   options.trussLayer = course.trussLayer;
   options.camera = &cameraObject;
+  options.parkour = true;
   const TemplateCharacter player = SpawnTemplateCharacter(runtime, options);
   player.object->SetLayer(kCharacterLayer);
-
-  for (std::size_t i = 0; i + 1 < course.checkpoints.size(); ++i) {  // the last is the goal
-    course.checkpoints[i]->AddComponent<CheckpointShade>().player =
+  for (engine::GameObject* checkpoint : course.checkpoints) {
+    checkpoint->AddComponent<CheckpointShade>().player =
         engine::Ref<engine::GameObject>(player.object);
   }
+  JoinRace(player, course);
 
   engine::GameObject& follow = runtime.CreateGameObject("FollowCamera");
   auto& vcam = follow.AddComponent<engine::VirtualCamera>();
@@ -94,21 +105,16 @@ void BuildScene(engine::Scene& scene) {
   keepOut.targetOffset = vcam.lookAtAim().trackedObjectOffset;
   follow.AddComponent<engine::CameraCollider>().SetSettings(keepOut);
 
-  engine::GameObject& controls = runtime.CreateGameObject("Controls");
-  auto& joystick = controls.AddComponent<engine::OnScreenJoystick>();
-  joystick.SetCenter({180.0f, 220.0f});
-  joystick.SetRadius(120.0f);
-  player.playerBrain->m_joystick = engine::Ref<engine::OnScreenJoystick>(&joystick);
-  auto& look = controls.AddComponent<TouchLookArea>();
-  const float width = static_cast<float>(engine::Screen::width());
-  const float height = static_cast<float>(engine::Screen::height());
-  look.SetArea({{width * 0.5f, 0.0f}, {width * 0.5f, height}});
-  look.LockedY = true;
-  controls.AddComponent<CourseKeys>().brain = engine::Ref<PlayerInputBrain>(player.playerBrain);
+  std::vector<CheckpointParticipant*> bots;
+  runtime.Build([&] {
+    BuildCourseControls(runtime, *player.playerBrain);
+    runtime.CreateGameObject("CourseKeys").AddComponent<CourseKeys>().brain =
+        engine::Ref<PlayerInputBrain>(player.playerBrain);
+    runtime.CreateGameObject("Shield").AddComponent<ShieldComponent>();
+  });
 
-  runtime.CreateGameObject("Shield").AddComponent<ShieldComponent>();
-
-  // Bots walking the route from its first node, then wandering at its end.
+  // Bots racing along the route; past its end they run on toward the
+  // island, into the kill bar across the lane.
   for (int i = 0; i < 3; ++i) {
     TemplateBotOptions bot;
     bot.name = "Bot" + std::to_string(i);
@@ -116,13 +122,23 @@ void BuildScene(engine::Scene& scene) {
                    engine::Vec3(-2.0f + 2.0f * static_cast<float>(i), 0.0f, -2.0f);
     bot.trussLayer = course.trussLayer;
     bot.startWaypoint = course.waypoints.front();
-    SpawnTemplateBot(runtime, bot).character.object->SetLayer(kCharacterLayer);
+    bot.parkour = true;
+    const TemplateBot spawned = SpawnTemplateBot(runtime, bot);
+    spawned.character.object->SetLayer(kCharacterLayer);
+    JoinRace(spawned.character, course);
+    bots.push_back(spawned.character.participant);
   }
 
-  // No checkpoint race runs here: a dead player starts again at the start.
-  const engine::Ref<engine::CharacterMotor> motor(player.motor);
-  player.setup->OnDeathAction.Subscribe([motor] {
-    if (motor) motor->SetPositionAndRotation(TestCourse::kSpawn, engine::QuatIdentity);
+  runtime.Build([&] {
+    runtime.CreateGameObject("Checkpoints")
+        .AddComponentWith<Parkour_CheckpointManager>([&](Parkour_CheckpointManager& m) {
+          for (engine::GameObject* c : course.checkpoints) m.Checkpoints.emplace_back(c);
+          for (Waypoint* w : course.checkpointWaypoints) m.Waypoints.emplace_back(w);
+          m.m_player = engine::Ref<CheckpointParticipant>(player.participant);
+          for (CheckpointParticipant* b : bots) m.m_bots.emplace_back(b);
+        });
+    if (course.goal) course.goal->runner = engine::Ref<engine::GameObject>(player.object);
+    BuildCourseFeedback(runtime, *player.participant, course.goal);
   });
 }
 

@@ -46,6 +46,10 @@ void Parkour_DeathEvent::FixedUpdate() {
     engine::Log::Info(name(), "fell too fast ({} units/s): dies", m->velocity().y);
     Kill(DeathCause::Fall);
   }
+  if (!IsDead() && m->transientPosition().y < KillHeight) {
+    engine::Log::Info(name(), "below the kill height ({}): dies", KillHeight);
+    Kill(DeathCause::Fall);
+  }
   if (StuckDeath && stuck_ && stuck_->IsStuck(engine::Time::fixedDeltaTime())) {
     engine::Log::Info(name(), "stuck: dies");
     Kill(DeathCause::Stuck);

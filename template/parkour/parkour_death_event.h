@@ -1,10 +1,11 @@
 #pragma once
 // Decides when a racing character dies: a contact (trigger or wall hit of a
 // killable state) with a deadly object (the kill tag unless the shield is
-// on, the instant-death tag always), a fall faster than kFallDeathSpeed, or
-// being stuck. Kill marks the participant dead once, notes the cause and
+// on, the instant-death tag always), a fall faster than kFallDeathSpeed or
+// below KillHeight (a fall death too), or being stuck. Kill marks the participant dead once, notes the cause and
 // raises OnDeath.
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,9 @@ class Parkour_DeathEvent : public engine::Component {
   engine::Ref<CheckpointParticipant> m_data;
   std::string m_killTag = kDefaultKillTag;
   bool FallDeath = true;
+  // A character whose feet are below this height dies as in a fall, however
+  // slowly it sinks (the lowest float: never).
+  float KillHeight = std::numeric_limits<float>::lowest();
   bool StuckDeath = true;
   float checkInterval = 1.0f;
   float minDistancePerSecond = 1.0f;

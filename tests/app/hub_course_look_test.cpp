@@ -42,10 +42,11 @@ class HubCourseLook : public ::testing::Test {
 TEST_F(HubCourseLook, TheFloorIsACheckerAndThePlayerCastsAShadow) {
   auto image = Shot("start", 1.0);
   ASSERT_TRUE(image.has_value());
-  // The bottom quarter is open floor: its shades fall in two groups well apart.
+  // The bottom quarter between the joystick and the buttons is open floor:
+  // its shades fall in two groups well apart.
   float darkest = 1.0f, lightest = 0.0f;
   for (int y = image->height * 3 / 4; y < image->height; y += 7) {
-    for (int x = 0; x < image->width; x += 7) {
+    for (int x = image->width * 45 / 100; x < image->width * 64 / 100; x += 7) {
       const float b = Brightness(image->At(x, y));
       darkest = std::min(darkest, b);
       lightest = std::max(lightest, b);

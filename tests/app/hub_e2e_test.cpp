@@ -166,30 +166,37 @@ TEST_F(HubTest, WithEveryLoadFailingTheRetryDelaysGrow) {
       << run.out;
 }
 
-TEST_F(HubTest, TheTestCourseTracesThePlayerDyingOnTheKillBlockAndComingBack) {
-  // Backwards from the start into the kill block 7.5 units behind, twice: the
-  // second walk dies the same way, so the player came back to the start.
+TEST_F(HubTest, TheTestCourseTracesThePlayersRaceIntoTheKillBarAndBackAtItsCheckpoint) {
+  // Along the lane from checkpoint 0, over the hurdle, into the kill bar;
+  // back at checkpoint 3, on into the bar again: the same death, so the
+  // player came back at the checkpoint it had reached.
   const std::string script = Script(
-      "at 1 hold s 2\n"
-      "at 5 hold s 2\n");
-  const RunResult run = RunHub(
-      "--headless --scene TemplateTestCourse --seconds 8 --trace --script " + script + Profile());
+      "at 1 hold up 4.6\n"
+      "at 3.55 key space\n"
+      "at 7.55 hold up 1.5\n");
+  const RunResult run = RunHub("--headless --scene TemplateTestCourse --seconds 11 --seed 7 --trace "
+                               "--script " +
+                               script + Profile());
   ASSERT_EQ(run.status, 0) << run.out;
   std::vector<std::string> game;
   for (const std::string& line : Lines(run.out)) {
-    if (Has(line, " game ")) game.push_back(line.substr(line.find(' ') + 1));
+    if (Has(line, " game ") && !Has(line, "bot=")) game.push_back(line.substr(line.find(' ') + 1));
   }
-  EXPECT_EQ(game, (std::vector<std::string>{"game death kill", "game respawn", "game death kill",
-                                            "game respawn"}))
+  EXPECT_EQ(game, (std::vector<std::string>{"game checkpoint 1", "game checkpoint 2",
+                                            "game checkpoint 3", "game death kill",
+                                            "game respawn checkpoint=3", "game death kill",
+                                            "game respawn checkpoint=3"}))
       << run.out;
-  const std::vector<double> deaths = TimesOf(run.out, " game death kill");
-  const std::vector<double> returns = TimesOf(run.out, " game respawn");
+  std::vector<double> deaths;
+  std::vector<double> returns;
+  for (const std::string& line : Lines(run.out)) {
+    if (Has(line, "bot=")) continue;
+    if (Has(line, " game death kill")) deaths.push_back(std::stod(line));
+    if (Has(line, " game respawn")) returns.push_back(std::stod(line));
+  }
   ASSERT_EQ(deaths.size(), 2u);
   ASSERT_EQ(returns.size(), 2u);
-  // About 7 units at the walking speed, then the death state's 2 s.
-  EXPECT_GT(deaths[0], 1.5);
-  EXPECT_LT(deaths[0], 2.2);
-  EXPECT_NEAR(deaths[1] - deaths[0], 4.0, 0.05);
+  // The checkpoint manager's two seconds.
   EXPECT_NEAR(returns[0] - deaths[0], 2.0, 0.05);
   EXPECT_NEAR(returns[1] - deaths[1], 2.0, 0.05);
 }

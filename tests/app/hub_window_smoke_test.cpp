@@ -108,6 +108,39 @@ double ShareChanged(const engine::RgbaImage& a, const engine::RgbaImage& b, cons
   return total ? static_cast<double>(changed) / total : 0.0;
 }
 
+// Share of the box's edge pixels (2 inside) that differ from the pixel 4
+// outside the box across that edge: the box is drawn where it is said to be.
+double ShareOfEdgeDrawn(const engine::RgbaImage& image, const Box& box) {
+  int drawn = 0, total = 0;
+  auto compare = [&](int ix, int iy, int ox, int oy) {
+    if (ox < 0 || oy < 0 || ox >= image.width || oy >= image.height) return;
+    ++total;
+    if (Differs(image.At(ix, iy), image.At(ox, oy))) ++drawn;
+  };
+  for (int x = box.x + 2; x < box.x + box.w - 2; ++x) {
+    compare(x, box.y + 2, x, box.y - 4);
+    compare(x, box.y + box.h - 3, x, box.y + box.h + 3);
+  }
+  for (int y = box.y + 2; y < box.y + box.h - 2; ++y) {
+    compare(box.x + 2, y, box.x - 4, y);
+    compare(box.x + box.w - 3, y, box.x + box.w + 3, y);
+  }
+  return total ? static_cast<double>(drawn) / total : 0.0;
+}
+
+// Share of the box's pixels that are nearly white (a label's letters).
+double ShareWhite(const engine::RgbaImage& image, const Box& box) {
+  int white = 0, total = 0;
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    for (int x = box.x; x < box.x + box.w; ++x) {
+      ++total;
+      const engine::Color c = image.At(x, y);
+      if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++white;
+    }
+  }
+  return total ? static_cast<double>(white) / total : 0.0;
+}
+
 class WindowSmoke : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -159,6 +192,37 @@ TEST_F(WindowSmoke, HomeScreenTilesAreDrawnAndTheSettingsTapShowsThePopup) {
   for (const Box& box : popup)
     changed = std::max(changed, ShareChanged(*homeImage, *settingsImage, box));
   EXPECT_GT(changed, 0.3) << "the popup is not drawn where the UI says it is";
+}
+
+TEST_F(WindowSmoke, TheTestCourseDrawsItsJoystickAndButtons) {
+  ErrorLogPath() = dir_.File("hub-stderr.txt");
+  int status = 0;
+  const std::string dump =
+      RunHubCapture("--play TemplateTestCourse --screenshot " + dir_.File("course.png") +
+                        " --at 16 --dump-ui --profile " + dir_.File("profile"),
+                    status);
+  ASSERT_EQ(status, 0) << ReadAll(ErrorLog());
+  auto image = engine::ReadPng(dir_.File("course.png"));
+  ASSERT_TRUE(image.has_value());
+
+  for (const char* control : {"Joystick", "JumpButton", "CrouchButton", "JetpackButton"}) {
+    SCOPED_TRACE(control);
+    const std::vector<Box> boxes = Boxes(dump, std::string("Controls/") + control);
+    ASSERT_EQ(boxes.size(), 1u) << dump;
+    EXPECT_GT(ShareOfEdgeDrawn(*image, boxes[0]), 0.8);
+  }
+  // The handle sits on the stick, and every button carries its label.
+  const std::vector<Box> handle = Boxes(dump, "Controls/Joystick/Handle");
+  ASSERT_EQ(handle.size(), 1u) << dump;
+  EXPECT_GT(ShareOfEdgeDrawn(*image, handle[0]), 0.8);
+  for (const char* label : {"Jump", "Crouch", "Jetpack"}) {
+    EXPECT_NE(dump.find(std::string("Label text \"") + label + "\""), std::string::npos) << label;
+  }
+  for (const char* button : {"JumpButton", "CrouchButton", "JetpackButton"}) {
+    const std::vector<Box> boxes = Boxes(dump, std::string("Controls/") + button);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_GT(ShareWhite(*image, boxes[0]), 0.01) << button << ": no letters drawn";
+  }
 }
 
 }  // namespace

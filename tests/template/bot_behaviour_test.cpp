@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/random.h"
 #include "engine/physics/primitive_colliders.h"
 #include "tests/template/bot_fixture.h"
@@ -127,6 +130,55 @@ TEST_F(BotBehaviourTest, WanderInZonePicksPointsOfTheZoneAndCountsItsMoves) {
     EXPECT_LE(t.z, 28.0f + 1e-4f);
   }
   EXPECT_TRUE(bot.wanderInZone->HasMovedAtLeast(5));
+}
+
+TEST_F(BotBehaviourTest, WanderInZonePausesLongOrShortBeforeEachMove) {
+  engine::GameObject& zoneObject = Create("Zone");
+  zoneObject.transform().SetPosition({-25, 1, 25});
+  auto& zone = zoneObject.AddComponent<engine::BoxCollider>();
+  zone.SetTrigger(true);
+  zone.SetSize({8, 2, 6});
+  // Far from the zone, so that no target is reached during a pause.
+  TemplateBot bot = SpawnBot({-25, 0, 5}, nullptr, &zone);
+  Steps(1);
+
+  // The pause of one pick: the state's own updates until it steers.
+  constexpr float kTick = 0.01f;
+  auto pause = [&](std::uint32_t seed) {
+    engine::Random::InitState(seed);
+    bot.wanderInZone->OnEnter();
+    float waited = 0.0f;
+    while (glm::length(bot.input().MoveInput) == 0.0f && waited < 20.0f) {
+      bot.wanderInZone->OnUpdate(kTick);
+      waited += kTick;
+    }
+    return waited;
+  };
+  struct Case {
+    const char* what;
+    bool longWait;
+    float min;
+    float max;
+  };
+  const Case cases[] = {{"long", true, 2.0f, 10.0f}, {"short", false, 0.25f, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bot.wanderInZone->SetWaitMode(c.longWait);
+    float shortest = 1e9f;
+    float longest = 0.0f;
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+      const float p = pause(seed);
+      // A timer runs until its time is below zero: up to one tick more.
+      ASSERT_GE(p, c.min - 1e-4f) << "seed " << seed;
+      ASSERT_LE(p, c.max + kTick + 1e-4f) << "seed " << seed;
+      shortest = std::min(shortest, p);
+      longest = std::max(longest, p);
+    }
+    // Both ends of the range are reached, roughly.
+    const float tenth = (c.max - c.min) * 0.1f;
+    EXPECT_LT(shortest, c.min + tenth);
+    EXPECT_GT(longest, c.max - tenth);
+  }
 }
 
 TEST_F(BotBehaviourTest, WanderInZoneGivesUpAnUnreachableTargetAfterTenSeconds) {

@@ -340,7 +340,9 @@ TEST_F(CheckpointServicesTest, MovingThePlayerAppliesThatCheckpointOrIgnoresAnIn
     int index;
     bool applied;
   };
-  const Case cases[] = {{0, true}, {3, true}, {1, true}, {-1, false}, {4, false}, {9, false}};
+  const int count = static_cast<int>(course_.checkpoints.size());
+  const Case cases[] = {{0, true},      {count - 1, true}, {1, true},
+                        {-1, false},    {count, false},    {count + 5, false}};
   int expected = 0;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.index);
@@ -364,9 +366,10 @@ TEST_F(CheckpointServicesTest, AMoveOutOfTheListLeavesADeadPlayersRespawnRunning
     int checkpoint;  // where the player ends up
     std::vector<std::string> log;
   };
+  const int count = static_cast<int>(course_.checkpoints.size());
   const Case cases[] = {
       {-1, false, 0, {"died", "respawned", "apply 0"}},
-      {4, false, 0, {"died", "respawned", "apply 0"}},
+      {count, false, 0, {"died", "respawned", "apply 0"}},
       {2, true, 2, {"died", "apply 2"}},  // the pending respawn gives way
   };
   for (const Case& k : cases) {

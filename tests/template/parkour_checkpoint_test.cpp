@@ -41,7 +41,7 @@ TEST_F(CheckpointTest, StartPlacesEverybodyAtTheirCheckpoint) {
   ExpectAtCheckpoint(bot.character, 0);
   EXPECT_NEAR(player.motor->transientPosition().y, 3.5f, 0.05f);
   EXPECT_EQ(bot.followWaypoints->currentWaypoint(), W(0));
-  EXPECT_EQ(manager.CheckpointCount(), 4);
+  EXPECT_EQ(manager.CheckpointCount(), static_cast<int>(course_.checkpoints.size()));
   EXPECT_EQ(manager.IndexOf(Checkpoint(2)), 2);
   EXPECT_EQ(manager.IndexOf(course_.hurdle->gameObject()), -1);
 }
@@ -62,15 +62,17 @@ TEST_F(CheckpointTest, ThePlayerReachesCheckpointsForwardOnlyWithAdsAndEvents) {
   EXPECT_EQ(e->parameters->at(0).name, "checkpoint_index");
   EXPECT_EQ(CheckpointValue(*e), device::AnalyticsValue(std::int64_t{1}));
 
-  // Skipping ahead is fine; going back or touching the same one is not.
+  // Skipping ahead (to the last) is fine; going back or touching the same
+  // one is not.
+  const int last = static_cast<int>(course_.checkpoints.size()) - 1;
   auto* trigger = player.object->GetComponent<CheckpointTrigger>();
-  trigger->OnCheckpointReached.Raise(*player.participant, Checkpoint(3));
-  EXPECT_EQ(player.participant->CurrentCheckpointId, 3);
+  trigger->OnCheckpointReached.Raise(*player.participant, Checkpoint(last));
+  EXPECT_EQ(player.participant->CurrentCheckpointId, last);
   trigger->OnCheckpointReached.Raise(*player.participant, Checkpoint(2));
-  trigger->OnCheckpointReached.Raise(*player.participant, Checkpoint(3));
+  trigger->OnCheckpointReached.Raise(*player.participant, Checkpoint(last));
   engine::GameObject& stranger = Create("NotACheckpoint");
   trigger->OnCheckpointReached.Raise(*player.participant, stranger);
-  EXPECT_EQ(player.participant->CurrentCheckpointId, 3);
+  EXPECT_EQ(player.participant->CurrentCheckpointId, last);
   EXPECT_EQ(reached, 2);
   EXPECT_EQ(ads_.interstitials.size(), 2u);
   EXPECT_EQ(manager.NextCheckpointInfo(), nullptr);
@@ -355,8 +357,9 @@ TEST_F(CheckpointTest, TheRewardedSkipMovesOneCheckpointOn) {
   EXPECT_EQ(player.participant->CurrentCheckpointId, 2);
   // On the last checkpoint no advertisement is asked for.
   ads_.grant = true;
-  manager.OfferSkipCheckpoint();
-  EXPECT_EQ(player.participant->CurrentCheckpointId, 3);
+  const int last = manager.CheckpointCount() - 1;
+  while (player.participant->CurrentCheckpointId < last) manager.OfferSkipCheckpoint();
+  EXPECT_EQ(player.participant->CurrentCheckpointId, last);
   const std::size_t requests = ads_.rewarded.size();
   manager.OfferSkipCheckpoint();
   EXPECT_EQ(ads_.rewarded.size(), requests);
@@ -401,7 +404,7 @@ TEST_F(CheckpointTest, ReachingVibratesWithConfettiAndTheArrowShowsTheNextCheckp
   EXPECT_EQ(device::DeviceServices::LocalSystem()->Vibrations(), std::vector<int>{50});
   EXPECT_TRUE(confetti->isPlaying());
   EXPECT_EQ(arrow->transform().position(), Checkpoint(3).transform().position() + Vec3(0, 4, 0));
-  manager.MovePlayerToCheckpoint(3);
+  manager.MovePlayerToCheckpoint(manager.CheckpointCount() - 1);
   EXPECT_FALSE(arrow->activeSelf());
 }
 

@@ -2,14 +2,21 @@
 
 #include "template/ai/ai_state_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/camera/camera.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "template/course/role_colors.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/ui_driver.h"
+#include "engine/ui/text.h"
 #include "template/course/test_course_scene.h"
 #include "template/shield/shield_component.h"
 #include "tests/template/course_fixture.h"
@@ -17,8 +24,16 @@
 namespace tmpl::testing {
 namespace {
 
+using engine::Vec2;
+
 class TestCourseSceneTest : public engine::testing::RuntimeFixture {
  protected:
+  // The racing bots' choices and the respawn offsets are random draws: the
+  // same ones in every run.
+  void SetUp() override {
+    RuntimeFixture::SetUp();
+    engine::Random::InitState(3);
+  }
   void TearDown() override {
     engine::SceneRegistry::Clear();
     RuntimeFixture::TearDown();
@@ -28,7 +43,7 @@ class TestCourseSceneTest : public engine::testing::RuntimeFixture {
 TEST_F(TestCourseSceneTest, LoadsByNameWithAPlayerOnTheKeyboard) {
   RegisterTestCourseScene();
   ASSERT_TRUE(runtime().sceneManager().LoadScene(kTestCourseSceneName));
-  Step(2, 0.02f);
+  Step(40, 0.02f);  // the race's start drops the player onto checkpoint 0
   EXPECT_EQ(scene().name(), kTestCourseSceneName);
   ASSERT_NE(engine::Camera::Main(), nullptr);
   ASSERT_NE(ShieldComponent::Instance(), nullptr);
@@ -38,13 +53,16 @@ TEST_F(TestCourseSceneTest, LoadsByNameWithAPlayerOnTheKeyboard) {
   EXPECT_TRUE(motor.groundingStatus().isStableOnGround);
 
   // W walks along the camera's view, which starts behind the player.
+  const Vec3 start = motor.transientPosition();
   auto& input = runtime().Service<engine::InputSystem>();
   input.PostKeyDown(engine::KeyCode::W);
   Step(30, 0.02f);
   input.PostKeyUp(engine::KeyCode::W);
   Step(1, 0.02f);
-  EXPECT_GT(motor.transientPosition().z, 2.0f);
-  EXPECT_LT(std::abs(motor.transientPosition().x), 0.5f);
+  // Mostly straight on: the racing bots around the start may jostle.
+  const float forward = motor.transientPosition().z - start.z;
+  EXPECT_GT(forward, 2.0f);
+  EXPECT_LT(std::abs(motor.transientPosition().x - start.x), forward * 0.3f);
   EXPECT_EQ(controller->currentState()->gameObject().name(), "Player");
 
   // Three bots walk the route.
@@ -117,29 +135,146 @@ TEST_F(TestCourseSceneTest, EveryRoleWearsItsColourAndCheckpointsTurnOncePassed)
   EXPECT_NE(RoleColors::kBot, RoleColors::kPlayer);
   EXPECT_EQ(colourOf(*runtime().Find("KillBlock")), RoleColors::kKill);
 
+  EXPECT_EQ(colourOf(*runtime().Find("Goal")), RoleColors::kGoal);
+
   std::vector<engine::GameObject*> checkpoints;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     checkpoints.push_back(runtime().Find("Checkpoint" + std::to_string(i)));
     ASSERT_NE(checkpoints.back(), nullptr);
   }
   EXPECT_EQ(colourOf(*checkpoints[1]), RoleColors::kCheckpointAhead);
-  EXPECT_EQ(colourOf(*checkpoints[3]), RoleColors::kGoal);
 
-  // The bots start just before checkpoint 0 and walk through it: only the
-  // player's passing counts.
-  Step(100, 0.02f);
-  EXPECT_EQ(colourOf(*checkpoints[0]), RoleColors::kCheckpointAhead);
+  // The bots run through checkpoint 1 first: only the player's passing
+  // counts.
+  Step(300, 0.02f);
+  EXPECT_EQ(colourOf(*checkpoints[2]), RoleColors::kCheckpointAhead);
   auto* motor = player->GetComponent<engine::CharacterMotor>();
   motor->SetPositionAndRotation({20.0f, 0.0f, 0.0f}, engine::QuatIdentity);
   Step(5, 0.02f);
   EXPECT_EQ(colourOf(*checkpoints[1]), RoleColors::kCheckpointPassed);
   EXPECT_EQ(colourOf(*checkpoints[2]), RoleColors::kCheckpointAhead);
-  motor->SetPositionAndRotation({20.0f, 0.0f, 24.0f}, engine::QuatIdentity);
-  Step(5, 0.02f);
-  EXPECT_EQ(colourOf(*checkpoints[3]), RoleColors::kGoal);
+}
+
+TEST_F(TestCourseSceneTest, TheOnScreenControlsAreDrawnWhereTheyTakeFingers) {
+  RegisterTestCourseScene();
+  ASSERT_TRUE(runtime().sceneManager().LoadScene(kTestCourseSceneName));
+  Step(40, 0.02f);
+  auto* brain = runtime().FindObjectOfType<PlayerInputBrain>();
+  ASSERT_NE(brain, nullptr);
+  auto* controller = brain->gameObject().GetComponent<CharacterStateController>();
+  engine::CharacterMotor& motor = *controller->blackboard().Motor.Get();
+  auto& input = runtime().Service<engine::InputSystem>();
+  // Away from the racing bots, on open ground.
+  motor.SetPosition({-20.0f, 0.0f, 20.0f});
+  Step(10, 0.02f);
+  ASSERT_TRUE(motor.groundingStatus().isStableOnGround);
+
+  // Each control is drawn, labelled, and takes the fingers where it is drawn.
+  auto centreOf = [](const char* path) {
+    engine::GameObject* go = engine::UiDriver::FindByPath(path);
+    EXPECT_NE(go, nullptr) << path;
+    if (!go) return Vec2(0.0f);
+    EXPECT_NE(go->GetComponent<engine::Image>(), nullptr) << path;
+    return engine::RectTransformUtility::ScreenCenter(*go->GetComponent<engine::RectTransform>());
+  };
+  for (const char* label : {"Jump", "Crouch", "Jetpack"}) {
+    EXPECT_NE(engine::UiDriver::FindLabel(label), nullptr) << label;
+  }
+  const Vec2 jump = centreOf("Controls/JumpButton");
+  const Vec2 jetpack = centreOf("Controls/JetpackButton");
+  const Vec2 stick = centreOf("Controls/Joystick");
+  auto* joystick = brain->m_joystick.Get();
+  ASSERT_NE(joystick, nullptr);
+  EXPECT_LT(glm::length(joystick->center() - stick), 1.0f);
+
+  // A finger on Jump: the player leaves the ground.
+  const float groundY = motor.transientPosition().y;
+  input.PostPointerDown(1, jump);
+  Step(1, 0.02f);
+  input.PostPointerUp(1, jump);
+  float top = groundY;
+  for (int i = 0; i < 20; ++i) {
+    Step(1, 0.02f);
+    top = std::max(top, motor.transientPosition().y);
+  }
+  EXPECT_GT(top, groundY + 1.0f);
+  Step(40, 0.02f);
+
+  // A finger pushing the stick up walks the player forward, and the handle
+  // follows it.
+  const Vec3 before = motor.transientPosition();
+  input.PostPointerDown(2, stick);
+  input.PostPointerMove(2, stick + Vec2(0.0f, joystick->radius() * 0.8f));
+  Step(30, 0.02f);
+  EXPECT_GT(joystick->Vertical(), 0.5f);
+  auto* handle = engine::UiDriver::FindByPath("Controls/Joystick/Handle");
+  ASSERT_NE(handle, nullptr);
+  EXPECT_GT(handle->GetComponent<engine::RectTransform>()->anchoredPosition().y, 10.0f);
+  EXPECT_GT(motor.transientPosition().z - before.z, 2.0f);
+  input.PostPointerUp(2, stick);
+  Step(1, 0.02f);
+  EXPECT_EQ(joystick->Direction(), Vec2(0.0f));
+
+  // Holding Jetpack flies; a tap on Crouch through the UI reaches its button.
+  input.PostPointerDown(3, jetpack);
+  Step(10, 0.02f);
+  EXPECT_EQ(controller->currentState(), brain->gameObject().GetComponent<JetpackState>());
+  input.PostPointerUp(3, jetpack);
+  Step(1, 0.02f);
+  EXPECT_TRUE(engine::UiDriver::TapLabel("Crouch").reached());
+}
+
+TEST_F(TestCourseSceneTest, DeathFadesTheScreenRedAndTheGoalShowsItsBanner) {
+  RegisterTestCourseScene();
+  ASSERT_TRUE(runtime().sceneManager().LoadScene(kTestCourseSceneName));
+  Step(40, 0.02f);
+  auto* brain = runtime().FindObjectOfType<PlayerInputBrain>();
+  ASSERT_NE(brain, nullptr);
+  engine::GameObject& player = brain->gameObject();
+  auto* fadeObject = engine::UiDriver::FindByPath("CourseScreen/DeathFade");
+  ASSERT_NE(fadeObject, nullptr);
+  const engine::Image& fade = *fadeObject->GetComponent<engine::Image>();
+  ASSERT_NE(player.transform().GetChild(0), nullptr);
+  engine::Transform& body = *player.transform().GetChild(0);
+  ASSERT_EQ(body.gameObject().name(), "Mesh");
+  EXPECT_EQ(fade.color().a, 0.0f);
+
+  // Dead: the screen turns red and the body lies on its side; two seconds
+  // later the player is back and both are undone.
+  player.GetComponent<Parkour_DeathEvent>()->Kill(DeathCause::Kill);
+  Step(30, 0.02f);
+  EXPECT_GT(fade.color().a, 0.5f);
+  EXPECT_GT(fade.color().r, 0.4f);
+  EXPECT_NEAR(std::abs(glm::dot(body.up(), engine::Vec3Up)), 0.0f, 0.05f);
+  Step(120, 0.02f);
+  EXPECT_FALSE(player.GetComponent<CheckpointParticipant>()->IsDead());
+  EXPECT_EQ(fade.color().a, 0.0f);
+  EXPECT_NEAR(glm::dot(body.up(), engine::Vec3Up), 1.0f, 1e-3f);
+
+  // The goal shows "Goal!" once the player walks in.
+  EXPECT_EQ(engine::UiDriver::FindLabel("Goal!"), nullptr);
+  player.GetComponent<engine::CharacterMotor>()->SetPosition({20.0f, 0.0f, 54.0f});
+  auto& input = runtime().Service<engine::InputSystem>();
+  input.PostKeyDown(engine::KeyCode::W);
+  for (int i = 0; i < 100 && !engine::UiDriver::FindLabel("Goal!"); ++i) Step(1, 0.02f);
+  input.PostKeyUp(engine::KeyCode::W);
+  EXPECT_NE(engine::UiDriver::FindLabel("Goal!"), nullptr);
 }
 
 class TestCourseTest : public CourseFixture {};
+
+TEST_F(TestCourseTest, TheJetpackPadFillsTheTankOfWhoeverEntersIt) {
+  // An empty tank that does not charge on the ground, beside the pad.
+  TemplateCharacter c = SpawnDriven({25.5f, 0.0f, 37.0f}, /*jetpack=*/true);
+  Steps(1);
+  c.fuel->rechargeRate = 0.0f;
+  c.fuel->currentFuel = 0.0f;
+  Steps(5);
+  EXPECT_EQ(c.fuel->currentFuel, 0.0f);
+  c.input().MoveInput = {-1, 0, 0};
+  ASSERT_GT(StepUntil(50, [&] { return c.fuel->currentFuel > 0.0f; }), 0);
+  EXPECT_EQ(c.fuel->currentFuel, c.fuel->maxFuel);
+}
 
 TEST_F(TestCourseTest, ThePlatformCarriesACharacterStandingOnIt) {
   TemplateCharacter c = SpawnDriven({-12.0f, 0.5f, -20.0f});
@@ -160,13 +295,13 @@ TEST_F(TestCourseTest, PiecesAreWhereTheCourseSaysOnTheirLayersAndTags) {
   EXPECT_NEAR(course_.trussBoxes.front()->bounds().min().z, TestCourse::kTrussFrontZ, 1e-4f);
   EXPECT_TRUE(course_.killBlock->gameObject().CompareTag(kDefaultKillTag));
   EXPECT_TRUE(course_.instantDeathBlock->gameObject().CompareTag("InstantDeath"));
-  ASSERT_EQ(course_.checkpoints.size(), 4u);
-  ASSERT_EQ(course_.checkpointWaypoints.size(), 4u);
+  ASSERT_EQ(course_.checkpoints.size(), 5u);
+  ASSERT_EQ(course_.checkpointWaypoints.size(), 5u);
   for (engine::GameObject* c : course_.checkpoints) {
     EXPECT_TRUE(c->CompareTag(kCheckpointTag));
     EXPECT_TRUE(c->GetComponent<engine::BoxCollider>()->isTrigger());
   }
-  ASSERT_EQ(course_.waypoints.size(), 6u);
+  ASSERT_EQ(course_.waypoints.size(), 7u);
   EXPECT_EQ(course_.waypoints[1]->m_nextWaypoints.size(), 2u);
   EXPECT_TRUE(course_.waypoints.back()->m_nextWaypoints.empty());
 
