@@ -45,10 +45,11 @@ struct PairFilter : btOverlapFilterCallback {
   }
 };
 
+// pairMask narrows the layer matrix's mask (a trigger's mask).
 void AddToBullet(btDiscreteDynamicsWorld& world, btCollisionObject* object, int layer,
-                 const PhysicsLayers& layers) {
+                 const PhysicsLayers& layers, LayerMask pairMask = kAllLayers) {
   int group = static_cast<int>(LayerBit(layer));
-  int mask = static_cast<int>(layers.CollisionMask(layer));
+  int mask = static_cast<int>(layers.CollisionMask(layer) & pairMask);
   if (auto* rb = btRigidBody::upcast(object)) {
     world.addRigidBody(rb, group, mask);
   } else {
@@ -240,7 +241,7 @@ void PhysicsWorld::AddOwnObject(Collider& c) {
   object->setUserIndex(physics_ids::kOwnObject);
   c.ownerId_ = OwnerFor(c);
   object->setUserIndex2(c.ownerId_);
-  AddToBullet(*dynamics_, object.get(), c.syncedLayer_, layers_);
+  AddToBullet(*dynamics_, object.get(), c.syncedLayer_, layers_, c.PairMask());
   c.object_ = std::move(object);
   c.worldIndex_ = static_cast<int>(ownObjects_.size());
   ownObjects_.push_back(&c);
@@ -467,7 +468,7 @@ void PhysicsWorld::RefreshFilters() {
   syncedMatrix_ = layers_.matrixVersion();
   for (Collider* c : ownObjects_) {
     dynamics_->removeCollisionObject(c->object_.get());
-    AddToBullet(*dynamics_, c->object_.get(), c->syncedLayer_, layers_);
+    AddToBullet(*dynamics_, c->object_.get(), c->syncedLayer_, layers_, c->PairMask());
   }
   for (Rigidbody* b : bodies_) {
     dynamics_->removeRigidBody(b->body_.get());
