@@ -212,6 +212,7 @@ void PhysicsWorld::RebuildCollider(Collider& c) {
 }
 
 void PhysicsWorld::AddOwnObject(Collider& c) {
+  NoteChange();
   btTransform pose = ToBt(c.ShapePosition(), c.ShapeRotation());
   int flags = c.isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
   std::unique_ptr<btCollisionObject> object;
@@ -249,6 +250,7 @@ void PhysicsWorld::AddOwnObject(Collider& c) {
 }
 
 void PhysicsWorld::RemoveOwnObject(Collider& c) {
+  NoteChange();
   if (c.object_) dynamics_->removeCollisionObject(c.object_.get());
   c.object_.reset();
   if (c.worldIndex_ >= 0) {
@@ -288,6 +290,7 @@ void PhysicsWorld::RefreshOwnersBelow(Collider& capsule) {
 }
 
 void PhysicsWorld::InsertBody(Rigidbody& body) {
+  NoteChange();
   AddToBullet(*dynamics_, body.body_.get(), body.syncedLayer_, layers_);
   body.inWorld_ = true;
   body.worldIndex_ = static_cast<int>(bodies_.size());
@@ -295,6 +298,7 @@ void PhysicsWorld::InsertBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::ExtractBody(Rigidbody& body) {
+  NoteChange();
   dynamics_->removeRigidBody(body.body_.get());
   body.inWorld_ = false;
   if (body.worldIndex_ >= 0) {
@@ -362,6 +366,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::RefreshBody(Rigidbody& body) {
+  NoteChange();
   if (!body.inWorld_) return;
   UnlinkJointsOf(body);
   dynamics_->removeRigidBody(body.body_.get());
@@ -450,6 +455,7 @@ void PhysicsWorld::LinkJoints() {
 
 void PhysicsWorld::PlaceCollider(Collider& c, const glm::vec3& shapePosition,
                                  const glm::quat& shapeRotation, bool teleport) {
+  NoteChange();
   if (!c.object_) return;
   btTransform pose = ToBt(shapePosition, shapeRotation);
   c.object_->setWorldTransform(pose);
@@ -459,12 +465,14 @@ void PhysicsWorld::PlaceCollider(Collider& c, const glm::vec3& shapePosition,
 
 void PhysicsWorld::PlaceBody(Rigidbody& body, const glm::vec3& position,
                              const glm::quat& rotation) {
+  NoteChange();
   body.body_->setWorldTransform(ToBt(position, rotation));
   if (body.inWorld_) dynamics_->updateSingleAabb(body.body_.get());
   body.syncedVersion_ = body.transform().version();
 }
 
 void PhysicsWorld::RefreshFilters() {
+  NoteChange();
   syncedMatrix_ = layers_.matrixVersion();
   for (Collider* c : ownObjects_) {
     dynamics_->removeCollisionObject(c->object_.get());
@@ -477,6 +485,7 @@ void PhysicsWorld::RefreshFilters() {
 }
 
 void PhysicsWorld::SyncCollider(Collider& c) {
+  NoteChange();
   const Transform& t = c.transform();
   c.syncedVersion_ = t.version();
   btTransform pose = ToBt(c.ShapePosition(), c.ShapeRotation());
@@ -486,6 +495,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& body) {
+  NoteChange();
   bool moved = body.transform().version() != body.syncedVersion_;
   if (moved && !body.mover_) {
     glm::vec3 p;
@@ -601,6 +611,7 @@ void PhysicsWorld::Step(float dt) {
   LinkJoints();
   for (std::size_t i = 0; i < extensions_.size(); ++i) extensions_[i]->OnPhysicsStep(dt);
   LinkJoints();
+  NoteChange();
   dynamics_->stepSimulation(dt, 0, dt);
   WriteBackBodies();
   stepping_ = false;
