@@ -517,9 +517,14 @@ void PhysicsWorld::SyncTransforms() {
   if (layers_.matrixVersion() != syncedMatrix_) RefreshFilters();
   std::vector<Collider*> rebuild;
   for (Collider* c : ownObjects_) {
-    if (c->drivenByOwner_) continue;
-    const Transform& t = c->transform();
     int layer = c->gameObject().layer();
+    // The motor places its capsule itself; a new layer still has to reach
+    // the filters.
+    if (c->drivenByOwner_) {
+      if (layer != c->syncedLayer_) rebuild.push_back(c);
+      continue;
+    }
+    const Transform& t = c->transform();
     if (t.version() == c->syncedVersion_ && layer == c->syncedLayer_) continue;
     if (layer != c->syncedLayer_ || c->ShapeScale() != c->syncedScale_) {
       rebuild.push_back(c);
