@@ -138,8 +138,12 @@ int main(int argc, char** argv) {
   runtime.AddHook(engine::FramePhase::PreFrame,
                   [&clock] { device::DeviceServices::Tick(clock.NowSeconds()); });
 
-  if (options.trace) frame::SessionTrace::Open(stdout);
-  frame::TraceWatcher watcher(runtime);
+  // Only a traced run watches the game for its trace lines.
+  std::optional<frame::TraceWatcher> watcher;
+  if (options.trace) {
+    frame::SessionTrace::Open(stdout);
+    watcher.emplace(runtime);
+  }
   frame::FrameScenes::Register();
   RegisterLinkedGames();
   std::optional<frame::PlayRequest> play;
@@ -157,7 +161,7 @@ int main(int argc, char** argv) {
   } else {
     runtime.sceneManager().LoadScene(0);
   }
-  watcher.Poll();
+  if (watcher) watcher->Poll();
 
   std::optional<long> limit = options.frames;
   if (options.seconds) limit = static_cast<long>(std::llround(*options.seconds / kFrameSeconds));
@@ -175,7 +179,7 @@ int main(int argc, char** argv) {
     clock.Advance(kFrameSeconds);
     if (script) script->RunDue(clock.NowSeconds());
     runtime.Tick();
-    watcher.Poll();
+    if (watcher) watcher->Poll();
     if (play) play->Poll(runtime);
     if (view) {
       view->Draw(runtime);
@@ -196,7 +200,7 @@ int main(int argc, char** argv) {
   if (options.dumpUi) std::fputs(engine::UiDump::VisibleTree().c_str(), stdout);
   sound.reset();
   runtime.Shutdown();
-  watcher.Poll();
+  if (watcher) watcher->Poll();
   frame::SessionTrace::Open(nullptr);
   view.reset();
   engine::Log::Info("hub", "stopped after {} frames", engine::Time::frameCount());

@@ -1,5 +1,6 @@
 // Hot paths of the engine core. Figures to reach on the development machine:
-//   BM_FrameDispatch/10000  at most 1.5x BM_PlainVirtualCalls/10000 (same run)
+//   BM_FrameDispatch/N  at most 1.2x BM_PlainVirtualCalls/N (same run), for
+//   10k and 100k components
 //   BM_RoutinesWaitingSeconds/10000  at most 50 ns per routine per frame
 //   BM_BuildScene/5000  (three components per object) at most 10 ms
 #include <benchmark/benchmark.h>
@@ -40,7 +41,7 @@ void BM_PlainVirtualCalls(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PlainVirtualCalls)->Arg(10000);
+BENCHMARK(BM_PlainVirtualCalls)->Arg(10000)->Arg(100000);
 
 // A whole frame whose only work is every component's Update.
 void BM_FrameDispatch(benchmark::State& state) {
@@ -59,9 +60,9 @@ void BM_FrameDispatch(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.SetLabel("target: <= 1.5x BM_PlainVirtualCalls");
+  state.SetLabel("target: <= 1.2x BM_PlainVirtualCalls");
 }
-BENCHMARK(BM_FrameDispatch)->Arg(10000);
+BENCHMARK(BM_FrameDispatch)->Arg(10000)->Arg(100000);
 
 Routine WaitLong() {
   for (;;) co_await WaitForSeconds{1000.0f};

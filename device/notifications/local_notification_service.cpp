@@ -7,6 +7,14 @@
 #include "engine/core/log.h"
 
 namespace device {
+namespace {
+// Stamps are unique across instances: a replaced service never repeats the
+// stamp a watcher saw on the one before.
+std::uint64_t NextStamp() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+}  // namespace
 
 LocalNotificationService::LocalNotificationService(DeviceScheduler& scheduler,
                                                    NotificationSettings settings, Clock clock)
@@ -14,9 +22,33 @@ LocalNotificationService::LocalNotificationService(DeviceScheduler& scheduler,
       settings_(std::move(settings)),
       clock_(std::move(clock)),
       store_(std::filesystem::path(engine::Application::PersistentDataPath()) / settings_.fileName),
-      records_(store_.Load()) {}
+      records_(store_.Load()),
+      listStamp_(NextStamp()) {
+  // A phone may end an app in the background without another frame.
+  pauseListener_ = engine::Application::AddPauseListener([this](bool paused) {
+    if (paused) Flush();
+  });
+}
 
-void LocalNotificationService::Persist() const {
+LocalNotificationService::~LocalNotificationService() {
+  engine::Application::RemovePauseListener(pauseListener_);
+  Flush();
+}
+
+void LocalNotificationService::Persist(bool listChanged) {
+  if (listChanged) listStamp_ = NextStamp();
+  dirty_ = true;
+  if (writeScheduled_) return;
+  writeScheduled_ = true;
+  scheduler_.Schedule(0.0, lifetime_.Guard([this] {
+    writeScheduled_ = false;
+    Flush();
+  }));
+}
+
+void LocalNotificationService::Flush() {
+  if (!dirty_) return;
+  dirty_ = false;
   store_.Save(records_);
 }
 
@@ -58,7 +90,7 @@ int LocalNotificationService::SendNotification(const Notification& notification,
   }
   int id = records_.nextId++;
   records_.notifications[id] = {id, std::string(channelId), notification};
-  Persist();
+  Persist(true);
   return id;
 }
 
@@ -76,16 +108,16 @@ void LocalNotificationService::UpdateScheduled(int id, const Notification& notif
     return;
   }
   records_.notifications[id] = {id, std::string(channelId), notification};
-  Persist();
+  Persist(true);
 }
 
 void LocalNotificationService::Cancel(int id) {
-  if (records_.notifications.erase(id) > 0) Persist();
+  if (records_.notifications.erase(id) > 0) Persist(true);
 }
 
 void LocalNotificationService::CancelAll() {
   records_.notifications.clear();
-  Persist();
+  Persist(true);
 }
 
 std::vector<ScheduledNotification> LocalNotificationService::List() const {

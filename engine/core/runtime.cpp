@@ -112,7 +112,7 @@ void Runtime::Tick() {
     ++steps;
     t.fixedTime += fixed;
     t.inFixedTimeStep = true;
-    Dispatch(kFixed);
+    Dispatch<kFixed>();
     RunHooks(FramePhase::FixedStep);
     routines_.ResumeFixedStep();
     t.inFixedTimeStep = false;
@@ -122,10 +122,10 @@ void Runtime::Tick() {
   }
 
   RunStarts();
-  Dispatch(kUpdate);
+  Dispatch<kUpdate>();
   routines_.ResumeFrame();
   RunHooks(FramePhase::AfterUpdate);
-  Dispatch(kLate);
+  Dispatch<kLate>();
   RunHooks(FramePhase::AfterLateUpdate);
 
   sceneManager_.ApplyPendingLoad();
@@ -135,30 +135,37 @@ void Runtime::Tick() {
   inFrame_ = false;
 }
 
-void Runtime::Dispatch(int hook) {
-  DispatchList& list = lists_[hook];
+// One loop per hook. Entries appended during the loop (components awoken by
+// an Update) are not runnable before their Start, so the loop stops at the
+// size it started with; entries emptied during the loop read as not runnable.
+template <int Hook>
+void Runtime::Dispatch() {
+  DispatchList& list = lists_[Hook];
   for (auto& [order, bucket] : list.buckets) {
     const std::size_t n = bucket.size();
     for (std::size_t i = 0; i < n; ++i) {
-      Component* c = bucket[i].component;
-      if (!c || !c->runnable_) continue;
-      switch (hook) {
-        case kFixed: c->FixedUpdate(); break;
-        case kUpdate: c->Update(); break;
-        default: c->LateUpdate(); break;
+      const DispatchEntry entry = bucket[i];
+      if (!entry.runnable()) continue;
+      Component* c = entry.component();
+      if constexpr (Hook == kFixed) {
+        c->FixedUpdate();
+      } else if constexpr (Hook == kUpdate) {
+        c->Update();
+      } else {
+        c->LateUpdate();
       }
     }
   }
-  if (list.holes) Compact(list, hook);
+  if (list.holes) Compact(list, Hook);
 }
 
 void Runtime::Compact(DispatchList& list, int hook) {
   for (auto& [order, bucket] : list.buckets) {
     std::size_t w = 0;
     for (std::size_t r = 0; r < bucket.size(); ++r) {
-      if (!bucket[r].component) continue;
+      if (!bucket[r].bits) continue;
       bucket[w] = bucket[r];
-      bucket[w].component->dispatchIndex_[hook] = static_cast<int>(w);
+      bucket[w].component()->dispatchIndex_[hook] = static_cast<int>(w);
       ++w;
     }
     bucket.resize(w);
@@ -167,11 +174,14 @@ void Runtime::Compact(DispatchList& list, int hook) {
 }
 
 void Runtime::Register(Component& c) {
+  static_assert(alignof(Component) > kRunnableBit, "the runnable bit needs a free address bit");
   for (int hook = 0; hook < 3; ++hook) {
     if (!(c.hookMask_ & kHookBit[hook]) || c.dispatchIndex_[hook] >= 0) continue;
     auto& bucket = lists_[hook].buckets[c.order_];
     c.dispatchIndex_[hook] = static_cast<int>(bucket.size());
-    bucket.push_back({&c});
+    DispatchEntry entry;
+    entry.bits = reinterpret_cast<std::uintptr_t>(&c) | (c.runnable_ ? kRunnableBit : 0);
+    bucket.push_back(entry);
   }
 }
 
@@ -179,9 +189,21 @@ void Runtime::Unregister(Component& c) {
   for (int hook = 0; hook < 3; ++hook) {
     int index = c.dispatchIndex_[hook];
     if (index < 0) continue;
-    lists_[hook].buckets[c.order_][static_cast<std::size_t>(index)].component = nullptr;
+    lists_[hook].buckets[c.order_][static_cast<std::size_t>(index)].bits = 0;
     lists_[hook].holes++;
     c.dispatchIndex_[hook] = -1;
+  }
+}
+
+// The component's flag and its entries in the dispatch lists change together.
+void Runtime::SetRunnable(Component& c, bool runnable) {
+  if (c.runnable_ == runnable) return;
+  c.runnable_ = runnable;
+  for (int hook = 0; hook < 3; ++hook) {
+    int index = c.dispatchIndex_[hook];
+    if (index < 0) continue;
+    DispatchEntry& entry = lists_[hook].buckets[c.order_][static_cast<std::size_t>(index)];
+    entry.bits = reinterpret_cast<std::uintptr_t>(&c) | (runnable ? kRunnableBit : 0);
   }
 }
 
@@ -196,7 +218,7 @@ void Runtime::RunStarts() {
       if (!c->inEnabledState_ || c->started_ || c->destroyed_ || c->IsDestroyPending()) continue;
       c->started_ = true;
       c->Start();
-      if (c->inEnabledState_ && !c->destroyed_) c->runnable_ = true;
+      if (c->inEnabledState_ && !c->destroyed_) SetRunnable(*c, true);
     }
   }
 }
@@ -230,7 +252,7 @@ void Runtime::EnterEnabledState(Component& c) {
   c.OnEnable();
   if (!c.inEnabledState_ || c.destroyed_) return;
   if (c.started_) {
-    c.runnable_ = true;
+    SetRunnable(c, true);
   } else if (!c.startQueued_) {
     c.startQueued_ = true;
     startQueue_.emplace_back(&c);
@@ -239,7 +261,7 @@ void Runtime::EnterEnabledState(Component& c) {
 
 void Runtime::LeaveEnabledState(Component& c) {
   c.inEnabledState_ = false;
-  c.runnable_ = false;
+  SetRunnable(c, false);
   c.OnDisable();
 }
 

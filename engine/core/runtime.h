@@ -167,9 +167,17 @@ class Runtime {
   void MoveToPersistent(GameObject& go);
 
  private:
+  // One component of a dispatch list: its address with the runnable bit
+  // (enabled, active and started) in the lowest bit, so that the loop reads
+  // whether to call from the list itself and touches the component only to
+  // call it. An empty entry (a component removed during a loop, until the
+  // list is compacted) is 0, which reads as not runnable.
   struct DispatchEntry {
-    Component* component;
+    std::uintptr_t bits = 0;
+    Component* component() const { return reinterpret_cast<Component*>(bits & ~kRunnableBit); }
+    bool runnable() const { return (bits & kRunnableBit) != 0; }
   };
+  static constexpr std::uintptr_t kRunnableBit = 1;
   struct DispatchList {
     std::map<int, std::vector<DispatchEntry>> buckets;
     std::size_t holes = 0;
@@ -180,8 +188,10 @@ class Runtime {
   void AwakeAndEnable(Component& c);
   void Register(Component& c);
   void Unregister(Component& c);
-  void Dispatch(int hook);
+  template <int Hook>
+  void Dispatch();
   void Compact(DispatchList& list, int hook);
+  void SetRunnable(Component& c, bool runnable);
   void RunStarts();
   void RunHooks(FramePhase phase);
   void SetPaused(bool paused);

@@ -22,6 +22,51 @@ int ShapeIndex(const btCollisionWorld::LocalShapeInfo* info) {
   return info ? info->m_triangleIndex : -1;
 }
 
+// Candidates are gathered this far around the first cast of a step, so that
+// the step's later casts (ground probe, moves, step-ups) fall inside.
+constexpr btScalar kRegionMargin = 1.0f;
+
+// The ray of a cast as the broadphase walks it: the inverse direction, its
+// signs and the length along it.
+struct BroadphaseRay {
+  BroadphaseRay(const btVector3& from, const btVector3& to) : from(from) {
+    const btVector3 delta = to - from;
+    const btVector3 dir = delta.fuzzyZero() ? btVector3(0, 0, 0) : delta.normalized();
+    for (int i = 0; i < 3; ++i) {
+      inverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      signs[i] = inverse[i] < btScalar(0);
+    }
+    lambdaMax = dir.dot(delta);
+  }
+  // The broadphase's test of one object: its box, grown by the cast shape's
+  // box, against the ray.
+  bool Touches(const btCollisionObject* object, const btVector3& shapeMin,
+               const btVector3& shapeMax) const {
+    const auto* proxy = static_cast<const btDbvtProxy*>(object->getBroadphaseHandle());
+    if (!proxy || !proxy->leaf) return false;
+    btVector3 bounds[2] = {proxy->leaf->volume.Mins() - shapeMax,
+                           proxy->leaf->volume.Maxs() - shapeMin};
+    btScalar tmin = 1;
+    return btRayAabb2(from, inverse, signs, bounds, tmin, 0, lambdaMax);
+  }
+  btVector3 from;
+  btVector3 inverse;
+  unsigned int signs[3];
+  btScalar lambdaMax;
+};
+
+struct GatherCallback : btBroadphaseAabbCallback {
+  GatherCallback(const CapsuleCaster& caster, std::vector<const btCollisionObject*>& out)
+      : caster(caster), out(out) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (caster.Accepts(object)) out.push_back(object);
+    return true;
+  }
+  const CapsuleCaster& caster;
+  std::vector<const btCollisionObject*>& out;
+};
+
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   explicit SweepCallback(const CapsuleCaster& caster) : caster(caster) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -131,6 +176,43 @@ glm::vec3 CapsuleCaster::TopSphereCenter(const glm::vec3& position,
   return position + rotation * (center_ + glm::vec3(0, height_ * 0.5f - radius_, 0));
 }
 
+void CapsuleCaster::BeginStep() {
+  inStep_ = true;
+  regionValid_ = false;
+}
+
+void CapsuleCaster::EndStep() {
+  inStep_ = false;
+  regionValid_ = false;
+  candidates_.clear();
+}
+
+const std::vector<const btCollisionObject*>* CapsuleCaster::CandidatesFor(
+    const btVector3& min, const btVector3& max) const {
+  if (!inStep_) return nullptr;
+  const std::uint64_t stamp = world_->changeStamp();
+  const bool inside = regionValid_ && regionStamp_ == stamp &&
+                      regionMin_.x() <= min.x() && regionMin_.y() <= min.y() &&
+                      regionMin_.z() <= min.z() && max.x() <= regionMax_.x() &&
+                      max.y() <= regionMax_.y() && max.z() <= regionMax_.z();
+  if (inside) return &candidates_;
+  btVector3 lo = min;
+  btVector3 hi = max;
+  if (regionValid_ && regionStamp_ == stamp) {
+    lo.setMin(regionMin_);
+    hi.setMax(regionMax_);
+  }
+  const btVector3 margin(kRegionMargin, kRegionMargin, kRegionMargin);
+  regionMin_ = lo - margin;
+  regionMax_ = hi + margin;
+  regionStamp_ = stamp;
+  regionValid_ = true;
+  candidates_.clear();
+  GatherCallback gather(*this, candidates_);
+  world_->bulletWorld()->getBroadphase()->aabbTest(regionMin_, regionMax_, gather);
+  return &candidates_;
+}
+
 bool CapsuleCaster::Accepts(const btCollisionObject* object) const {
   const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
   if (!proxy || !(static_cast<LayerMask>(proxy->m_collisionFilterGroup) & mask_)) return false;
@@ -167,8 +249,32 @@ bool CapsuleCaster::Cast(const btConvexShape& shape, const glm::vec3& from,
   if (!(distance > 0.0f)) return false;
   SweepCallback cb(*this);
   btQuaternion q = ToBt(rotation);
-  world_->bulletWorld()->convexSweepTest(&shape, btTransform(q, ToBt(from)),
-                                         btTransform(q, ToBt(from + direction * distance)), cb);
+  const btTransform start(q, ToBt(from));
+  const btTransform end(q, ToBt(from + direction * distance));
+  // The cast shape's box over the sweep, as the world's sweep computes it.
+  btVector3 linear, angular;
+  btTransformUtil::calculateVelocity(start, end, 1.0f, linear, angular);
+  btTransform turn;
+  turn.setIdentity();
+  turn.setRotation(start.getRotation());
+  btVector3 shapeMin, shapeMax;
+  shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, shapeMin, shapeMax);
+  btVector3 lo = start.getOrigin();
+  btVector3 hi = start.getOrigin();
+  lo.setMin(end.getOrigin());
+  hi.setMax(end.getOrigin());
+  if (const auto* candidates = CandidatesFor(lo + shapeMin, hi + shapeMax)) {
+    const BroadphaseRay ray(start.getOrigin(), end.getOrigin());
+    for (const btCollisionObject* object : *candidates) {
+      if (cb.m_closestHitFraction == btScalar(0)) break;
+      if (!ray.Touches(object, shapeMin, shapeMax)) continue;
+      btCollisionWorld::objectQuerySingle(&shape, start, end, const_cast<btCollisionObject*>(object),
+                                          object->getCollisionShape(),
+                                          object->getWorldTransform(), cb, 0);
+    }
+  } else {
+    world_->bulletWorld()->convexSweepTest(&shape, start, end, cb);
+  }
   if (!cb.collider) return false;
   hit.collider = cb.collider;
   hit.point = ToGlm(cb.point);
@@ -184,7 +290,27 @@ bool CapsuleCaster::Raycast(const glm::vec3& origin, const glm::vec3& direction,
   RayCallback cb(*this);
   btVector3 from = ToBt(origin);
   btVector3 to = ToBt(origin + direction * distance);
-  world_->bulletWorld()->rayTest(from, to, cb);
+  btVector3 lo = from;
+  btVector3 hi = from;
+  lo.setMin(to);
+  hi.setMax(to);
+  if (const auto* candidates = CandidatesFor(lo, hi)) {
+    const BroadphaseRay ray(from, to);
+    const btVector3 zero(0, 0, 0);
+    btTransform start, end;
+    start.setIdentity();
+    start.setOrigin(from);
+    end.setIdentity();
+    end.setOrigin(to);
+    for (const btCollisionObject* object : *candidates) {
+      if (cb.m_closestHitFraction == btScalar(0)) break;
+      if (!ray.Touches(object, zero, zero)) continue;
+      btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(object),
+                                      object->getCollisionShape(), object->getWorldTransform(), cb);
+    }
+  } else {
+    world_->bulletWorld()->rayTest(from, to, cb);
+  }
   if (!cb.collider) return false;
   hit.collider = cb.collider;
   hit.distance = cb.m_closestHitFraction * distance;
@@ -198,7 +324,19 @@ void CapsuleCaster::Penetrations(const glm::vec3& position, const glm::quat& rot
   out.clear();
   query_->setWorldTransform(ToBt(position + rotation * center_, rotation));
   PenetrationCallback cb(*this, query_.get(), out);
-  world_->bulletWorld()->contactTest(query_.get(), cb);
+  btVector3 lo, hi;
+  query_->getCollisionShape()->getAabb(query_->getWorldTransform(), lo, hi);
+  if (const auto* candidates = CandidatesFor(lo, hi)) {
+    const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+    for (const btCollisionObject* object : *candidates) {
+      const auto* proxy = static_cast<const btDbvtProxy*>(object->getBroadphaseHandle());
+      if (!proxy || !proxy->leaf || !Intersect(proxy->leaf->volume, box)) continue;
+      world_->bulletWorld()->contactPairTest(query_.get(), const_cast<btCollisionObject*>(object),
+                                             cb);
+    }
+  } else {
+    world_->bulletWorld()->contactTest(query_.get(), cb);
+  }
 }
 
 }  // namespace engine

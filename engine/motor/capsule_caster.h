@@ -4,10 +4,20 @@
 // solid colliders on layers that collide with the capsule's layer count,
 // never the capsule itself nor colliders of the same owner, and an optional
 // filter can let the capsule pass through any collider.
+//
+// Between BeginStep and EndStep (one physics step of one character) the
+// caster walks the broadphase once for the region the step's casts reach and
+// answers each cast from that list of candidates, in the broadphase's own
+// order and with its own per-object tests, so that every answer is the one a
+// full query would give. A cast outside the region, or any change to the
+// world (PhysicsWorld::changeStamp), gathers the candidates again.
 
 #include <memory>
 #include <vector>
 
+#include <cstdint>
+
+#include <LinearMath/btVector3.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -55,9 +65,19 @@ class CapsuleCaster {
   float height() const { return height_; }
   const glm::vec3& center() const { return center_; }
   // The capsule collider that stands for this character in the world.
-  void SetSelf(const Collider* self) { self_ = self; }
-  void SetLayerMask(LayerMask mask) { mask_ = mask; }
+  void SetSelf(const Collider* self) {
+    self_ = self;
+    regionValid_ = false;
+  }
+  void SetLayerMask(LayerMask mask) {
+    if (mask != mask_) regionValid_ = false;
+    mask_ = mask;
+  }
   void SetFilter(CastFilter* filter) { filter_ = filter; }
+
+  // The casts from BeginStep to EndStep share one gathering of candidates.
+  void BeginStep();
+  void EndStep();
 
   // The nearest hit of the capsule placed at (position, rotation) moving
   // distance along the unit direction.
@@ -93,6 +113,17 @@ class CapsuleCaster {
   CastFilter* filter_ = nullptr;
   bool Cast(const btConvexShape& shape, const glm::vec3& from, const glm::quat& rotation,
             const glm::vec3& direction, float distance, CastHit& hit) const;
+  // The objects the caster accepts whose broadphase boxes touch [min, max],
+  // in broadphase order; nullptr outside a step (the caller asks the world).
+  const std::vector<const btCollisionObject*>* CandidatesFor(const btVector3& min,
+                                                             const btVector3& max) const;
+
+  bool inStep_ = false;
+  mutable bool regionValid_ = false;
+  mutable std::uint64_t regionStamp_ = 0;
+  mutable btVector3 regionMin_{0, 0, 0};
+  mutable btVector3 regionMax_{0, 0, 0};
+  mutable std::vector<const btCollisionObject*> candidates_;
 
   std::unique_ptr<btCapsuleShape> shape_;
   std::unique_ptr<btSphereShape> cap_;

@@ -235,6 +235,8 @@ void CharacterMotor::Simulate(float dt) {
   initialPosition_ = transientPosition_;
   initialRotation_ = transientRotation_;
   caster_->SetLayerMask(world_->layers().CollisionMask(gameObject().layer()));
+  // The step's casts share one broadphase walk over the region they reach.
+  caster_->BeginStep();
   inUpdate_ = true;
   walled_ = false;
 
@@ -270,6 +272,7 @@ void CharacterMotor::Simulate(float dt) {
     if (ungroundTime_ < 1e-5f) ungroundTime_ = 0.0f;
   }
   inUpdate_ = false;
+  caster_->EndStep();
   Publish();
 }
 

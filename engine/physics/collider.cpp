@@ -43,6 +43,12 @@ void Collider::SetTrigger(bool trigger) {
   ShapeChanged();
 }
 
+void Collider::SetTriggerMask(LayerMask mask) {
+  if (mask == settings_.triggerMask) return;
+  settings_.triggerMask = mask;
+  ShapeChanged();
+}
+
 void Collider::SetCenter(const glm::vec3& center) {
   settings_.center = center;
   ShapeChanged();

@@ -15,6 +15,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/component.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/physics_types.h"
 
 class btCollisionObject;
@@ -31,6 +32,11 @@ class Collider : public Component {
   struct Settings {
     bool isTrigger = false;
     glm::vec3 center{0.0f};  // local units, object scale applies
+    // A trigger pairs only with colliders on these layers (within the layer
+    // matrix): the layers its listeners care about. Pairs with anything else
+    // are never made, so they cost nothing and report nothing. Solid
+    // colliders ignore it.
+    LayerMask triggerMask = kAllLayers;
     bool operator==(const Settings&) const = default;
   };
 
@@ -46,6 +52,11 @@ class Collider : public Component {
   void SetTrigger(bool trigger);
   const glm::vec3& center() const { return settings_.center; }
   void SetCenter(const glm::vec3& center);
+  LayerMask triggerMask() const { return settings_.triggerMask; }
+  void SetTriggerMask(LayerMask mask);
+  // The layers the broadphase pairs this collider with besides the matrix's:
+  // the trigger mask for a trigger, every layer for a solid collider.
+  LayerMask PairMask() const { return isTrigger() ? settings_.triggerMask : kAllLayers; }
 
   // The rigid body this collider moves with (on this object or a parent).
   Rigidbody* attachedRigidbody() const;

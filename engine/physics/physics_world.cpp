@@ -45,10 +45,11 @@ struct PairFilter : btOverlapFilterCallback {
   }
 };
 
+// pairMask narrows the layer matrix's mask (a trigger's mask).
 void AddToBullet(btDiscreteDynamicsWorld& world, btCollisionObject* object, int layer,
-                 const PhysicsLayers& layers) {
+                 const PhysicsLayers& layers, LayerMask pairMask = kAllLayers) {
   int group = static_cast<int>(LayerBit(layer));
-  int mask = static_cast<int>(layers.CollisionMask(layer));
+  int mask = static_cast<int>(layers.CollisionMask(layer) & pairMask);
   if (auto* rb = btRigidBody::upcast(object)) {
     world.addRigidBody(rb, group, mask);
   } else {
@@ -211,6 +212,7 @@ void PhysicsWorld::RebuildCollider(Collider& c) {
 }
 
 void PhysicsWorld::AddOwnObject(Collider& c) {
+  NoteChange();
   btTransform pose = ToBt(c.ShapePosition(), c.ShapeRotation());
   int flags = c.isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
   std::unique_ptr<btCollisionObject> object;
@@ -240,7 +242,7 @@ void PhysicsWorld::AddOwnObject(Collider& c) {
   object->setUserIndex(physics_ids::kOwnObject);
   c.ownerId_ = OwnerFor(c);
   object->setUserIndex2(c.ownerId_);
-  AddToBullet(*dynamics_, object.get(), c.syncedLayer_, layers_);
+  AddToBullet(*dynamics_, object.get(), c.syncedLayer_, layers_, c.PairMask());
   c.object_ = std::move(object);
   c.worldIndex_ = static_cast<int>(ownObjects_.size());
   ownObjects_.push_back(&c);
@@ -248,6 +250,7 @@ void PhysicsWorld::AddOwnObject(Collider& c) {
 }
 
 void PhysicsWorld::RemoveOwnObject(Collider& c) {
+  NoteChange();
   if (c.object_) dynamics_->removeCollisionObject(c.object_.get());
   c.object_.reset();
   if (c.worldIndex_ >= 0) {
@@ -287,6 +290,7 @@ void PhysicsWorld::RefreshOwnersBelow(Collider& capsule) {
 }
 
 void PhysicsWorld::InsertBody(Rigidbody& body) {
+  NoteChange();
   AddToBullet(*dynamics_, body.body_.get(), body.syncedLayer_, layers_);
   body.inWorld_ = true;
   body.worldIndex_ = static_cast<int>(bodies_.size());
@@ -294,6 +298,7 @@ void PhysicsWorld::InsertBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::ExtractBody(Rigidbody& body) {
+  NoteChange();
   dynamics_->removeRigidBody(body.body_.get());
   body.inWorld_ = false;
   if (body.worldIndex_ >= 0) {
@@ -361,6 +366,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::RefreshBody(Rigidbody& body) {
+  NoteChange();
   if (!body.inWorld_) return;
   UnlinkJointsOf(body);
   dynamics_->removeRigidBody(body.body_.get());
@@ -449,6 +455,7 @@ void PhysicsWorld::LinkJoints() {
 
 void PhysicsWorld::PlaceCollider(Collider& c, const glm::vec3& shapePosition,
                                  const glm::quat& shapeRotation, bool teleport) {
+  NoteChange();
   if (!c.object_) return;
   btTransform pose = ToBt(shapePosition, shapeRotation);
   c.object_->setWorldTransform(pose);
@@ -458,16 +465,18 @@ void PhysicsWorld::PlaceCollider(Collider& c, const glm::vec3& shapePosition,
 
 void PhysicsWorld::PlaceBody(Rigidbody& body, const glm::vec3& position,
                              const glm::quat& rotation) {
+  NoteChange();
   body.body_->setWorldTransform(ToBt(position, rotation));
   if (body.inWorld_) dynamics_->updateSingleAabb(body.body_.get());
   body.syncedVersion_ = body.transform().version();
 }
 
 void PhysicsWorld::RefreshFilters() {
+  NoteChange();
   syncedMatrix_ = layers_.matrixVersion();
   for (Collider* c : ownObjects_) {
     dynamics_->removeCollisionObject(c->object_.get());
-    AddToBullet(*dynamics_, c->object_.get(), c->syncedLayer_, layers_);
+    AddToBullet(*dynamics_, c->object_.get(), c->syncedLayer_, layers_, c->PairMask());
   }
   for (Rigidbody* b : bodies_) {
     dynamics_->removeRigidBody(b->body_.get());
@@ -476,6 +485,7 @@ void PhysicsWorld::RefreshFilters() {
 }
 
 void PhysicsWorld::SyncCollider(Collider& c) {
+  NoteChange();
   const Transform& t = c.transform();
   c.syncedVersion_ = t.version();
   btTransform pose = ToBt(c.ShapePosition(), c.ShapeRotation());
@@ -485,6 +495,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& body) {
+  NoteChange();
   bool moved = body.transform().version() != body.syncedVersion_;
   if (moved && !body.mover_) {
     glm::vec3 p;
@@ -506,9 +517,14 @@ void PhysicsWorld::SyncTransforms() {
   if (layers_.matrixVersion() != syncedMatrix_) RefreshFilters();
   std::vector<Collider*> rebuild;
   for (Collider* c : ownObjects_) {
-    if (c->drivenByOwner_) continue;
-    const Transform& t = c->transform();
     int layer = c->gameObject().layer();
+    // The motor places its capsule itself; a new layer still has to reach
+    // the filters.
+    if (c->drivenByOwner_) {
+      if (layer != c->syncedLayer_) rebuild.push_back(c);
+      continue;
+    }
+    const Transform& t = c->transform();
     if (t.version() == c->syncedVersion_ && layer == c->syncedLayer_) continue;
     if (layer != c->syncedLayer_ || c->ShapeScale() != c->syncedScale_) {
       rebuild.push_back(c);
@@ -600,6 +616,7 @@ void PhysicsWorld::Step(float dt) {
   LinkJoints();
   for (std::size_t i = 0; i < extensions_.size(); ++i) extensions_[i]->OnPhysicsStep(dt);
   LinkJoints();
+  NoteChange();
   dynamics_->stepSimulation(dt, 0, dt);
   WriteBackBodies();
   stepping_ = false;

@@ -157,6 +157,11 @@ class PhysicsWorld : public RuntimeService {
 
   // --- Bullet access for the motor and benchmarks.
   btDiscreteDynamicsWorld* bulletWorld() const { return dynamics_.get(); }
+  // Changes whenever an object joins, leaves or moves in the Bullet world (or
+  // the filters change), so that a cache of broadphase answers can tell it is
+  // still good.
+  std::uint64_t changeStamp() const { return changeStamp_; }
+  void NoteChange() { ++changeStamp_; }
   // The collider behind a Bullet object (child index for compound shapes).
   static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
   // Whether a Bullet object is a trigger (reports, never blocks).
@@ -210,6 +215,7 @@ class PhysicsWorld : public RuntimeService {
   bool queriesHitTriggers_ = true;
   bool stepping_ = false;
   std::uint64_t stepCount_ = 0;
+  std::uint64_t changeStamp_ = 0;
   ScreenRayProvider screenRay_;
 
   std::unique_ptr<btCollisionConfiguration> configuration_;

@@ -98,6 +98,7 @@ void Rigidbody::ApplySettings() {
 
 void Rigidbody::RebuildShape() {
   btDiscreteDynamicsWorld* bw = (world_ && inWorld_) ? world_->bulletWorld() : nullptr;
+  if (world_) world_->NoteChange();
   if (bw) bw->removeRigidBody(body_.get());
   auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(children_.size()));
   glm::vec3 p;

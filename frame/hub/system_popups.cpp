@@ -10,7 +10,7 @@
 namespace frame {
 
 void BlockingPopup::Show() {
-  isShow = true;
+  SetShown(true);
   gameObject().SetActive(true);
   FadeBody(0.0f, 1.0f);
   TimeFreeze::Freeze(reason_);
@@ -49,7 +49,7 @@ void NoInternetPopup::Update() {
 }
 
 void NoInternetPopup::Hide() {
-  isShow = false;
+  SetShown(false);
   engine::Ref<engine::GameObject> object(&gameObject());
   const FreezeReason held = reason();
   FadeBody(1.0f, 0.0f).OnComplete([object, held] {

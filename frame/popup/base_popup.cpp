@@ -1,6 +1,7 @@
 #include "frame/popup/base_popup.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "engine/core/transform.h"
 #include "engine/math/math.h"
 #include "engine/tween/transform_tweens.h"
@@ -11,8 +12,18 @@ namespace frame {
 
 using engine::Vec3;
 
+namespace {
+const engine::RunStaticsReset kRunReset{"BasePopup", &BasePopup::ResetStatics};
+}  // namespace
+
+void BasePopup::SetShown(bool shown) {
+  if (isShow == shown) return;
+  isShow = shown;
+  OnVisibilityChanged.Raise();
+}
+
 void BasePopup::Show() {
-  isShow = true;
+  SetShown(true);
   gameObject().SetActive(true);
   if (engine::CanvasGroup* body = main.Get()) {
     engine::Transform& t = body->transform();
@@ -53,7 +64,7 @@ void BasePopup::ShowCloseButton() {
 }
 
 void BasePopup::Hide() {
-  isShow = false;
+  SetShown(false);
   engine::CanvasGroup* body = main.Get();
   if (!body) {
     gameObject().SetActive(false);

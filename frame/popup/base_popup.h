@@ -51,6 +51,12 @@ class BasePopup : public BaseUI {
   engine::Ref<engine::Button> btnClose;   // optional
   engine::Ref<engine::Text> popup;        // the popup's name; not read
 
+  // Raised whenever a popup's isShow changes (by Show and Hide here, and by
+  // subclasses that replace them), so that watchers hear of it instead of
+  // searching the scene.
+  static inline engine::Event<> OnVisibilityChanged;
+  static void ResetStatics() { OnVisibilityChanged.Clear(); }
+
   void Init() override {}
   void Show() override;
   void Hide() override;
@@ -78,6 +84,8 @@ class BasePopup : public BaseUI {
   // Hides the close button and schedules its pop-in; Show calls it, and so
   // do subclasses that replace Show.
   void PrepareCloseButton();
+  // Sets isShow and raises OnVisibilityChanged when it changed.
+  void SetShown(bool shown);
 
  private:
   engine::ScopedConnection closeClick_;

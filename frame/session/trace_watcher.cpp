@@ -25,6 +25,7 @@ TraceWatcher::TraceWatcher(engine::Runtime& runtime)
       [](const std::string& name) { SessionTrace::Write("scene", name + " loading"); });
   activated_ = scenes.onSceneActivated().Connect(
       [](engine::Scene& scene) { SessionTrace::Write("scene", scene.name() + " active"); });
+  popupChanged_ = BasePopup::OnVisibilityChanged.Connect([this] { popupsDirty_ = true; });
   if (device::LocalAnalyticsService* analytics = device::DeviceServices::LocalAnalytics()) {
     analytics_ = analytics->Events().size();
   }
@@ -33,6 +34,8 @@ TraceWatcher::TraceWatcher(engine::Runtime& runtime)
     for (const device::ScheduledNotification& n : service->List()) {
       notifications_.emplace(n.id, n.notification.title);
     }
+    notificationService_ = service;
+    notificationStamp_ = service->ListStamp();
   }
 }
 
@@ -52,16 +55,21 @@ void TraceWatcher::PollTimeScale() {
 }
 
 void TraceWatcher::PollPopups() {
+  if (popupsDirty_) PollPopupObjects();
+  if (RateManager::PopupShowing != ratePopup_) {
+    ratePopup_ = RateManager::PopupShowing;
+    SessionTrace::Write("popup", ratePopup_ ? "G_RatePopup shown" : "G_RatePopup hidden");
+  }
+}
+
+void TraceWatcher::PollPopupObjects() {
+  popupsDirty_ = false;
   for (BasePopup* popup : runtime_.FindObjectsOfType<BasePopup>(true)) {
     auto [it, added] = popups_.try_emplace(popup->InstanceId(), false);
     if (it->second == popup->isShow) continue;
     it->second = popup->isShow;
     SessionTrace::Write("popup",
                         DebugLog::TypeName(*popup) + (popup->isShow ? " shown" : " hidden"));
-  }
-  if (RateManager::PopupShowing != ratePopup_) {
-    ratePopup_ = RateManager::PopupShowing;
-    SessionTrace::Write("popup", ratePopup_ ? "G_RatePopup shown" : "G_RatePopup hidden");
   }
 }
 
@@ -104,6 +112,9 @@ void TraceWatcher::PollAnalytics() {
 void TraceWatcher::PollNotifications() {
   device::LocalNotificationService* service = device::DeviceServices::LocalNotifications();
   if (!service) return;
+  if (service == notificationService_ && service->ListStamp() == notificationStamp_) return;
+  notificationService_ = service;
+  notificationStamp_ = service->ListStamp();
   std::map<int, std::string> now;
   for (const device::ScheduledNotification& n : service->List()) {
     now.emplace(n.id, n.notification.title);

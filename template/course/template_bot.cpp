@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigidbody.h"
+#include "template/course/test_course.h"
 
 namespace tmpl {
 
@@ -27,12 +28,18 @@ TemplateBot SpawnTemplateBot(engine::Runtime& runtime, const TemplateBotOptions&
     engine::GameObject& go = *bot.character.object;
 
     // The look-ahead box: a kinematic trigger carried in front of the bot.
+    // Its listener looks for deadly obstacles, never for characters: the box
+    // sits on the character layer and pairs with nothing on it, so a crowd's
+    // boxes and capsules make no pairs with each other (for characters on
+    // that layer, as the course scene puts them).
     engine::GameObject& box = runtime.CreateGameObject("LookAhead", &go.transform());
+    box.SetLayer(kCharacterLayer);
     box.transform().SetLocalPosition({0.0f, 1.0f, 1.5f});
     box.AddComponentWith<engine::Rigidbody>([](engine::Rigidbody& b) { b.SetKinematic(true); });
     box.AddComponentWith<engine::BoxCollider>([](engine::BoxCollider& c) {
       c.SetTrigger(true);
       c.SetSize({0.8f, 1.0f, 1.0f});
+      c.SetTriggerMask(engine::kAllLayers & ~engine::LayerBit(kCharacterLayer));
     });
     bot.lookAhead = &box.AddComponent<frame::TriggerRelay>();
 

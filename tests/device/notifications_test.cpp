@@ -2,12 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "device/notifications/local_notification_service.h"
+#include "engine/core/application.h"
 #include "tests/device/device_test_fixture.h"
 
 namespace device {
@@ -90,6 +92,36 @@ TEST_F(NotificationsTest, EverythingSurvivesARestart) {
   EXPECT_EQ(second->FilePath(), dataDir_ / "notifications.json");
 }
 
+// A frame's changes reach the file together on the next device tick, and at
+// once when the app goes to the background, where the phone may end it.
+TEST_F(NotificationsTest, ChangesReachTheFileOnTheNextTickOrWhenTheAppPauses) {
+  const std::filesystem::path file = dataDir_ / settings_.fileName;
+  auto service = Make();
+  service->RegisterChannel({"reengage", "Rewards", "Come back", 4});
+  std::vector<int> ids;
+  for (int i = 0; i < 13; ++i) {
+    ids.push_back(service->SendNotification(At(hours(1 + i), "N"), "reengage"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written inside the frame";
+  Frame();
+  EXPECT_EQ(Make()->List().size(), 13u);
+
+  service->Cancel(ids[0]);
+  service->UpdateScheduled(ids[1], At(hours(3), "Changed"), "reengage");
+  EXPECT_EQ(Make()->List().size(), 13u) << "the cancel waits for the tick";
+  engine::Application::SetPaused(true);
+  engine::Application::SetPaused(false);
+  std::vector<ScheduledNotification> kept = Make()->List();
+  ASSERT_EQ(kept.size(), 12u);
+  EXPECT_EQ(kept[0].id, ids[1]);
+  EXPECT_EQ(kept[0].notification.text, "Changed");
+
+  // Nothing changed since: the tick after the pause has nothing to write.
+  std::filesystem::remove(file);
+  Frame();
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 TEST_F(NotificationsTest, PermissionIsPendingUntilTheUserAnswers) {
   for (bool granted : {true, false}) {
     std::filesystem::remove(dataDir_ / settings_.fileName);
@@ -148,6 +180,7 @@ TEST_F(NotificationsTest, CorruptFileIsSetAsideAndTheServiceStartsEmpty) {
     std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, text) << "the bad file is kept for inspection";
     int id = service->SendNotification(At(hours(1), "A"), "reengage");
+    Frame();
     EXPECT_EQ(Make()->CheckStatus(id), NotificationStatus::Scheduled) << "a fresh file is written";
     std::filesystem::remove(file);
   }
@@ -176,6 +209,7 @@ TEST_F(NotificationsTest, EntryThatIsNotAFileStartsEmptyWithoutBlockingAndIsLeft
     EXPECT_TRUE(service->List().empty());
     EXPECT_EQ(CountLog(engine::LogLevel::Error, file.string()), 1);
     service->SendNotification(At(hours(1), "A"), "reengage");  // the write fails, it does not block
+    service.reset();  // its last write on the way out is refused as well
     EXPECT_EQ(std::filesystem::status(file).type(),
               pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
     std::filesystem::remove(file);

@@ -162,6 +162,47 @@ TEST_F(LifecycleTest, DisablingAComponentStopsItsHooksButDeactivatingTheObjectTo
   EXPECT_EQ(counter.updates, 3);
 }
 
+// Runs first and, in its first Update, changes the components after it.
+struct Meddler : Component {
+  static constexpr int kExecutionOrder = -10;
+  Ref<Recorder> switchOff, switchOn, destroy;
+  bool done = false;
+  void Update() override {
+    g_events.push_back("meddle");
+    if (done) return;
+    done = true;
+    switchOff->SetEnabled(false);
+    switchOn->SetEnabled(true);
+    gameObject().runtime().DestroyImmediate(destroy->gameObject());
+    gameObject().AddComponent<Recorder>("added");
+  }
+};
+
+// Changes made by an Update to components later in the same loop take effect
+// at once: a component switched off or destroyed there is not called, one
+// switched back on is, and one added there starts next frame, before its
+// first Update.
+TEST_F(LifecycleTest, ChangesDuringTheUpdateLoopReachLaterComponentsAtOnce) {
+  Recorder& off = Create("Off").AddComponent<Recorder>("off");
+  Recorder& on = Create("On").AddComponent<Recorder>("on");
+  Recorder& gone = Create("Gone").AddComponent<Recorder>("gone");
+  Step();
+  on.SetEnabled(false);
+  Create("Meddler").AddComponentWith<Meddler>([&](Meddler& m) {
+    m.switchOff = &off;
+    m.switchOn = &on;
+    m.destroy = &gone;
+  });
+  g_events.clear();
+  Step();
+  EXPECT_EQ(Only("Update"), (std::vector<std::string>{"on:Update"}));
+  EXPECT_EQ(IndexOf("added:Start"), -1);
+  g_events.clear();
+  Step();
+  EXPECT_EQ(Only("Update"), (std::vector<std::string>{"on:Update", "added:Update"}));
+  EXPECT_LT(IndexOf("added:Start"), IndexOf("meddle"));
+}
+
 TEST_F(LifecycleTest, InactiveObjectsAwakeWhenFirstActivated) {
   auto& parent = Create("Parent");
   parent.SetActive(false);

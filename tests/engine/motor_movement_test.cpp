@@ -36,6 +36,23 @@ TEST_F(MotorMovementTest, WalksOnFlatGroundAndStops) {
   EXPECT_EQ(c.go->transform().position(), c.motor->transientPosition());
 }
 
+// A character moved to another layer after its capsule joined the world is
+// found on that layer from the next step: queries and pairs see the new one.
+TEST_F(MotorMovementTest, ACharacterMovedToAnotherLayerIsFoundOnIt) {
+  Character hero = SpawnCharacter({0, 0, 0});
+  Steps(1);
+  const glm::vec3 from{-3, 1, 0};
+  RaycastHit hit;
+  ASSERT_TRUE(world().Raycast(from, {1, 0, 0}, hit, 10.0f, LayerBit(0)));
+  hero.go->SetLayer(9);
+  Steps(1);
+  EXPECT_FALSE(world().Raycast(from, {1, 0, 0}, hit, 10.0f, LayerBit(0)));
+  ASSERT_TRUE(world().Raycast(from, {1, 0, 0}, hit, 10.0f, LayerBit(9)));
+  EXPECT_EQ(hit.collider->characterMotor(), hero.motor);
+  Steps(5);
+  EXPECT_NEAR(hero.motor->transientPosition().y, 0.0f, 0.05f) << "it still stands on the floor";
+}
+
 TEST_F(MotorMovementTest, SlidesAlongAWall) {
   StaticBox("Wall", {0, 1, 2}, {40, 2, 1});  // its face at z = 1.5
   Character c = SpawnCharacter({0, 0, 0});

@@ -145,6 +145,44 @@ TEST_F(TriggerTest, IgnoredLayersDoNotTrigger) {
   EXPECT_EQ(zoneLog_->Count("enter:Ball"), 1);
 }
 
+// A trigger meets only the layers of its mask; a change of the mask or of
+// the other side's layer counts from the next step, and so does the layer
+// matrix, which the mask only narrows.
+TEST_F(TriggerTest, ATriggerMeetsOnlyTheLayersOfItsMask) {
+  struct Case {
+    const char* name;
+    LayerMask mask;
+    int ballLayer;
+    bool matrixIgnores;  // layers 0 and 8 set not to collide
+    bool enters;
+  };
+  const Case cases[] = {
+      {"every layer", kAllLayers, 8, false, true},
+      {"the ball's layer left out", kAllLayers & ~LayerBit(8), 8, false, false},
+      {"only the ball's layer", LayerBit(8), 8, false, true},
+      {"only another layer", LayerBit(8), 0, false, false},
+      {"the matrix still applies", LayerBit(8), 8, true, false},
+  };
+  for (const Case& c : cases) {
+    zone_->SetTriggerMask(c.mask);
+    ball().SetLayer(c.ballLayer);
+    world().layers().IgnoreCollision(0, 8, c.matrixIgnores);
+    zoneLog_->entries.clear();
+    ballLog_->entries.clear();
+    MoveBall({0, 0, 0});
+    Steps(1);
+    EXPECT_EQ(zoneLog_->Count("enter:Ball"), c.enters ? 1 : 0) << c.name;
+    EXPECT_EQ(ballLog_->Count("enter:Zone"), c.enters ? 1 : 0) << c.name;
+    // Narrowed while the ball is inside: it leaves the zone at once.
+    if (c.enters) {
+      zone_->SetTriggerMask(c.mask & ~LayerBit(c.ballLayer));
+      Steps(1);
+      EXPECT_EQ(zoneLog_->Count("exit:Ball"), 1) << c.name;
+    }
+    MoveBall({5, 0, 0});
+  }
+}
+
 TEST_F(TriggerTest, HandlersMayDisableOtherTriggersDuringDelivery) {
   // The zone's handler switches a second zone off while both would report.
   auto& second = StaticBox("Second", {0, 0, 0}, {2, 2, 2}, true);
