@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer
 # and the benchmarks in release (so that they keep compiling), then runs the
-# tests.
+# tests, then builds the tree with Clang and runs each fuzz target for a short
+# time (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -10,3 +11,4 @@ cmake --build --preset ci
 cmake --preset release >/dev/null
 cmake --build --preset release
 ctest --preset ci
+scripts/fuzz.sh
