@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <limits>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -16,9 +19,19 @@ std::int64_t ToMillis(WallClock::time_point t) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
 }
 
+// A time beyond the clock's range is a fault of the file (converting it
+// would overflow).
 WallClock::time_point FromMillis(std::int64_t ms) {
-  return WallClock::time_point(
-      std::chrono::duration_cast<WallClock::duration>(std::chrono::milliseconds(ms)));
+  using std::chrono::milliseconds;
+  constexpr std::int64_t kMax =
+      std::chrono::duration_cast<milliseconds>(WallClock::duration::max()).count();
+  constexpr std::int64_t kMin =
+      std::chrono::duration_cast<milliseconds>(WallClock::duration::min()).count();
+  if (ms > kMax || ms < kMin) {
+    throw std::out_of_range("field \"fireTimeMs\" " + std::to_string(ms) +
+                            " is beyond the clock's range");
+  }
+  return WallClock::time_point(std::chrono::duration_cast<WallClock::duration>(milliseconds(ms)));
 }
 
 json ToJson(const NotificationChannel& c) {
@@ -79,6 +92,9 @@ NotificationRecords FromJson(const json& in) {
   for (const json& n : in.at("notifications")) {
     ScheduledNotification s;
     s.id = n.at("id").get<int>();
+    if (s.id == std::numeric_limits<int>::max()) {
+      throw std::out_of_range("notification id " + std::to_string(s.id) + " leaves no next id");
+    }
     s.channelId = n.at("channel").get<std::string>();
     s.notification = {n.at("title").get<std::string>(),
                       n.at("text").get<std::string>(),

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "device/notifications/local_notification_service.h"
 #include "tests/device/device_test_fixture.h"
@@ -102,8 +103,19 @@ TEST_F(NotificationsTest, PermissionIsPendingUntilTheUserAnswers) {
 
 TEST_F(NotificationsTest, CorruptFileIsSetAsideAndTheServiceStartsEmpty) {
   std::filesystem::path file = dataDir_ / settings_.fileName;
-  for (const char* text :
-       {"{not json", R"({"nextId": 3, "channels": [], "notifications": [{"id": 1}]})"}) {
+  // The last two hold numbers the records cannot take: a time beyond the
+  // clock's range and an id after which no id is left.
+  constexpr const char* kEntry =
+      R"("channel": "reengage", "title": "T", "text": "", "smallIcon": "", "largeIcon": "",)"
+      R"( "showTimestamp": false)";
+  const std::string farTime = std::string(R"({"nextId": 1, "channels": [], "notifications": [)") +
+                              R"({"id": 1, "fireTimeMs": 9000000000000000, )" + kEntry + "}]}";
+  const std::string lastId = std::string(R"({"nextId": 1, "channels": [], "notifications": [)") +
+                             R"({"id": 2147483647, "fireTimeMs": 0, )" + kEntry + "}]}";
+  for (const std::string& text :
+       {std::string("{not json"),
+        std::string(R"({"nextId": 3, "channels": [], "notifications": [{"id": 1}]})"), farTime,
+        lastId}) {
     std::ofstream(file) << text;
     log_.clear();
     auto service = Make();
