@@ -11,6 +11,7 @@
 namespace hub_fuzz {
 
 void QuietLogs() {
+  if (std::getenv("HUB_FUZZ_LOGS")) return;
   engine::Log::SetStderrEnabled(false);
   engine::Log::SetDebugEnabled(false);
 }

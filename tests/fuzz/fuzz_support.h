@@ -11,7 +11,8 @@
 
 namespace hub_fuzz {
 
-// Mutes the engine log; call once, first thing in a target.
+// Mutes the engine log (unless HUB_FUZZ_LOGS is set, to see what a
+// replayed input made the reader say); call once, first thing in a target.
 void QuietLogs();
 
 // A folder of this process under the system's temporary directory, created
