@@ -25,8 +25,14 @@ else
   for dir in tests/fuzz/corpus/*/; do targets+=("$(basename "$dir")"); done
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/hub-fuzz-run.XXXXXX")
+# The targets write their files under TMPDIR; a folder in memory, where there
+# is one, spares the disk (the preference target syncs SQLite files).
+base=${TMPDIR:-/tmp}
+if [[ -d /dev/shm && -w /dev/shm ]]; then base=/dev/shm; fi
+work=$(mktemp -d "$base/hub-fuzz-run.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+mkdir "$work/tmp"
+export TMPDIR=$work/tmp
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
