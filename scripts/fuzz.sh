@@ -60,7 +60,7 @@ for target in "${targets[@]}"; do
   else
     echo "fuzz $target: CRASH (input kept in $crashes/)" >&2
     grep -E '^(==[0-9]+==ERROR|SUMMARY|    #[0-9]+ )|runtime error|terminate called|what\(\)' "$log" \
-      | head -40 >&2 || true
+      | head -40 | cut -c1-240 >&2 || true
     failed+=("$target")
   fi
 done
