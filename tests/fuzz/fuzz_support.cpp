@@ -17,16 +17,18 @@ void QuietLogs() {
 }
 
 const std::filesystem::path& ScratchDir() {
-  static const std::filesystem::path dir = [] {
+  // Never destroyed, so that the exit handler that removes it still has it.
+  static const std::filesystem::path* const dir = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "hub-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(ScratchDir(), ec);
-    });
-    return std::filesystem::path(pattern);
+    return new std::filesystem::path(pattern);
   }();
-  return dir;
+  static const bool removedAtExit = (std::atexit([] {
+                                       std::error_code ec;
+                                       std::filesystem::remove_all(*dir, ec);
+                                     }) == 0);
+  (void)removedAtExit;
+  return *dir;
 }
 
 void WriteFile(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size) {
