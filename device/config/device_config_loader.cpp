@@ -128,7 +128,7 @@ DeviceConfig ParseDeviceConfig(std::string_view jsonText, std::string_view sourc
   try {
     root = nlohmann::json::parse(jsonText, nullptr, /*allow_exceptions=*/true,
                                  /*ignore_comments=*/true);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // also a number too large for a double
     engine::Log::Error("DeviceConfig", "{}: {}; using the defaults for every field", sourceName,
                        e.what());
     return config;

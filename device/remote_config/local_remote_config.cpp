@@ -75,7 +75,7 @@ std::optional<RemoteConfigService::ValueMap> LocalRemoteConfig::ReadServer() con
     text << in.rdbuf();
     try {
       server = nlohmann::json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also a number too large for a double
       engine::Log::Error("RemoteConfig", "{}: {}; fetch failed", settings_.serverFile, e.what());
       return std::nullopt;
     }

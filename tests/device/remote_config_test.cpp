@@ -146,6 +146,11 @@ TEST_F(RemoteConfigTest, MalformedServerFileFailsTheFetchWithAnErrorNamingIt) {
   std::ofstream(file) << R"([1, 2])";
   EXPECT_EQ(FetchNow(rc), TaskOutcome::Failed);
   EXPECT_EQ(CountLog(LogLevel::Error, "must be a JSON object"), 1);
+
+  // A number too large for a double is refused by the parser like bad syntax.
+  std::ofstream(file) << R"({"k": 1e999})";
+  EXPECT_EQ(FetchNow(rc), TaskOutcome::Failed);
+  EXPECT_EQ(CountLog(LogLevel::Error, "number overflow"), 1);
 }
 
 TEST_F(RemoteConfigTest, TextThatDoesNotReadAsTheAskedTypeWarnsAndReadsZero) {
