@@ -25,9 +25,19 @@ std::int64_t ToMillis(WallClock::time_point t) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
 }
 
+// A time beyond the clock's range is a fault of the file (converting it
+// would overflow).
 WallClock::time_point FromMillis(std::int64_t ms) {
-  return WallClock::time_point(
-      std::chrono::duration_cast<WallClock::duration>(std::chrono::milliseconds(ms)));
+  using std::chrono::milliseconds;
+  constexpr std::int64_t kMax =
+      std::chrono::duration_cast<milliseconds>(WallClock::duration::max()).count();
+  constexpr std::int64_t kMin =
+      std::chrono::duration_cast<milliseconds>(WallClock::duration::min()).count();
+  if (ms > kMax || ms < kMin) {
+    throw std::out_of_range("field \"fireTimeMs\" " + std::to_string(ms) +
+                            " is beyond the clock's range");
+  }
+  return WallClock::time_point(std::chrono::duration_cast<WallClock::duration>(milliseconds(ms)));
 }
 
 json ToJson(const NotificationChannel& c) {

@@ -289,9 +289,11 @@ PreferenceDatabase::OpenResult PreferenceDatabase::Configure() {
   };
 
   // The read-only checks come first, so that a damaged file is moved aside
-  // exactly as it was found.
+  // exactly as it was found. The full check also compares the key index
+  // with its table (the quick one does not): a key row out of step with the
+  // index would make a write of that key overwrite another key's row.
   std::string answer;
-  if (int rc = query("PRAGMA quick_check(1)", answer); rc != SQLITE_OK) {
+  if (int rc = query("PRAGMA integrity_check(1)", answer); rc != SQLITE_OK) {
     return Classify(rc, "integrity check");
   }
   if (answer != "ok") {

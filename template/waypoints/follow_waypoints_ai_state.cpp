@@ -19,8 +19,11 @@ void FollowWaypointsAIState::SetWaypoint(Waypoint* waypoint) {
   } else {
     horizontalMargin_ = m_margin;
   }
-  randomOffset_ =
-      WaypointUtils::RandomHorizontalDirection() * Random::Range(0.0f, waypoint->RandomOffset());
+  // The distance is drawn first, in a statement of its own: the operands of
+  // one expression may be evaluated in either order, which would make the
+  // same seed walk another path under another compiler.
+  const float distance = Random::Range(0.0f, waypoint->RandomOffset());
+  randomOffset_ = WaypointUtils::RandomHorizontalDirection() * distance;
   target_ = waypoint->position() + randomOffset_;
 }
 

@@ -186,7 +186,8 @@ TEST_F(ConfigTest, ASecretOfTheWrongTypeIsNotLoggedInFull) {
 }
 
 TEST_F(ConfigTest, UnparsableTextGivesOneErrorAndAllDefaults) {
-  for (const char* text : {R"({"system": {"internetReachable": false,})", "[1, 2]", ""}) {
+  for (const char* text : {R"({"system": {"internetReachable": false,})", "[1, 2]", "",
+                            R"({"system": {"internetReachable": false}, "randomSeed": 1e999})"}) {
     log_.clear();
     DeviceConfig c = Parse(text);
     EXPECT_EQ(CountLog(LogLevel::Error, "test.json"), 1) << text;

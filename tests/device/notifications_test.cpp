@@ -159,6 +159,11 @@ TEST_F(NotificationsTest, CorruptFileIsSetAsideAndTheServiceStartsEmpty) {
            "fireTimeMs": 9223372036854775807, )" +
            std::string(kOne) + "}]}",
        "notifications[0].fireTimeMs"},
+      // Within the integer's range but beyond the clock's.
+      {R"({"nextId": 1, "channels": [], "notifications": [{"id": 2, "channel": "c",
+           "fireTimeMs": 9000000000000000, )" +
+           std::string(kOne) + "}]}",
+       "notifications[0].fireTimeMs"},
       {R"({"nextId": 1, "channels": [{"id": "c", "name": "n", "description": "d",
            "importance": "high"}], "notifications": []})",
        "channels[0].importance"},

@@ -347,6 +347,16 @@ TEST_F(PreferenceStoreTest, CorruptFileIsMovedAsideAndAFreshStoreStarts) {
          raw.Exec("CREATE TABLE pref_keys(id INTEGER PRIMARY KEY, key TEXT)");
          raw.Exec("CREATE TABLE pref_values(id INTEGER PRIMARY KEY, type INTEGER, value)");
        }},
+      {"a key's row out of step with the key index",
+       [&] {
+         // The index still finds the key under its old text, so writing
+         // the key would update this row and the value would be lost.
+         std::string bytes = validFile();
+         const std::size_t at = bytes.rfind("old");
+         ASSERT_NE(at, std::string::npos);
+         bytes[at + 2] = 'f';
+         WriteFile(path_, bytes);
+       }},
       {"a view in place of a table",
        [&] {
          RawDb raw(path_);

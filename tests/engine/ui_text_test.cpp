@@ -85,10 +85,10 @@ TEST_F(TextTest, TagColoursKeepTheTextsAlpha) {
   text.SetColor({1, 1, 1, 0.5f});
   EXPECT_EQ(text.parsedText(), "abc");
   EXPECT_EQ(text.characterCount(), 4);
-  EXPECT_EQ(text.CharacterColor(0), Color(1, 1, 1, 0.5f));
-  EXPECT_EQ(text.CharacterColor(1), Color(0, 1, 0, 0.5f));
-  EXPECT_EQ(text.CharacterColor(2), Color(1, 1, 1, 0.5f));  // the sprite
-  EXPECT_EQ(text.CharacterColor(9), Color(1, 1, 1, 0.5f));  // out of range: the text's own
+  EXPECT_EQ(text.CharacterColor(0), (Color{1, 1, 1, 0.5f}));
+  EXPECT_EQ(text.CharacterColor(1), (Color{0, 1, 0, 0.5f}));
+  EXPECT_EQ(text.CharacterColor(2), (Color{1, 1, 1, 0.5f}));  // the sprite
+  EXPECT_EQ(text.CharacterColor(9), (Color{1, 1, 1, 0.5f}));  // out of range: the text's own
 }
 
 TEST_F(TextTest, SetNumberWritesDigitsIntoTheSameBuffer) {
@@ -174,7 +174,7 @@ TEST_F(AnimatedTextTest, ARainbowTagColoursItsCharactersAndCyclesWithTime) {
             (std::vector<AnimatedText::EffectRange>{{AnimatedText::Effect::Rainbow, 2, 3},
                                                     {AnimatedText::Effect::Shake, 6, 1},
                                                     {AnimatedText::Effect::Wave, 7, 1}}));
-  EXPECT_EQ(anim_->CharacterColor(1), Color(1, 1, 1, 0.5f));  // outside the tag
+  EXPECT_EQ(anim_->CharacterColor(1), (Color{1, 1, 1, 0.5f}));  // outside the tag
   const Color g = anim_->CharacterColor(2);
   const Color o = anim_->CharacterColor(3);
   EXPECT_NE(g, o);       // neighbours differ in hue
