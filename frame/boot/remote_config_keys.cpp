@@ -3,6 +3,7 @@
 #include <array>
 
 #include "frame/save/save_store.h"
+#include "frame/save/saved_keys.h"
 
 namespace frame {
 namespace {
@@ -19,36 +20,38 @@ constexpr RemoteConfigKey T(std::string_view name, void (*set)(std::string_view)
   return {name, RemoteValueType::Text, nullptr, nullptr, set};
 }
 
+// Each remote key is stored under the same name as its saved mirror, so the
+// names come from the saved-key table.
 const std::array<RemoteConfigKey, 29> kKeys = {
-    B("on_off_ads", &S::SetAdsOn),
-    B("open_ad_on_off", &S::SetOpenAdOn),
-    B("show_open_ads_first_open", &S::SetShowOpenAdsFirstOpen),
-    B("resume_ads", &S::SetResumeAdsOn),
-    I("open_ads_capping_time", &S::SetOpenAdsCappingTime),
-    B("banner_ad_on_off", &S::SetBannerAdOn),
-    B("inter_ad_on_off", &S::SetInterAdOn),
-    I("no_inter_duration_1st_open", &S::SetNoInterDurationFirstOpen),
-    I("no_inter_duration_2nd_open", &S::SetNoInterDurationLaterOpen),
-    I("inter_capping_time", &S::SetInterCappingTime),
-    B("mrec_ad_on_off", &S::SetMrecAdOn),
-    B("on_off_ads_break", &S::SetAdsBreakOn),
-    I("ads_break_time", &S::SetAdsBreakTime),
-    B("on_off_ads_afk", &S::SetAfkAdsOn),
-    I("afk_inter_capping_time", &S::SetAfkInterCappingTime),
-    B("on_off_banner_in_loading", &S::SetBannerInLoadingOn),
-    B("on_off_no_internet", &S::SetNoInternetCheckOn),
-    B("on_off_reward_button", &S::SetRewardButtonOn),
-    B("app_update_on_off", &S::SetAppUpdateOn),
-    T("app_update_min_version", &S::SetAppUpdateMinVersion),
-    B("user_highly_engagement_on_off", &S::SetHighEngagementOn),
-    I("user_highly_engagement_time", &S::SetHighEngagementTime),
-    I("user_highly_engagement_duration", &S::SetHighEngagementDuration),
-    I("delay_call", &S::SetDelayCall),
-    T("open_ad_id", &S::SetOpenAdId),
-    B("on_off_rate", &S::SetRateOn),
-    I("time_event_admin_lucky", &S::SetAdminEventTimeLucky),
-    I("time_event_admin_tsunami", &S::SetAdminEventTimeTsunami),
-    I("time_event_celestial_tsunami", &S::SetCelestialEventTimeTsunami),
+    B(saved_keys::kAdsOn.format, &S::SetAdsOn),
+    B(saved_keys::kOpenAdOn.format, &S::SetOpenAdOn),
+    B(saved_keys::kShowOpenAdsFirstOpen.format, &S::SetShowOpenAdsFirstOpen),
+    B(saved_keys::kResumeAdsOn.format, &S::SetResumeAdsOn),
+    I(saved_keys::kOpenAdsCappingTime.format, &S::SetOpenAdsCappingTime),
+    B(saved_keys::kBannerAdOn.format, &S::SetBannerAdOn),
+    B(saved_keys::kInterAdOn.format, &S::SetInterAdOn),
+    I(saved_keys::kNoInterDurationFirstOpen.format, &S::SetNoInterDurationFirstOpen),
+    I(saved_keys::kNoInterDurationLaterOpen.format, &S::SetNoInterDurationLaterOpen),
+    I(saved_keys::kInterCappingTime.format, &S::SetInterCappingTime),
+    B(saved_keys::kMrecAdOn.format, &S::SetMrecAdOn),
+    B(saved_keys::kAdsBreakOn.format, &S::SetAdsBreakOn),
+    I(saved_keys::kAdsBreakTime.format, &S::SetAdsBreakTime),
+    B(saved_keys::kAfkAdsOn.format, &S::SetAfkAdsOn),
+    I(saved_keys::kAfkInterCappingTime.format, &S::SetAfkInterCappingTime),
+    B(saved_keys::kBannerInLoadingOn.format, &S::SetBannerInLoadingOn),
+    B(saved_keys::kNoInternetCheckOn.format, &S::SetNoInternetCheckOn),
+    B(saved_keys::kRewardButtonOn.format, &S::SetRewardButtonOn),
+    B(saved_keys::kAppUpdateOn.format, &S::SetAppUpdateOn),
+    T(saved_keys::kAppUpdateMinVersion.format, &S::SetAppUpdateMinVersion),
+    B(saved_keys::kHighEngagementOn.format, &S::SetHighEngagementOn),
+    I(saved_keys::kHighEngagementTime.format, &S::SetHighEngagementTime),
+    I(saved_keys::kHighEngagementDuration.format, &S::SetHighEngagementDuration),
+    I(saved_keys::kDelayCall.format, &S::SetDelayCall),
+    T(saved_keys::kOpenAdId.format, &S::SetOpenAdId),
+    B(saved_keys::kRateOn.format, &S::SetRateOn),
+    I(saved_keys::kAdminEventTimeLucky.format, &S::SetAdminEventTimeLucky),
+    I(saved_keys::kAdminEventTimeTsunami.format, &S::SetAdminEventTimeTsunami),
+    I(saved_keys::kCelestialEventTimeTsunami.format, &S::SetCelestialEventTimeTsunami),
 };
 
 // Keys 1 to 13, 17, 19 to 25, 18, 26 of the table (one-based).
