@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -162,8 +163,9 @@ struct GlRenderer::Gpu {
   Vec2 solidUv{0.0f};
   UvRect dotUv;
   bool fontMissingLogged = false;
-  // Sprite art by name; an entry with id 0 has none.
-  std::unordered_map<std::string, Texture> art;
+  // Sprite art by name; an entry with id 0 has none. Looked up by view, so a
+  // drawn sprite costs no string per frame.
+  std::map<std::string, Texture, std::less<>> art;
 
   ~Gpu() {
     for (auto& [name, texture] : art) {
@@ -454,7 +456,7 @@ void GlRenderer::DrawTexture(const PixelRect& rect, const Mat4& transform, const
 const Texture* GlRenderer::SpriteArt(std::string_view name) {
   Gpu& g = *gpu_;
   if (name.empty()) return nullptr;
-  auto it = g.art.find(std::string(name));
+  auto it = g.art.find(name);
   if (it == g.art.end()) {
     Texture texture;
     const std::string path = FindSpriteArt(name);
