@@ -48,12 +48,7 @@ class GameViewTest : public UiFixture {
     r.material().SetColor(color);
     return r;
   }
-  RgbaImage Frame() {
-    view_->Draw(runtime());
-    RgbaImage image = view_->Capture();
-    view_->Present();
-    return image;
-  }
+  RgbaImage Frame() { return DrawAndCapture(*view_, runtime()); }
 
   std::unique_ptr<GameView> view_;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Checks shared by the window front-end's tests: pixels of a screenshot in
+// Checks shared by the window front-end's tests: a frame drawn and captured,
+// pixels of a screenshot in
 // screen points (origin lower left), colours compared with a tolerance, and
 // whether a point lies in a list of triangles.
 
@@ -7,10 +8,20 @@
 
 #include <vector>
 
+#include "engine/core/runtime.h"
 #include "engine/math/color.h"
+#include "engine/window/game_view.h"
 #include "engine/window/rgba_image.h"
 
 namespace engine::testing {
+
+// Draws one frame of the runtime into the view and returns what it shows.
+inline RgbaImage DrawAndCapture(GameView& view, Runtime& runtime) {
+  view.Draw(runtime);
+  RgbaImage image = view.Capture();
+  view.Present();
+  return image;
+}
 
 inline Color ScreenPixel(const RgbaImage& image, int x, int y) {
   return image.At(x, image.height - 1 - y);

@@ -60,12 +60,7 @@ class WorldLookTest : public UiFixture {
     r.material().SetColor(color);
     return r;
   }
-  RgbaImage Frame() {
-    view_->Draw(runtime());
-    RgbaImage image = view_->Capture();
-    view_->Present();
-    return image;
-  }
+  RgbaImage Frame() { return DrawAndCapture(*view_, runtime()); }
   Color At(const RgbaImage& image, const Camera& camera, const Vec3& world) {
     const Vec3 p = camera.WorldToScreenPoint(world);
     return ScreenPixel(image, {p.x, p.y});
