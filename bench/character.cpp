@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/clock.h"
+#include "bench/bench_runtime.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -42,19 +42,12 @@ Vec3 Heading(int i, int step, const Vec3& position) {
   return {std::cos(a), 0.0f, std::sin(a)};
 }
 
-struct Course {
+struct Course : BenchRuntime {
   Course() {
-    Log::SetStderrEnabled(false);
-    RuntimeOptions options;
-    options.clock = &clock;
-    options.preferencesPath = ":memory:";
-    runtime = std::make_unique<Runtime>(options);
     course = tmpl::BuildTestCourse(*runtime);
   }
   PhysicsWorld& world() { return PhysicsWorld::Of(*runtime); }
 
-  ManualClock clock;
-  std::unique_ptr<Runtime> runtime;
   tmpl::TestCourse course;
 };
 

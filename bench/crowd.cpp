@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/clock.h"
+#include "bench/bench_runtime.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -26,13 +26,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 10;
 constexpr int kTimedFrames = 120;
 
-struct Crowd {
+struct Crowd : BenchRuntime {
   explicit Crowd(int bots) {
-    Log::SetStderrEnabled(false);
-    RuntimeOptions options;
-    options.clock = &clock;
-    options.preferencesPath = ":memory:";
-    runtime = std::make_unique<Runtime>(options);
     course = tmpl::BuildTestCourse(*runtime);
     tmpl::Waypoint* start = course.waypoints.front();
     for (int i = 0; i < bots; ++i) {
@@ -48,13 +43,8 @@ struct Crowd {
     }
     for (int i = 0; i < kWarmUpFrames; ++i) Frame();
   }
-  void Frame() {
-    clock.Advance(kFrameSeconds);
-    runtime->Tick();
-  }
+  void Frame() { Step(kFrameSeconds); }
 
-  ManualClock clock;
-  std::unique_ptr<Runtime> runtime;
   tmpl::TestCourse course;
 };
 

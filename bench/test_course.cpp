@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/clock.h"
+#include "bench/bench_runtime.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -32,13 +32,8 @@ using namespace engine;
 
 constexpr float kDt = 0.02f;
 
-struct Race {
+struct Race : BenchRuntime {
   explicit Race(int bots) {
-    Log::SetStderrEnabled(false);
-    RuntimeOptions options;
-    options.clock = &clock;
-    options.preferencesPath = ":memory:";
-    runtime = std::make_unique<Runtime>(options);
     course = tmpl::BuildTestCourse(*runtime, tmpl::TestCourseBuild{.race = true});
 
     // A player standing at the start, as in the scene.
@@ -80,13 +75,8 @@ struct Race {
       r.deathEvent->OnDeath.Subscribe([this](tmpl::CheckpointParticipant&) { ++deaths; });
     }
   }
-  void Frame() {
-    clock.Advance(kDt);
-    runtime->Tick();
-  }
+  void Frame() { Step(kDt); }
 
-  ManualClock clock;
-  std::unique_ptr<Runtime> runtime;
   tmpl::TestCourse course;
   tmpl::TemplateCharacter player;
   std::vector<tmpl::TemplateCharacter> racers;
