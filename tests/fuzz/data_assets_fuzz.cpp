@@ -13,12 +13,7 @@
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path root = [] {
-    hub_fuzz::QuietLogs();
-    const std::filesystem::path dir = hub_fuzz::ScratchDir() / "data";
-    engine::DataAssets::SetRoot(dir.string());
-    return dir;
-  }();
+  const std::filesystem::path& root = hub_fuzz::ScratchDataRoot();
   constexpr const char* kPath = "fuzz/asset.json";
   hub_fuzz::WriteFile(root / kPath, data, size);
   engine::DataAssets::ClearCache();

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/data/data_assets.h"
 
 namespace hub_fuzz {
 
@@ -36,6 +37,16 @@ void WriteFile(const std::filesystem::path& path, const std::uint8_t* data, std:
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+const std::filesystem::path& ScratchDataRoot() {
+  static const std::filesystem::path root = [] {
+    QuietLogs();
+    std::filesystem::path dir = ScratchDir() / "data";
+    engine::DataAssets::SetRoot(dir.string());
+    return dir;
+  }();
+  return root;
 }
 
 }  // namespace hub_fuzz

@@ -19,6 +19,10 @@ void QuietLogs();
 // on first use and removed when the process exits normally.
 const std::filesystem::path& ScratchDir();
 
+// Quiets the logs and makes a "data" folder in the scratch folder the
+// game's data folder; returns it. For targets that read data assets.
+const std::filesystem::path& ScratchDataRoot();
+
 // Replaces the file's contents with the bytes (creating its folders).
 void WriteFile(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size);
 

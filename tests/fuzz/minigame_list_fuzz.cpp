@@ -8,12 +8,7 @@
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path root = [] {
-    hub_fuzz::QuietLogs();
-    const std::filesystem::path dir = hub_fuzz::ScratchDir() / "data";
-    engine::DataAssets::SetRoot(dir.string());
-    return dir;
-  }();
+  const std::filesystem::path& root = hub_fuzz::ScratchDataRoot();
   hub_fuzz::WriteFile(root / std::string(frame::SO_MiniGameData::kAssetPath), data, size);
   engine::DataAssets::ClearCache();
   if (const frame::SO_MiniGameData* list = frame::SO_MiniGameData::LoadDefault()) {
