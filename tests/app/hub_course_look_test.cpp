@@ -22,7 +22,10 @@ class HubCourseLook : public ::testing::Test {
   // A screenshot of the course at `seconds`, after an optional script.
   std::optional<engine::RgbaImage> Shot(const std::string& name, double seconds,
                                         const std::string& script = {}) {
-    std::string arguments = " --scene TemplateTestCourse --profile " + dir_.File("profile");
+    // A fixed seed: the bots' start offsets and choices are drawn, and one
+    // standing in the sampled floor would change the picture.
+    std::string arguments =
+        " --scene TemplateTestCourse --seed 7 --profile " + dir_.File("profile");
     if (!script.empty()) {
       std::ofstream(dir_.File(name + ".txt")) << script;
       arguments += " --script " + dir_.File(name + ".txt");

@@ -198,7 +198,7 @@ TEST_F(WindowSmoke, TheTestCourseDrawsItsJoystickAndButtons) {
   ErrorLogPath() = dir_.File("hub-stderr.txt");
   int status = 0;
   const std::string dump =
-      RunHubCapture("--play TemplateTestCourse --screenshot " + dir_.File("course.png") +
+      RunHubCapture("--play TemplateTestCourse --seed 7 --screenshot " + dir_.File("course.png") +
                         " --at 16 --dump-ui --profile " + dir_.File("profile"),
                     status);
   ASSERT_EQ(status, 0) << ReadAll(ErrorLog());
