@@ -25,8 +25,9 @@ void QuestPanelBuilder::Build(engine::GameObject& go) {
   engine::Text& title = UiBuild::Label("Title", panel.transform(), UiBuild::kTop, {0.0f, -18.0f},
                                        {kWidth - 20.0f, 30.0f}, "Quest", 26.0f);
   title.SetColor({1.0f, 0.85f, 0.2f, 1.0f});
+  // Beside the arrow, which sits at the left, the middle or the right.
   engine::Text& content = UiBuild::Label("Content", panel.transform(), UiBuild::kTop,
-                                         {0.0f, -62.0f}, {kWidth - 20.0f, 50.0f}, "", 22.0f);
+                                         {12.0f, -62.0f}, {kWidth - 60.0f, 50.0f}, "", 20.0f);
 
   // Reward entries along the bottom; the first is shown, the rest wait for
   // a quest with more rewards.
@@ -48,7 +49,7 @@ void QuestPanelBuilder::Build(engine::GameObject& go) {
   }
 
   engine::Button& arrow = UiBuild::Button("Arrow", panel.transform(), UiBuild::kTop,
-                                          {0.0f, QuestItem::kArrowExpandedY}, {36.0f, 36.0f},
+                                          {0.0f, QuestItem::kArrowExpandedY}, {30.0f, 30.0f},
                                           "button_small", "v");
   engine::RectTransform& arrowRect = engine::RectTransform::Require(arrow.gameObject());
   arrowRect.SetLocalRotation(engine::Euler(0.0f, 0.0f, 180.0f));

@@ -13,7 +13,7 @@ namespace gameplay {
 class QuestPanelBuilder {
  public:
   static constexpr int kRewardItems = 3;
-  static constexpr float kWidth = 320.0f;
+  static constexpr float kWidth = 340.0f;
 
   // Fills go (a fresh object under the panel's parent) with the panel and
   // its QuestItem.
