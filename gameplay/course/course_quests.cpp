@@ -346,7 +346,8 @@ void BuildWallet(CourseBuild& build, frame::MoneyController*& wallet) {
 // second removes only its own object.
 void BuildConfetti(CourseBuild& build) {
   engine::Runtime& runtime = build.runtime;
-  engine::GameObject& go = runtime.CreateGameObject("QuestConfetti", &build.player.object->transform());
+  engine::GameObject& go =
+      runtime.CreateGameObject("QuestConfetti", &build.player.object->transform());
   go.transform().SetLocalPosition({0.0f, 2.5f, 0.0f});
   auto& confetti = go.AddComponentWith<engine::ParticleSystem>([](engine::ParticleSystem& p) {
     p.SetPlayOnAwake(false);
@@ -383,8 +384,8 @@ void BuildCourseQuests(CourseBuild& build) {
   for (const tmpl::Waypoint* w : build.course.waypoints) {
     if (w->gameObject().name() == "W4") flagAt = w->position();
   }
-  engine::GameObject& flagObject = Post(runtime, "QuestFlag", flagAt, {0.2f, 3.0f, 0.2f},
-                                        {1.0f, 0.3f, 0.3f, 1.0f}, "Flag");
+  engine::GameObject& flagObject =
+      Post(runtime, "QuestFlag", flagAt, {0.2f, 3.0f, 0.2f}, {1.0f, 0.3f, 0.3f, 1.0f}, "Flag");
   engine::GameObject& flagPoint = PointAnchor(runtime, flagObject, 4.2f);
   flagObject.AddComponentWith<CourseFlag>([&](CourseFlag& f) { f.player = player; });
 

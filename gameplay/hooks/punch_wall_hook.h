@@ -51,7 +51,9 @@ class PunchWallHook {
   static const std::array<double, kBodyPartCount>& m_bodypartStrength() { return strength_; }
   // The strength of body part id; 0 for an id outside 0..2 (callers that
   // must tell that apart test IsBodyPart).
-  static double BodyPartStrength(int id) { return IsBodyPart(id) ? strength_[static_cast<unsigned>(id)] : 0.0; }
+  static double BodyPartStrength(int id) {
+    return IsBodyPart(id) ? strength_[static_cast<unsigned>(id)] : 0.0;
+  }
   static bool IsBodyPart(int id) { return id >= 0 && id < kBodyPartCount; }
 
   // Written only by the punch wall game when it loads its ascend data.

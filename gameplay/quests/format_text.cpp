@@ -21,7 +21,9 @@ std::string Fill(std::string_view format, const Args&... values) {
 
 }  // namespace
 
-std::string FormatCounts(std::string_view format, int a, int b) { return Fill(format, a, b); }
+std::string FormatCounts(std::string_view format, int a, int b) {
+  return Fill(format, a, b);
+}
 std::string FormatCounts(std::string_view format, int a, int b, int c) {
   return Fill(format, a, b, c);
 }

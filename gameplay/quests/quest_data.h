@@ -63,7 +63,7 @@ struct SO_Quest {
 };
 
 struct SO_QuestDatabase {
-  int amountQuestDisplay = 1;  // not read
+  int amountQuestDisplay = 1;    // not read
   std::vector<SO_Quest> quests;  // in play order
 };
 

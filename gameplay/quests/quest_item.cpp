@@ -22,7 +22,9 @@ float DistanceSquared(const engine::Vec3& a, const engine::Vec3& b) {
 
 }  // namespace
 
-void QuestRwItem::Show() { gameObject().SetActive(true); }
+void QuestRwItem::Show() {
+  gameObject().SetActive(true);
+}
 
 void QuestRwItem::Hide() {
   if (gameObject().activeSelf()) gameObject().SetActive(false);
@@ -33,7 +35,9 @@ void QuestRwItem::SetReward(const QuestRewardMiniGame& reward) {
   if (engine::Text* value = valueText.Get()) value->SetText(AmountText(reward.amountRw));
 }
 
-std::string QuestRwItem::AmountText(int amount) { return fmt::format("+{}", amount); }
+std::string QuestRwItem::AmountText(int amount) {
+  return fmt::format("+{}", amount);
+}
 
 void QuestItem::Init(engine::TextAnchor alignment) {
   if (engine::Button* button = collapsibleButton.Get()) {

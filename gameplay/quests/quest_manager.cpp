@@ -21,7 +21,9 @@ engine::ScopedConnection QuestManager::AddRewardListener(RewardListener listener
   return rewardEvent_.Connect(std::move(listener));
 }
 
-void QuestManager::ResetStatics() { rewardEvent_.Clear(); }
+void QuestManager::ResetStatics() {
+  rewardEvent_.Clear();
+}
 
 void QuestManager::StartQuests(engine::RectTransform* parent, const SO_QuestDatabase* database,
                                engine::TextAnchor alignment) {
@@ -36,8 +38,8 @@ void QuestManager::StartQuests(engine::RectTransform* parent, const SO_QuestData
     if (!m_questItemTemplate) {
       engine::Log::Warning(gameObject().name(), "no quest panel template; quests run unseen");
     } else {
-      engine::GameObject& made =
-          gameObject().runtime().Instantiate(m_questItemTemplate, &parent->transform(), "QuestItem");
+      engine::GameObject& made = gameObject().runtime().Instantiate(
+          m_questItemTemplate, &parent->transform(), "QuestItem");
       panel_ = made.GetComponent<QuestItem>();
       if (QuestItem* item = panel_.Get()) {
         item->Init(alignment);

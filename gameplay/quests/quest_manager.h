@@ -10,7 +10,8 @@
 //
 //   // in a wallet binder: the connection goes with the component
 //   rewardConnection_ = QuestManager::AddRewardListener(
-//       [this](CurrencyMiniGame c, int amount) { if (c == CurrencyMiniGame::Main) coins->Add(amount, true); });
+//       [this](CurrencyMiniGame c, int amount) { if (c == CurrencyMiniGame::Main)
+//       coins->Add(amount, true); });
 //
 // StopQuests ends the chain: no quest runs, progress is ignored, the
 // pending next quest is dropped and the panel pops out. The reward event is

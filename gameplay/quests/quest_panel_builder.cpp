@@ -48,9 +48,9 @@ void QuestPanelBuilder::Build(engine::GameObject& go) {
     if (i > 0) entry.gameObject().SetActive(false);
   }
 
-  engine::Button& arrow = UiBuild::Button("Arrow", panel.transform(), UiBuild::kTop,
-                                          {0.0f, QuestItem::kArrowExpandedY}, {30.0f, 30.0f},
-                                          "button_small", "v");
+  engine::Button& arrow =
+      UiBuild::Button("Arrow", panel.transform(), UiBuild::kTop, {0.0f, QuestItem::kArrowExpandedY},
+                      {30.0f, 30.0f}, "button_small", "v");
   engine::RectTransform& arrowRect = engine::RectTransform::Require(arrow.gameObject());
   arrowRect.SetLocalRotation(engine::Euler(0.0f, 0.0f, 180.0f));
 

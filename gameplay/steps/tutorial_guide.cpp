@@ -87,7 +87,9 @@ void TutorialGuide::DetachPointer() {
   ShowHand(false);
 }
 
-void TutorialGuide::HidePointer() { ShowHand(false); }
+void TutorialGuide::HidePointer() {
+  ShowHand(false);
+}
 
 void TutorialGuide::ShowHand(bool shown) {
   if (engine::GameObject* hand = m_pointGesture.Get()) hand->SetActive(shown);

@@ -8,7 +8,9 @@ namespace {
 const engine::RunStaticsReset kRunReset{"TutorialProgress", &TutorialProgress::ResetStatics};
 }  // namespace
 
-int TutorialProgressStore::Load() { return kProgress.Get(frame::SaveStore::CurrentMinigame); }
+int TutorialProgressStore::Load() {
+  return kProgress.Get(frame::SaveStore::CurrentMinigame);
+}
 
 void TutorialProgressStore::Save(int progress) {
   kProgress.Set(frame::SaveStore::CurrentMinigame, progress);
@@ -19,6 +21,8 @@ void TutorialProgress::Set(int id) {
   TutorialProgressStore::Save(id);
 }
 
-void TutorialProgress::OnSingletonAwake() { progress_ = TutorialProgressStore::Load(); }
+void TutorialProgress::OnSingletonAwake() {
+  progress_ = TutorialProgressStore::Load();
+}
 
 }  // namespace gameplay

@@ -8,7 +8,8 @@
 //   class PunchStep : public TutorialStep {
 //     bool IsDone() override { return walls->Broken() > 0; }
 //     void OnBegin() override { MaxAmount = 3; }
-//     void OnWallPunched() { ++CurrentAmount; OnTextUpdate.Raise(); if (CurrentAmount == 3) Finish(true, 0); }
+//     void OnWallPunched() { ++CurrentAmount; OnTextUpdate.Raise(); if (CurrentAmount == 3)
+//     Finish(true, 0); }
 //   };
 //
 // A step completes once per Begin: a second Finish (game code calling it

@@ -31,8 +31,9 @@ class GameplayFixture : public frame::testing::FrameFixture {
     entry.sceneName = "Course";
     entry.gameLogName = "course";
     list_.miniGameList = {entry};
-    Create("Registry").AddComponentWith<frame::MiniGameRegistry>(
-        [this](frame::MiniGameRegistry& r) { r.miniGameData = &list_; });
+    Create("Registry")
+        .AddComponentWith<frame::MiniGameRegistry>(
+            [this](frame::MiniGameRegistry& r) { r.miniGameData = &list_; });
     frame::SceneNavigator::CurrentIndex = 0;
   }
   void TearDown() override {
@@ -56,7 +57,8 @@ class GameplayFixture : public frame::testing::FrameFixture {
   // Names of the analytics events logged so far.
   std::vector<std::string> EventNames() const {
     std::vector<std::string> names;
-    for (const auto& e : device::DeviceServices::LocalAnalytics()->Events()) names.push_back(e.name);
+    for (const auto& e : device::DeviceServices::LocalAnalytics()->Events())
+      names.push_back(e.name);
     return names;
   }
   const std::vector<device::LoggedAnalyticsEvent>& Events() const {

@@ -42,10 +42,12 @@ class QuestFixture : public GameplayFixture {
   engine::ParticleSystem& MakeConfetti() {
     engine::ParticleSystem* confetti = nullptr;
     Build([&] {
-      confetti = &Create("Confetti").AddComponentWith<engine::ParticleSystem>(
-          [](engine::ParticleSystem& p) { p.SetPlayOnAwake(false); });
-      Create("Particles").AddComponentWith<frame::ParticleManager>(
-          [&](frame::ParticleManager& m) { m.m_confetti = confetti; });
+      confetti = &Create("Confetti")
+                      .AddComponentWith<engine::ParticleSystem>(
+                          [](engine::ParticleSystem& p) { p.SetPlayOnAwake(false); });
+      Create("Particles").AddComponentWith<frame::ParticleManager>([&](frame::ParticleManager& m) {
+        m.m_confetti = confetti;
+      });
     });
     return *confetti;
   }

@@ -19,7 +19,8 @@ class QuestItemTest : public testing::QuestFixture {
   QuestItem& MakePanel(engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
     QuestItem* item = nullptr;
     engine::RectTransform& hud = UiRect("Hud");
-    engine::GameObject& go = runtime().Instantiate(&QuestPanelBuilder::Build, &hud.transform(), "Panel");
+    engine::GameObject& go =
+        runtime().Instantiate(&QuestPanelBuilder::Build, &hud.transform(), "Panel");
     item = go.GetComponent<QuestItem>();
     item->Init(alignment);
     return *item;

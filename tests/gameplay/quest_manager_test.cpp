@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/log.h"
 #include "frame/save/save_store.h"
 #include "tests/gameplay/quest_fixture.h"
 
@@ -37,13 +37,21 @@ TEST_F(QuestManagerTest, ProgressCountsByTypeAndCompletesOnce) {
        {{QuestType::Checkpoint, 2}, {QuestType::Checkpoint, 3}, {QuestType::Checkpoint, 4}},
        2,
        1},
-      {"values add up", Quest(QuestType::Type1, 5), {{QuestType::Type1, 2}, {QuestType::Type1, 3}}, 2, 5},
+      {"values add up",
+       Quest(QuestType::Type1, 5),
+       {{QuestType::Type1, 2}, {QuestType::Type1, 3}},
+       2,
+       5},
       {"overshoot completes once",
        Quest(QuestType::Type1, 5),
        {{QuestType::Type1, 3}, {QuestType::Type1, 4}, {QuestType::Type1, 4}},
        2,
        7},
-      {"another type is dropped", Quest(QuestType::Win, 1), {{QuestType::Type2, 4}, {QuestType::PlayTimes, 1}}, -1, 0},
+      {"another type is dropped",
+       Quest(QuestType::Win, 1),
+       {{QuestType::Type2, 4}, {QuestType::PlayTimes, 1}},
+       -1,
+       0},
   };
   for (const ProgressCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,7 +214,8 @@ TEST_F(QuestManagerTest, AfterStopNoQuestRunsAndTheCompletedOneLoadsNothingLater
   ASSERT_TRUE(quests.runningQuest().has_value());
   EXPECT_EQ(quests.runningQuest()->quest, &database.quests[2]);
   EXPECT_EQ(quests.runningQuest()->currentAmount, 1);
-  EXPECT_EQ(paid_, (std::vector<PaidReward>{{CurrencyMiniGame::Main, 5}, {CurrencyMiniGame::Main, 9}}));
+  EXPECT_EQ(paid_,
+            (std::vector<PaidReward>{{CurrencyMiniGame::Main, 5}, {CurrencyMiniGame::Main, 9}}));
 }
 
 TEST_F(QuestManagerTest, WithoutAPanelTheQuestRunsUnseen) {
@@ -244,9 +253,8 @@ class RewardCounter : public engine::Component {
  public:
   static inline int received = 0;
   void Awake() override {
-    connection_ = QuestManager::AddRewardListener([](CurrencyMiniGame, int amount) {
-      received += amount;
-    });
+    connection_ =
+        QuestManager::AddRewardListener([](CurrencyMiniGame, int amount) { received += amount; });
   }
 
  private:

@@ -49,7 +49,9 @@ class TutorialRunnerTest : public testing::GameplayFixture {
   TutorialRunner& MakeRunner(const std::vector<StepSpec>& specs) {
     Create("Progress").AddComponent<TutorialProgress>();
     tab_ = &Create("Tab");
-    text_ = &engine::CreateUiObject("TabText", &tab_->transform()).gameObject().AddComponent<engine::Text>();
+    text_ = &engine::CreateUiObject("TabText", &tab_->transform())
+                 .gameObject()
+                 .AddComponent<engine::Text>();
     engine::GameObject& root = Create("Runner");
     root.SetActive(false);
     for (const StepSpec& spec : specs) {
@@ -67,7 +69,8 @@ class TutorialRunnerTest : public testing::GameplayFixture {
       steps_[spec.name] = step;
     }
     for (const StepSpec& spec : specs) {
-      for (const std::string& n : spec.next) steps_[spec.name]->NextTutorials.emplace_back(steps_.at(n));
+      for (const std::string& n : spec.next)
+        steps_[spec.name]->NextTutorials.emplace_back(steps_.at(n));
     }
     runner_ = &root.AddComponentWith<TutorialRunner>([this](TutorialRunner& r) {
       r.RunOnStart = false;
@@ -84,7 +87,9 @@ class TutorialRunnerTest : public testing::GameplayFixture {
     TutorialStep* step = runner_->m_currentTutorial.Get();
     return step ? step->gameObject().name() : "";
   }
-  int Saved() const { return TutorialProgressStore::kProgress.Get(frame::SaveStore::CurrentMinigame); }
+  int Saved() const {
+    return TutorialProgressStore::kProgress.Get(frame::SaveStore::CurrentMinigame);
+  }
 
   std::map<std::string, TutorialStep*> steps_;
   TutorialRunner* runner_ = nullptr;
@@ -96,10 +101,11 @@ class TutorialRunnerTest : public testing::GameplayFixture {
 };
 
 TEST_F(TutorialRunnerTest, CheckpointsAreNumberedInOrderAndOtherStepsCarryTheLastOne) {
-  TutorialRunner& runner = MakeRunner({{"intro"}, {"a", true, {"b"}}, {"b", false, {"c"}},
-                                       {"c", true, {"d"}}, {"d"}});
+  TutorialRunner& runner =
+      MakeRunner({{"intro"}, {"a", true, {"b"}}, {"b", false, {"c"}}, {"c", true, {"d"}}, {"d"}});
   runner.Run();
-  const std::map<std::string, int> expected = {{"intro", -1}, {"a", 0}, {"b", 0}, {"c", 1}, {"d", 1}};
+  const std::map<std::string, int> expected = {
+      {"intro", -1}, {"a", 0}, {"b", 0}, {"c", 1}, {"d", 1}};
   for (const auto& [name, id] : expected) EXPECT_EQ(steps_[name]->m_tutorialId, id) << name;
   EXPECT_EQ(Current(), "a");
   EXPECT_EQ(Manual("intro").begins, 0);  // before the first checkpoint: never runs
@@ -142,9 +148,24 @@ TEST_F(TutorialRunnerTest, GraphsRunFromTheSavedCheckpointAndFollowTheirBranches
        {"c1", "c2"},
        -1,
        1},
-      {"saved past the last checkpoint", 5, {{"c0", true, {"c1"}}, {"c1", true}}, false, {}, {}, -1, 1},
+      {"saved past the last checkpoint",
+       5,
+       {{"c0", true, {"c1"}}, {"c1", true}},
+       false,
+       {},
+       {},
+       -1,
+       1},
       {"finished tutorial never runs", -1, {{"c0", true}}, false, {}, {}, -1, 0},
-      {"an index past the successors ends it", 0, {{"c0", true, {"a"}}, {"a"}}, false, {"c0"}, {"c0"}, -1, 1, 4},
+      {"an index past the successors ends it",
+       0,
+       {{"c0", true, {"a"}}, {"a"}},
+       false,
+       {"c0"},
+       {"c0"},
+       -1,
+       1,
+       4},
       {"condition true: branch 0",
        0,
        {{"c0", true, {"?"}}, {"?", false, {"yes", "no"}}, {"yes"}, {"no"}},
@@ -184,7 +205,8 @@ TEST_F(TutorialRunnerTest, GraphsRunFromTheSavedCheckpointAndFollowTheirBranches
     EXPECT_EQ(Current(), "");
     std::vector<std::string> ran;
     for (const StepSpec& spec : c.graph) {
-      if (auto* manual = dynamic_cast<ManualStep*>(steps_[spec.name]); manual && manual->begins > 0) {
+      if (auto* manual = dynamic_cast<ManualStep*>(steps_[spec.name]);
+          manual && manual->begins > 0) {
         ran.push_back(spec.name);
       }
     }
@@ -203,7 +225,8 @@ TEST_F(TutorialRunnerTest, GraphsRunFromTheSavedCheckpointAndFollowTheirBranches
 }
 
 TEST_F(TutorialRunnerTest, TheTabShowsTheInstructionWithOrWithoutCounts) {
-  TutorialRunner& runner = MakeRunner({{"walk", true, {"punch"}}, {"punch", false, {"quiet"}}, {"quiet"}});
+  TutorialRunner& runner =
+      MakeRunner({{"walk", true, {"punch"}}, {"punch", false, {"quiet"}}, {"quiet"}});
   steps_["walk"]->TutorialDetails = "Walk to the sign";
   steps_["punch"]->TutorialDetails = "Punch {0}/{1}";
   steps_["punch"]->MaxAmount = 3;
@@ -296,7 +319,8 @@ TEST_F(TutorialRunnerTest, TheCurrentStepIsTickedEveryFrame) {
 }
 
 TEST_F(TutorialRunnerTest, ConditionStepWithoutConditionTakesBranchOne) {
-  TutorialRunner& runner = MakeRunner({{"c0", true, {"?"}}, {"?", false, {"yes", "no"}}, {"yes"}, {"no"}});
+  TutorialRunner& runner =
+      MakeRunner({{"c0", true, {"?"}}, {"?", false, {"yes", "no"}}, {"yes"}, {"no"}});
   static_cast<ConditionTutorialStep*>(steps_["?"])->m_condition.Reset();
   runner.Run();
   Manual("c0").Finish(true, 0);
@@ -310,13 +334,13 @@ TEST_F(TutorialRunnerTest, BodyPartStrengthReadsThePunchWallAscendData) {
     double strength;
     int id;
     bool expected;
-  } cases[] = {{0, 0.0, 0, false},  {0, 19.99, 1, false}, {0, 20.0, 1, true},
-               {1, 0.0, 2, true},   {1, 50.0, 3, false},  {0, 50.0, -1, false}};
+  } cases[] = {{0, 0.0, 0, false}, {0, 19.99, 1, false}, {0, 20.0, 1, true},
+               {1, 0.0, 2, true},  {1, 50.0, 3, false},  {0, 50.0, -1, false}};
   engine::GameObject& go = Create("Condition");
   BodyPartStrengthCondition& condition = go.AddComponent<BodyPartStrengthCondition>();
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "ascend " << c.ascend << " strength " << c.strength
-                                      << " id " << c.id);
+    SCOPED_TRACE(::testing::Message()
+                 << "ascend " << c.ascend << " strength " << c.strength << " id " << c.id);
     PunchWallHook::ResetStatics();
     PunchWallHook::SetAscendLevel(c.ascend);
     for (int part = 0; part < PunchWallHook::kBodyPartCount; ++part) {
