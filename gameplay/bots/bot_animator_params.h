@@ -1,7 +1,12 @@
 #pragma once
-// The animator parameters the gameplay bots write.
+// The animator parameters the gameplay bots write, and a controller that
+// holds them (for bots without animations of their own: the parameters are
+// kept, a single idle state plays).
 
+#include <memory>
 #include <string_view>
+
+#include "engine/animation/animator_controller.h"
 
 namespace gameplay {
 
@@ -12,6 +17,9 @@ struct BotAnimatorParams {
   static constexpr std::string_view Moving = "Moving";
   // True while a hop runs.
   static constexpr std::string_view Hop = "Hop";
+
+  // One shared controller with the three parameters.
+  static std::shared_ptr<engine::AnimatorController> Controller();
 };
 
 }  // namespace gameplay
