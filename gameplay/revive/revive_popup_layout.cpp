@@ -32,7 +32,7 @@ Pelmo_RevivePopup& BuildRevivePopup(engine::Transform& canvas) {
       UiBuild::Label("Timer", ring.transform(), UiBuild::kCentre, {0, 0}, {200, 200}, "5", 90);
 
   engine::Button& revive = UiBuild::Button("ReviveButton", body.transform(), UiBuild::kCentre,
-                                           {0, -120}, {420, 100}, "button_ad", "Revive (ad)");
+                                           {0, -120}, {420, 100}, "button_green", "Revive (watch ad)");
   engine::Button& decline = UiBuild::Button("NoThanksButton", body.transform(), UiBuild::kCentre,
                                             {0, -240}, {420, 80}, "button_small", "No thanks");
 
