@@ -122,6 +122,9 @@ class OffScreenIndicator : public Component {
   virtual void CreateIndicator();
   virtual void PlaceIndicator();
 
+  // Records the look in use without making anything (a subclass that makes
+  // its object before the first placement).
+  void SetLookInUse(LookInUse look) { lookInUse_ = look; }
   // The template of the look in use (nullptr when empty).
   const Prefab* TemplateInUse() const;
   const Look& LookOfSide() const { return onScreen_ ? settings_.onScreen : settings_.offScreen; }
