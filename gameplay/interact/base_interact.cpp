@@ -26,10 +26,12 @@ void BaseInteract::OnDisable() {
   if (!m_isInside) return;
   m_isInside = false;
   IndicatorController* controller = IndicatorController::Instance();
-  if (controller && (controller->IsAttachedTo(transform()) ||
-                     controller->IsAttachedTo(IndicatorPoint()))) {
-    controller->Hide(true);
-  }
+  if (controller && controller->attachedTo() && OwnsButton(*controller)) controller->Hide(true);
+}
+
+bool BaseInteract::OwnsButton(const IndicatorController& controller) const {
+  return !controller.attachedTo() || controller.IsAttachedTo(transform()) ||
+         controller.IsAttachedTo(IndicatorPoint());
 }
 
 engine::Transform& BaseInteract::IndicatorPoint() const { return transform(); }
@@ -38,7 +40,8 @@ void BaseInteract::OnEnter() { m_isInside = true; }
 
 void BaseInteract::OnExit() {
   m_isInside = false;
-  if (IndicatorController* controller = IndicatorController::Instance()) controller->Hide(false);
+  IndicatorController* controller = IndicatorController::Instance();
+  if (controller && OwnsButton(*controller)) controller->Hide(false);
 }
 
 void BaseInteract::OutlineOn() {

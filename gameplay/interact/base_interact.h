@@ -6,7 +6,8 @@
 //
 // Switched off or destroyed while the player is inside, it is no longer
 // inside, and when the shared button is attached to it the button is hidden
-// and detached, so the next interactable can show it.
+// and detached, so the next interactable can show it. Leaving one
+// interactable never hides the button that another, entered later, shows.
 
 #include <functional>
 
@@ -21,6 +22,8 @@ class Transform;
 }  // namespace engine
 
 namespace gameplay {
+
+class IndicatorController;
 
 struct BaseInteractSettings {
   engine::Ref<engine::Outline> outlineObj;  // optional highlight
@@ -67,6 +70,9 @@ class BaseInteract : public engine::Component,
  protected:
   // Where the shared button is attached: the own transform here.
   virtual engine::Transform& IndicatorPoint() const;
+  // Whether the shared button is this interactable's to hide: attached to it
+  // (or below it), or to nothing. Another interactable entered later owns it.
+  bool OwnsButton(const IndicatorController& controller) const;
 };
 
 }  // namespace gameplay

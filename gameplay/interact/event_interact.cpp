@@ -37,7 +37,8 @@ void EventInteract::OnEnter() {
 void EventInteract::OnExit() {
   if (!m_isInside) return;
   m_isInside = false;
-  if (IndicatorController* controller = IndicatorController::Instance()) controller->Hide(true);
+  IndicatorController* controller = IndicatorController::Instance();
+  if (controller && OwnsButton(*controller)) controller->Hide(true);
   if (OnExitAction) OnExitAction();
 }
 

@@ -69,6 +69,25 @@ TEST_F(EventInteractTest, EnterActionThatClearsUpdateTextKeepsItsNames) {
   EXPECT_EQ(controller_->currentNameSet(), -1);
 }
 
+TEST_F(EventInteractTest, LeavingAnEarlierInteractableKeepsTheLaterOnesButton) {
+  // Both entered in one scan (the stall after the sign); then the sign is
+  // left while the player stays by the stall.
+  EventInteract& sign = MakeSign("Sign", {0, 0, 4}, [](EventInteract& e) { e.nameIndicator = "Read"; });
+  EventInteract& stall = MakeSign("Stall", {0, 0, 8}, [](EventInteract& e) { e.nameIndicator = "Buy"; });
+  WalkTo({0, 0, 4});
+  ASSERT_TRUE(sign.IsInside() && stall.IsInside());
+  EXPECT_TRUE(controller_->IsAttachedTo(stall.transform())) << "the last one entered owns it";
+  WalkTo({0, 0, 12});
+  EXPECT_FALSE(sign.IsInside());
+  EXPECT_TRUE(controller_->IsAttachedTo(stall.transform()));
+  StepSeconds(0.4f);
+  EXPECT_FALSE(indicator_->hide());
+  EXPECT_EQ(Alpha(Main()), 1.0f);
+  EXPECT_EQ(Label(Main()), "Buy");
+  sign.SetEnabled(false);
+  EXPECT_TRUE(controller_->IsAttachedTo(stall.transform())) << "switching another one off neither";
+}
+
 TEST_F(EventInteractTest, LockedInteractableShowsAToastOnly) {
   int used = 0;
   EventInteract& door = MakeSign("Door", {0, 0, 2}, [&](EventInteract& e) {
