@@ -1,6 +1,6 @@
 // Proximity interaction on the course: the player is the actor; the one
 // interact button (a main button and two sub-buttons) rides a screen
-// indicator; beside the lane stand a sign near W0 (its enter action applies
+// indicator; by the lane stand a sign near W0 (its enter action applies
 // a three-name set and sets up the sub-buttons), a chest that opens a popup
 // and a locked door that only shows a toast. Every checkpoint has a label
 // turned to the screen, and an arrow points at the next checkpoint.
@@ -201,6 +201,7 @@ void BuildCourseInteract(CourseBuild& build) {
     i.offScreenTemplate = ButtonClusterTemplate(2);
     i.settings().onScreen.offset = {0.0f, 60.0f};
     i.settings().offScreen.rotateWithAngle = false;
+    i.settings().edgeMargin = 150.0f;  // the whole main button stays on the screen
     i.settings().hide = true;
   });
   runtime.CreateGameObject("IndicatorController").AddComponentWith<IndicatorController>(
@@ -210,7 +211,7 @@ void BuildCourseInteract(CourseBuild& build) {
   // The sign near W0: its names and sub-buttons come from its enter action.
   const Vec3 w0 = build.course.waypoints.empty() ? Vec3(20, 0, -10)
                                                  : build.course.waypoints.front()->position();
-  EventInteract& sign = Interactable(runtime, "Sign", w0 + Vec3(2.5f, 0.0f, 6.0f), {1.2f, 1.6f, 0.2f},
+  EventInteract& sign = Interactable(runtime, "Sign", w0 + Vec3(-2.2f, 0.0f, 6.0f), {1.2f, 1.6f, 0.2f},
                                      Color(0.2f, 0.6f, 1.0f, 1.0f), "Look");
   sign.OnEnterAction = [s = engine::Ref<EventInteract>(&sign)] {
     Trace("interact_enter", "Sign");
