@@ -25,6 +25,10 @@ namespace gameplay {
 
 class BillboardRegistry : public engine::SingletonComponent<BillboardRegistry> {
  public:
+  BillboardRegistry() = default;
+  // A copy starts empty, with no frame hook of its own yet.
+  BillboardRegistry(const BillboardRegistry& other) : SingletonComponent(other) {}
+
   // Adds the label unless it is there already.
   void Register(engine::Transform& label);
   // Removes it when present.

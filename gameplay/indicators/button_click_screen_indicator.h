@@ -11,6 +11,10 @@ namespace gameplay {
 
 class ButtonClickScreenIndicator : public ScreenIndicator {
  public:
+  ButtonClickScreenIndicator() = default;
+  // The copy counts its own creations.
+  ButtonClickScreenIndicator(const ButtonClickScreenIndicator& other) : ScreenIndicator(other) {}
+
   int creationCount() const { return creations_; }
 
   void Start() override;

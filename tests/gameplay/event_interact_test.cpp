@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/outline.h"
 #include "frame/popup/base_popup.h"
+#include "gameplay/interact/pelmo_base_interact.h"
 #include "gameplay/interact/popup_interact.h"
 #include "tests/gameplay/interact_fixture.h"
 
@@ -172,6 +174,38 @@ TEST_F(EventInteractTest, WithoutAControllerInteractablesKeepTheirState) {
   EXPECT_EQ(entered, 1);
   WalkTo({0, 0, -20});
   EXPECT_FALSE(sign.IsInside());
+}
+
+struct Crate : Pelmo_BaseInteract {
+  int opened = 0;
+  void OnInteract() override { ++opened; }
+};
+
+TEST_F(EventInteractTest, FocusInteractablesShowTheirOutlineOnlyWhenAllowed) {
+  engine::GameObject& go = Create("Crate");
+  engine::Outline& outline = go.AddComponent<engine::Outline>();
+  outline.Off();
+  Crate& crate = go.AddComponentWith<Crate>([&](Crate& c) { c.outlineObj = &outline; });
+  crate.OnEnter();
+  EXPECT_TRUE(crate.isFocused());
+  EXPECT_TRUE(outline.enabled());
+  crate.Interact();
+  EXPECT_EQ(crate.opened, 1);
+  EXPECT_FALSE(outline.enabled()) << "interacting switches the outline off";
+  EXPECT_TRUE(crate.isFocused());
+  crate.OnExit();
+  EXPECT_FALSE(crate.isFocused());
+
+  crate.SetCanInteract(false);
+  crate.OnEnter();
+  EXPECT_FALSE(crate.isFocused());
+  EXPECT_FALSE(outline.enabled());
+  crate.Interact();
+  EXPECT_EQ(crate.opened, 1);
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{Pelmo_BaseInteract::kCannotInteractText}));
+  crate.SetOutline(true);
+  EXPECT_TRUE(outline.enabled());
+  EXPECT_FALSE(crate.isFocused()) << "SetOutline leaves the focused flag";
 }
 
 }  // namespace
