@@ -6,11 +6,13 @@ namespace gameplay {
 // list below; its file is course_<name>.cpp.
 void BuildCourseLandmarks(CourseBuild& build);
 void BuildCourseInteract(CourseBuild& build);
+void BuildCourseQuests(CourseBuild& build);
 
 std::span<const CourseSection> CourseSections() {
   static constexpr CourseSection kSections[] = {
       {"landmarks", &BuildCourseLandmarks},
       {"interact", &BuildCourseInteract},
+      {"quests", &BuildCourseQuests},
   };
   return kSections;
 }
