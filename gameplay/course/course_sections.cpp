@@ -10,6 +10,7 @@ void BuildCourseWanderers(CourseBuild& build);
 void BuildCourseRaceHud(CourseBuild& build);
 void BuildCourseMoveSounds(CourseBuild& build);
 void BuildCourseRevive(CourseBuild& build);
+void BuildCourseInteract(CourseBuild& build);
 void BuildCourseQuests(CourseBuild& build);
 
 std::span<const CourseSection> CourseSections() {
@@ -21,6 +22,7 @@ std::span<const CourseSection> CourseSections() {
       {"race_hud", &BuildCourseRaceHud},
       {"move_sounds", &BuildCourseMoveSounds},
       {"revive", &BuildCourseRevive},
+      {"interact", &BuildCourseInteract},
       {"quests", &BuildCourseQuests},
   };
   return kSections;
