@@ -27,6 +27,9 @@ class BreakablePlatformManager : public engine::Component, public BreakablePlatf
   static constexpr float kBreakDelay = 1.3f;      // s from the touch to crumbling
   static constexpr float kReviveGrowTime = 0.5f;  // s
 
+  using Settings = BreakablePlatformManagerSettings;
+  const Settings& settings() const { return *this; }
+
   BreakablePlatformManager() = default;
   // Copies the settings; the copy subscribes on its own when enabled.
   BreakablePlatformManager(const BreakablePlatformManager& other)

@@ -27,6 +27,9 @@ struct ClosingWallsSettings {
 
 class ClosingWalls : public engine::Component, public ClosingWallsSettings {
  public:
+  using Settings = ClosingWallsSettings;
+  const Settings& settings() const { return *this; }
+
   ClosingWalls() = default;
   // Copies the settings, not the loop.
   ClosingWalls(const ClosingWalls& other) : engine::Component(other), ClosingWallsSettings(other) {}

@@ -48,6 +48,9 @@ class MovingPlatform : public engine::Component,
                        public engine::IMoverController,
                        public MovingPlatformSettings {
  public:
+  using Settings = MovingPlatformSettings;
+  const Settings& settings() const { return *this; }
+
   MovingPlatform() = default;
   // Copies the settings, not the resolved path or the motion.
   MovingPlatform(const MovingPlatform& other)

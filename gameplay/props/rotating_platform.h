@@ -36,6 +36,9 @@ class RotatingPlatform : public engine::Component,
                          public engine::IMoverController,
                          public RotatingPlatformSettings {
  public:
+  using Settings = RotatingPlatformSettings;
+  const Settings& settings() const { return *this; }
+
   RotatingPlatform() = default;
   // Copies the settings, not the turning.
   RotatingPlatform(const RotatingPlatform& other)

@@ -25,6 +25,9 @@ struct BaseSequencePlayerSettings {
 
 class BaseSequencePlayer : public engine::Component, public BaseSequencePlayerSettings {
  public:
+  using Settings = BaseSequencePlayerSettings;
+  const Settings& settings() const { return *this; }
+
   BaseSequencePlayer() = default;
   // Copies the settings, not the running sequence.
   BaseSequencePlayer(const BaseSequencePlayer& other)

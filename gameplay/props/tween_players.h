@@ -25,6 +25,9 @@ struct BaseTweenPlayerSettings {
 
 class BaseTweenPlayer : public engine::Component, public BaseTweenPlayerSettings {
  public:
+  using Settings = BaseTweenPlayerSettings;
+  const Settings& settings() const { return *this; }
+
   BaseTweenPlayer() = default;
   // Copies the settings, not the running tween.
   BaseTweenPlayer(const BaseTweenPlayer& other)

@@ -48,8 +48,11 @@ TEST_F(BreakableTest, ManagerShrinksHidesAndGrowsBackOnTheFrameClock) {
   // timeBreak 0.5 and timeRevive 5: shrinks from 1.3 s to 1.8 s, back at
   // 6.8 s, full size at 7.3 s.
   const Point points[] = {
-      {1.25f, 1.0f, true},  {1.8f, 0.0f, false},
-      {6.75f, 0.0f, false}, {7.05f, 0.75f, true},  // out-quad half way
+      {1.25f, 1.0f, true},
+      {1.55f, 0.25f, true},  // out-quad half way down
+      {1.8f, 0.0f, false},
+      {6.75f, 0.0f, false},
+      {7.05f, 0.75f, true},  // out-quad half way up
       {7.5f, 1.0f, true},
   };
   float now = 0.0f;
@@ -59,7 +62,6 @@ TEST_F(BreakableTest, ManagerShrinksHidesAndGrowsBackOnTheFrameClock) {
     EXPECT_NEAR(tile.transform().localScale().x, p.scale, 1e-3f) << p.at;
     EXPECT_EQ(tile.activeSelf(), p.active) << p.at;
   }
-  // Between 1.3 and 1.8 it shrinks.
 }
 
 TEST_F(BreakableTest, TwoTouchesWithinTheDelayGiveTwoOverlappingSequences) {
