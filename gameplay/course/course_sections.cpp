@@ -6,11 +6,13 @@ namespace gameplay {
 // list below; its file is course_<name>.cpp.
 void BuildCourseLandmarks(CourseBuild& build);
 void BuildCourseProps(CourseBuild& build);
+void BuildCourseQuests(CourseBuild& build);
 
 std::span<const CourseSection> CourseSections() {
   static constexpr CourseSection kSections[] = {
       {"landmarks", &BuildCourseLandmarks},
       {"props", &BuildCourseProps},
+      {"quests", &BuildCourseQuests},
   };
   return kSections;
 }
