@@ -11,6 +11,7 @@ void BuildCourseRaceHud(CourseBuild& build);
 void BuildCourseMoveSounds(CourseBuild& build);
 void BuildCourseRevive(CourseBuild& build);
 void BuildCourseInteract(CourseBuild& build);
+void BuildCourseProps(CourseBuild& build);
 void BuildCourseQuests(CourseBuild& build);
 
 std::span<const CourseSection> CourseSections() {
@@ -23,6 +24,7 @@ std::span<const CourseSection> CourseSections() {
       {"move_sounds", &BuildCourseMoveSounds},
       {"revive", &BuildCourseRevive},
       {"interact", &BuildCourseInteract},
+      {"props", &BuildCourseProps},
       {"quests", &BuildCourseQuests},
   };
   return kSections;
