@@ -1,5 +1,6 @@
 #include "engine/nav/nav_mesh_agent.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -78,6 +79,8 @@ NavCrowdParams NavMeshAgent::CrowdParams() const {
   p.height = settings_.height;
   p.acceleration = settings_.acceleration;
   p.maxSpeed = (isStopped_ || halted_) ? 0.0f : settings_.speed;
+  const float approach = std::max(1.0f, settings_.radius * kApproachRadii);
+  p.avoidance = !(hasPath_ && remaining_ < approach);
   return p;
 }
 
@@ -97,6 +100,7 @@ bool NavMeshAgent::JoinAt(NavMeshWorld& world, const Vec3& position, bool logFai
     return false;
   }
   crowdSpeed_ = params.maxSpeed;
+  crowdAvoidance_ = params.avoidance;
   transform().SetPosition(*at);
   placed_ = transform().position();
   return true;
@@ -179,6 +183,7 @@ bool NavMeshAgent::Warp(const Vec3& point) {
   halted_ = false;
   remaining_ = 0.0f;
   crowdSpeed_ = CrowdParams().maxSpeed;
+  crowdAvoidance_ = CrowdParams().avoidance;
   transform().SetPosition(*at);
   placed_ = transform().position();
   return true;
@@ -210,9 +215,10 @@ void NavMeshAgent::BeforeCrowdStep(NavMeshWorld& world) {
     if (handle_ < 0) return;
   }
   const NavCrowdParams params = CrowdParams();
-  if (params.maxSpeed != crowdSpeed_) {
+  if (params.maxSpeed != crowdSpeed_ || params.avoidance != crowdAvoidance_) {
     world.SetParams(handle_, params);
     crowdSpeed_ = params.maxSpeed;
+    crowdAvoidance_ = params.avoidance;
   }
 }
 

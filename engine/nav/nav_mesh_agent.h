@@ -43,6 +43,11 @@ class NavMeshAgent : public Component {
 
   // Closer than this to the path's end counts as there (m).
   static constexpr float kArrivalTolerance = 0.05f;
+  // On the last stretch of a path (this many radii, at least a metre) the
+  // agent stops steering around others, which would also keep it a radius
+  // from the mesh's edges and so short of a goal beside a wall; contact
+  // still pushes agents apart.
+  static constexpr float kApproachRadii = 2.0f;
 
   NavMeshAgent() = default;
   // Copies the settings; the copy joins the crowd on its own.
@@ -117,7 +122,8 @@ class NavMeshAgent : public Component {
   NavMeshPathStatus pathStatus_ = NavMeshPathStatus::PathInvalid;
   Vec3 destination_{0.0f};
   float remaining_ = 0.0f;
-  float crowdSpeed_ = -1.0f;  // the top speed last given to the crowd
+  float crowdSpeed_ = -1.0f;  // what the crowd was last told
+  bool crowdAvoidance_ = true;
   Vec3 placed_{0.0f};         // where the agent last put its transform
 };
 

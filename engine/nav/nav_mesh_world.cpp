@@ -44,6 +44,13 @@ bool Finite(const Vec3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+unsigned char UpdateFlags(const NavCrowdParams& params) {
+  unsigned char flags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                        DT_CROWD_SEPARATION;
+  if (params.avoidance) flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+  return flags;
+}
+
 }  // namespace
 
 struct NavMeshWorld::Detour {
@@ -185,6 +192,9 @@ void NavMeshWorld::RebuildCrowd() {
   avoidance.adaptiveDivs = 5;
   avoidance.adaptiveRings = 2;
   avoidance.adaptiveDepth = 2;
+  // Looking a second ahead: further, the mesh's edges ahead (which count as
+  // walls) slow agents down long before they get there.
+  avoidance.horizTime = 1.0f;
   crowd->setObstacleAvoidanceParams(0, &avoidance);
   detour_->crowd = std::move(crowd);
 }
@@ -268,6 +278,13 @@ int NavMeshWorld::polygonCount() const {
   return count;
 }
 
+int NavMeshWorld::crowdSize() const {
+  if (!detour_->crowd) return 0;
+  int count = 0;
+  for (int i = 0; i < detour_->crowd->getAgentCount(); ++i) count += detour_->crowd->getAgent(i)->active;
+  return count;
+}
+
 void NavMeshWorld::Register(NavMeshAgent& agent) {
   if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
 }
@@ -292,8 +309,7 @@ std::optional<Vec3> NavMeshWorld::Join(int& handle, const Vec3& position, const 
   p.collisionQueryRange = params.radius * 12.0f;
   p.pathOptimizationRange = params.radius * 30.0f;
   p.separationWeight = 2.0f;
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                  DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  p.updateFlags = UpdateFlags(params);
   p.obstacleAvoidanceType = 0;
   p.queryFilterType = 0;
   const int index = detour_->crowd->addAgent(F(at), &p);
@@ -319,6 +335,7 @@ void NavMeshWorld::SetParams(int handle, const NavCrowdParams& params) {
   p.maxSpeed = params.maxSpeed;
   p.collisionQueryRange = params.radius * 12.0f;
   p.pathOptimizationRange = params.radius * 30.0f;
+  p.updateFlags = UpdateFlags(params);
   detour_->crowd->updateAgentParameters(handle, &p);
 }
 

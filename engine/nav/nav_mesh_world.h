@@ -27,6 +27,9 @@ struct NavCrowdParams {
   float height = 2.0f;
   float maxSpeed = 3.5f;
   float acceleration = 8.0f;
+  // Steering around other agents (and, with it, away from the mesh's edges).
+  bool avoidance = true;
+  bool operator==(const NavCrowdParams&) const = default;
 };
 
 class NavMeshWorld : public RuntimeService {
@@ -56,6 +59,8 @@ class NavMeshWorld : public RuntimeService {
   // The mesh's surface as triangles, three points each (for drawing).
   std::vector<Vec3> Triangles() const;
   int polygonCount() const;
+  // Agents in the crowd now.
+  int crowdSize() const;
 
   // --- The crowd, for NavMeshAgent. A handle is -1 when not in the crowd.
   void Register(NavMeshAgent& agent);
