@@ -59,8 +59,8 @@ class CourseBuilder {
     auto& label = go.AddComponent<WorldText>();
     label.SetText(text);
     label.SetColor(kLabelColor);
-    label.SetCharacterSize(0.15f);
-    label.SetFontSize(10);
+    label.SetCharacterSize(1.0f);
+    label.SetFontSize(12);  // lines 1.2 m high
     label.SetAlignment(TextAlignment::Center);
   }
 
