@@ -135,12 +135,12 @@ CourseChestPopup& ChestPopup(engine::Transform& popups) {
   using frame::UiBuild;
   engine::RectTransform& root = UiBuild::Fill("ChestPopup", popups);
   engine::Image& bg = UiBuild::Image("Bg", root.transform(), UiBuild::kCentre, {0, 0}, {720, 1280},
-                                     "backdrop", Color(0, 0, 0, 0.5f));
+                                     "backdrop", Color{0, 0, 0, 0.5f});
   engine::RectTransform& body = UiBuild::Rect("Main", root.transform(), UiBuild::kCentre, {0, 0},
                                               {520, 360});
   engine::CanvasGroup& group = body.gameObject().AddComponent<engine::CanvasGroup>();
   UiBuild::Image("Panel", body.transform(), UiBuild::kCentre, {0, 0}, {520, 360}, "panel",
-                 Color(0.55f, 0.35f, 0.15f, 1.0f));
+                 Color{0.55f, 0.35f, 0.15f, 1.0f});
   engine::Text& title = UiBuild::Label("Title", body.transform(), UiBuild::kTop, {0, -60},
                                        {480, 80}, "Treasure chest", 44);
   UiBuild::Label("Content", body.transform(), UiBuild::kCentre, {0, 10}, {480, 120},
@@ -171,7 +171,7 @@ engine::Prefab NextMarkerOffScreen() {
   return [](engine::GameObject& root) {
     engine::RectTransform::Require(root).SetSizeDelta({0, 0});
     engine::Image& arrow = frame::UiBuild::Image("Arrow", root.transform(), frame::UiBuild::kCentre,
-                                                 {0, 0}, {70, 34}, "arrow", Color(1.0f, 0.6f, 0.1f, 1.0f));
+                                                 {0, 0}, {70, 34}, "arrow", Color{1.0f, 0.6f, 0.1f, 1.0f});
     arrow.SetRaycastTarget(false);
     frame::UiBuild::Label("Label", arrow.transform(), frame::UiBuild::kCentre, {0, 0}, {70, 34},
                           "\xE2\x96\xB6", 28);
@@ -212,7 +212,7 @@ void BuildCourseInteract(CourseBuild& build) {
   const Vec3 w0 = build.course.waypoints.empty() ? Vec3(20, 0, -10)
                                                  : build.course.waypoints.front()->position();
   EventInteract& sign = Interactable(runtime, "Sign", w0 + Vec3(-2.2f, 0.0f, 6.0f), {1.2f, 1.6f, 0.2f},
-                                     Color(0.2f, 0.6f, 1.0f, 1.0f), "Look");
+                                     Color{0.2f, 0.6f, 1.0f, 1.0f}, "Look");
   sign.OnEnterAction = [s = engine::Ref<EventInteract>(&sign)] {
     Trace("interact_enter", "Sign");
     IndicatorController* controller = IndicatorController::Instance();
@@ -237,7 +237,7 @@ void BuildCourseInteract(CourseBuild& build) {
   // The chest opens its popup.
   CourseChestPopup& popup = ChestPopup(build.popups);
   EventInteract& chest = Interactable(runtime, "Chest", w0 + Vec3(-3.5f, 0.0f, 14.0f), {1.4f, 0.9f, 0.9f},
-                                      Color(0.75f, 0.5f, 0.15f, 1.0f), "Open");
+                                      Color{0.75f, 0.5f, 0.15f, 1.0f}, "Open");
   chest.gameObject().AddComponentWith<PopupInteract>([&](PopupInteract& p) {
     p.m_popup = &popup;
     p.m_interact = &chest;
@@ -245,7 +245,7 @@ void BuildCourseInteract(CourseBuild& build) {
 
   // The locked door only shows its toast.
   EventInteract& door = Interactable(runtime, "Locked door", w0 + Vec3(3.5f, 0.0f, 20.0f),
-                                     {1.6f, 2.4f, 0.3f}, Color(0.45f, 0.25f, 0.1f, 1.0f), "Open");
+                                     {1.6f, 2.4f, 0.3f}, Color{0.45f, 0.25f, 0.1f, 1.0f}, "Open");
   door.canInteract = false;
 
   // A label per checkpoint and the arrow to the next one.
@@ -254,7 +254,7 @@ void BuildCourseInteract(CourseBuild& build) {
     engine::GameObject* checkpoint = build.course.checkpoints[i];
     BillboardLabel(runtime, "Checkpoint " + std::to_string(i),
                    checkpoint->transform().position() + Vec3(0.0f, 4.5f, 0.0f),
-                   Color(0.6f, 1.0f, 0.6f, 1.0f));
+                   Color{0.6f, 1.0f, 0.6f, 1.0f});
     targets.emplace_back(checkpoint);
   }
   if (build.course.goal) targets.emplace_back(&build.course.goal->gameObject());

@@ -99,7 +99,7 @@ TEST_F(OffScreenIndicatorTest, WithoutTemplatesNothingIsShown) {
 TEST_F(OffScreenIndicatorTest, TemplatesAreSwappedWhenTheLookChangesAndTinted) {
   indicator_->onScreenTemplate = Arrow("Dot");
   indicator_->offScreenTemplate = Arrow("Arrow");
-  indicator_->settings().offScreen.color = Color(1, 0, 0, 0.5f);
+  indicator_->settings().offScreen.color = Color{1, 0, 0, 0.5f};
   PlaceTarget({0, 0, 10});
   GameObject* shown = indicator_->indicatorObject();
   ASSERT_NE(shown, nullptr);

@@ -35,7 +35,6 @@ struct FakeItem : Interface {
   bool IsInside() const override { return inside; }
   float Radius() const override { return radius; }
   Vec3 Position() const override { return position; }
-  bool CanEnter() const { return canEnter; }
   void OnEnter() override {
     inside = true;
     if (log) log->push_back(name + " enter");

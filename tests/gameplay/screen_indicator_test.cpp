@@ -44,7 +44,7 @@ class ScreenIndicatorTest : public engine::testing::RuntimeFixture {
       engine::CreateUiObject(child, &root.transform())
           .gameObject()
           .AddComponent<engine::Image>()
-          .SetColor(engine::Color(0, 0, 1, 1));
+          .SetColor(engine::Color{0, 0, 1, 1});
     };
   }
   template <typename T>
@@ -72,7 +72,7 @@ class ScreenIndicatorTest : public engine::testing::RuntimeFixture {
 
 TEST_F(ScreenIndicatorTest, CreatesOnLayerTwoWithAPassThroughGroupAndKeepsTheColour) {
   ScreenIndicator& marker = MakeIndicator<ScreenIndicator>(true);
-  marker.settings().onScreen.color = engine::Color(1, 1, 1, 0.4f);
+  marker.settings().onScreen.color = engine::Color{1, 1, 1, 0.4f};
   Step(2);
   engine::GameObject* shown = marker.GetIndicatorObject();
   ASSERT_NE(shown, nullptr) << "the main camera was taken";
