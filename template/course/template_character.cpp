@@ -114,6 +114,7 @@ TemplateCharacter SpawnTemplateCharacter(engine::Runtime& runtime,
           sc.m_blackboard.m_trussLayer = options.trussLayer;
           sc.SetInitialState(c.normal);
         });
+    if (!options.standardWiring) return;
     if (options.parkour) {
       AddParkourParts(go, options, c);
     } else {

@@ -27,7 +27,6 @@
 #include "template/character/character_brain.h"
 #include "template/character/character_state_controller.h"
 #include "template/course/role_colors.h"
-#include "template/states/character_state_setup.h"
 #include "template/parkour/check_stuck_component.h"
 #include "template/parkour/checkpoint_actions.h"
 #include "template/parkour/checkpoint_participant.h"
@@ -35,6 +34,7 @@
 #include "template/parkour/parkour_death_event.h"
 #include "template/parkour/parkour_death_state.h"
 #include "template/parkour/parkour_state_setup.h"
+#include "template/states/character_state_setup.h"
 #include "template/states/death_state.h"
 #include "template/states/jetpack_fuel.h"
 #include "template/states/jetpack_state.h"
@@ -79,17 +79,21 @@ struct TemplateCharacterOptions {
   // teleport action (and the camera action given a look-around camera).
   bool parkour = false;
   engine::FreeLookCamera* lookCamera = nullptr;
+  // False: no wiring (standard, parkour or jetpack); the caller adds
+  // its own wiring (and JetpackWiring after it) inside the same
+  // Runtime::Build as the spawn, so that it awakes with the character.
+  bool standardWiring = true;
 };
 
 struct TemplateCharacter {
   engine::GameObject* object = nullptr;
   engine::CharacterMotor* motor = nullptr;
   engine::GameObject* meshRoot = nullptr;  // with options.visible
-  engine::Animator* animator = nullptr;  // with options.animator
+  engine::Animator* animator = nullptr;    // with options.animator
   CharacterBrain* brain = nullptr;
   PlayerInputBrain* playerBrain = nullptr;  // null for bots
   CharacterStateController* controller = nullptr;
-  CharacterStateSetup* setup = nullptr;  // null for parkour racers
+  CharacterStateSetup* setup = nullptr;  // null for parkour racers and own wirings
   NormalMovementState* normal = nullptr;
   TrussClimbingState* truss = nullptr;
   DeathState* death = nullptr;  // null for parkour racers
