@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "frame/popup/ui_build.h"
 
@@ -57,6 +58,15 @@ void JoystickView::Update() {
   if (engine::RectTransform* h = handle.Get()) {
     h->SetAnchoredPosition(stick->rawInput() * (b->sizeDelta() * 0.5f));
   }
+}
+
+void CourseKeys::Update() {
+  PlayerInputBrain* b = brain.Get();
+  if (!b) return;
+  if (engine::Input::GetKeyDown(engine::KeyCode::C)) b->PressCrouch();
+  if (engine::Input::GetKeyUp(engine::KeyCode::C)) b->ReleaseCrouch();
+  if (engine::Input::GetKeyDown(engine::KeyCode::J)) b->OnJetpackButtonDown();
+  if (engine::Input::GetKeyUp(engine::KeyCode::J)) b->OnJetpackButtonUp();
 }
 
 void HoldButtonView::Update() {

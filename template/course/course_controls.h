@@ -52,6 +52,14 @@ class HoldButtonView : public engine::Component,
   engine::Ref<engine::HoldButton> button;
 };
 
+// Keys in place of the on-screen crouch and jetpack buttons: C crouches,
+// J holds the jetpack.
+class CourseKeys : public engine::Component {
+ public:
+  void Update() override;
+  engine::Ref<PlayerInputBrain> brain;
+};
+
 struct CourseControls {
   engine::OnScreenJoystick* joystick = nullptr;
   engine::HoldButton* jump = nullptr;

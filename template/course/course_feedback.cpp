@@ -3,9 +3,20 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/math/math.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "frame/popup/ui_build.h"
+#include "template/course/role_colors.h"
 
 namespace tmpl {
+
+void CheckpointShade::OnTriggerEnter(engine::Collider& other) {
+  if (passed_ || &other.gameObject() != player.Get()) return;
+  passed_ = true;
+  if (auto* renderer = gameObject().GetComponent<engine::MeshRenderer>()) {
+    renderer->material().SetColor(RoleColors::kCheckpointPassed);
+  }
+}
 
 void DeathFade::Update() {
   engine::Image* i = image.Get();

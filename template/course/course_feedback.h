@@ -25,6 +25,17 @@ class DeathFade : public engine::Component {
   float fadeSpeed = 1.5f;
 };
 
+// On a checkpoint volume: turns it the passed colour once the player has
+// been through it.
+class CheckpointShade : public engine::Component {
+ public:
+  void OnTriggerEnter(engine::Collider& other) override;
+  engine::Ref<engine::GameObject> player;
+
+ private:
+  bool passed_ = false;
+};
+
 // Lays the character's body on its side while its death state runs.
 void DropBodyOnDeath(ParkourDeathState& death, engine::GameObject* meshRoot);
 

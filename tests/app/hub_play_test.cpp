@@ -49,7 +49,7 @@ TEST_F(HubPlayTest, PlayRefusesWhatNoPlayerCouldOpenWithStatusTwo) {
                 "--play Nope",
                 {"--play Nope: no mini-game has the scene \"Nope\"; the mini-games' scenes: "
                  "Climb, G67,",
-                 ", PizzeriaEscape, TemplateTestCourse\n"}},
+                 ", PizzeriaEscape, TemplateTestCourse, GameplayTestCourse\n"}},
            Case{HUB_BINARY, "--play Nowhere" + testData, {"\"Locked game\" (scene Nowhere) is locked"}},
            Case{HUB_BINARY, "--play G67", {"\"67\" (scene G67) is locked"}},
            // The game is in its own hub program only.

@@ -46,22 +46,24 @@ class MiniGameRegistryTest : public testing::BootFixture {
 TEST_F(MiniGameRegistryTest, ReleasedListHasEveryGameOfTheHubLockedUntilItsGameIsBuilt) {
   const SO_MiniGameData* list = SO_MiniGameData::LoadDefault();
   ASSERT_NE(list, nullptr);
-  // The 15 tiles first, then the hidden template test course.
-  ASSERT_EQ(list->miniGameList.size(), 16u);
+  // The 15 tiles first, then the hidden test courses of the layers.
+  ASSERT_EQ(list->miniGameList.size(), 17u);
   std::set<std::string> scenes, logNames;
   for (std::size_t i = 0; i < list->miniGameList.size(); ++i) {
     const MiniGameData& e = list->miniGameList[i];
     EXPECT_EQ(e.id, static_cast<int>(i));
     EXPECT_FALSE(e.name.empty());
-    EXPECT_EQ(e.hidden, i == 15) << e.name;
+    EXPECT_EQ(e.hidden, i >= 15) << e.name;
     EXPECT_EQ(e.isLocked, i < 15) << e.name;
     scenes.insert(e.sceneName);
     logNames.insert(e.gameLogName);
   }
-  EXPECT_EQ(scenes.size(), 16u);
-  EXPECT_EQ(logNames.size(), 16u);
+  EXPECT_EQ(scenes.size(), 17u);
+  EXPECT_EQ(logNames.size(), 17u);
   EXPECT_EQ(list->miniGameList[15].sceneName, "TemplateTestCourse");
   EXPECT_EQ(list->miniGameList[15].gameLogName, "template_test_course");
+  EXPECT_EQ(list->miniGameList[16].sceneName, "GameplayTestCourse");
+  EXPECT_EQ(list->miniGameList[16].gameLogName, "gameplay_test_course");
 }
 
 TEST_F(MiniGameRegistryTest, ListWhoseIdsDoNotMatchTheirPositionsIsRejectedWithTheField) {

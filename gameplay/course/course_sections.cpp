@@ -1,0 +1,16 @@
+#include "gameplay/course/course_sections.h"
+
+namespace gameplay {
+
+// A section is added with its builder's declaration and one entry in the
+// list below; its file is course_<name>.cpp.
+void BuildCourseLandmarks(CourseBuild& build);
+
+std::span<const CourseSection> CourseSections() {
+  static constexpr CourseSection kSections[] = {
+      {"landmarks", &BuildCourseLandmarks},
+  };
+  return kSections;
+}
+
+}  // namespace gameplay
