@@ -40,9 +40,11 @@ void BuildCourseLandmarks(CourseBuild& build) {
   }
   const engine::Color danger{1.0f, 0.4f, 0.35f, 1.0f};
   if (course.killBlock) Label(build.runtime, "Kill", Above(course.killBlock, 1.8f), danger);
-  if (course.laneKillBlock) Label(build.runtime, "Kill bar", Above(course.laneKillBlock, 1.5f), danger);
+  if (course.laneKillBlock)
+    Label(build.runtime, "Kill bar", Above(course.laneKillBlock, 1.5f), danger);
   if (course.goal) {
-    Label(build.runtime, "Goal", course.goal->transform().position() + engine::Vec3(0.0f, 3.0f, 0.0f),
+    Label(build.runtime, "Goal",
+          course.goal->transform().position() + engine::Vec3(0.0f, 3.0f, 0.0f),
           engine::Color{1.0f, 0.9f, 0.3f, 1.0f});
   }
 }

@@ -27,7 +27,8 @@ constexpr int kPopupSortingOrder = 20;
 
 void BuildScene(engine::Scene& scene) {
   engine::Runtime& runtime = scene.runtime();
-  const tmpl::TestCourse course = tmpl::BuildTestCourse(runtime, tmpl::TestCourseBuild{.race = true});
+  const tmpl::TestCourse course =
+      tmpl::BuildTestCourse(runtime, tmpl::TestCourseBuild{.race = true});
   engine::GameObject& mainCamera = tmpl::BuildCourseMainCamera(runtime);
 
   tmpl::TemplateCharacterOptions options;
@@ -71,8 +72,8 @@ void BuildScene(engine::Scene& scene) {
         m.m_player = engine::Ref<tmpl::CheckpointParticipant>(player.participant);
       });
 
-  CourseBuild build{runtime,  scene,   course, player, mainCamera, followCamera, controls,
-                    *hud,     *popups, *help,  manager};
+  CourseBuild build{runtime,  scene, course,  player, mainCamera, followCamera,
+                    controls, *hud,  *popups, *help,  manager};
   for (const CourseSection& section : CourseSections()) {
     runtime.Build([&] { section.build(build); });
   }

@@ -79,9 +79,11 @@ struct TemplateCharacterOptions {
   // teleport action (and the camera action given a look-around camera).
   bool parkour = false;
   engine::FreeLookCamera* lookCamera = nullptr;
-  // False: no wiring (standard, parkour or jetpack); the caller adds
-  // its own wiring (and JetpackWiring after it) inside the same
-  // Runtime::Build as the spawn, so that it awakes with the character.
+  // False: no state wiring (standard, parkour or jetpack) and the plain
+  // DeathState. A racer keeps its participant, checkpoint trigger, death
+  // toggler and respawn actions but gets neither the parkour death state
+  // nor death events: when it dies and comes back is the caller's wiring's,
+  // added (with JetpackWiring after it) before the character's first frame.
   bool standardWiring = true;
 };
 
@@ -96,8 +98,9 @@ struct TemplateCharacter {
   CharacterStateSetup* setup = nullptr;  // null for parkour racers and own wirings
   NormalMovementState* normal = nullptr;
   TrussClimbingState* truss = nullptr;
-  DeathState* death = nullptr;  // null for parkour racers
-  // Parkour racers only.
+  DeathState* death = nullptr;  // null for parkour racers of the standard wiring
+  // Parkour racers only (the first two and the death events only with the
+  // standard wiring).
   ParkourDeathState* parkourDeath = nullptr;
   ParkourPlayerStateSetup* parkourSetup = nullptr;
   DeathToggler* deathToggler = nullptr;
