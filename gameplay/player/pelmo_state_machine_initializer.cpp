@@ -63,9 +63,13 @@ void Pelmo_StateMachineInitializer::CheckKill(engine::Collider& collider) {
   if (IsDead) return;
   const engine::GameObject& other = collider.gameObject();
   if (!tmpl::IsDeadlyContact(other, Blackboard.m_killTag)) return;
-  nextCause_ = other.CompareTag(tmpl::kInstantDeathTag) ? tmpl::DeathCause::InstantDeath
-                                                        : tmpl::DeathCause::Kill;
-  Dead(nullptr, false);
+  KillBy(other.CompareTag(tmpl::kInstantDeathTag) ? tmpl::DeathCause::InstantDeath
+                                                  : tmpl::DeathCause::Kill);
+}
+
+bool Pelmo_StateMachineInitializer::KillBy(tmpl::DeathCause cause) {
+  nextCause_ = cause;
+  return Dead(nullptr, false);
 }
 
 bool Pelmo_StateMachineInitializer::Dead(Action /*onRespawn*/, bool /*popupRevival*/) {

@@ -114,6 +114,9 @@ class Pelmo_StateMachineInitializer : public engine::Component {
   bool IsDead = false;
 
  protected:
+  // Dead(none, false) for a death of this cause (a game's own checks:
+  // falls, hazards); the trace names the cause.
+  bool KillBy(tmpl::DeathCause cause);
   // Writes "game respawn <fields>" for the player.
   static void TraceRespawn(std::string_view fields = {});
 

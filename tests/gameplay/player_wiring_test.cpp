@@ -16,6 +16,7 @@
 #include "gameplay/player/animator_params.h"
 #include "gameplay/player/pelmo_state_machine_initializer.h"
 #include "template/shield/shield_component.h"
+#include "tests/frame/trace_capture.h"
 #include "tests/template/course_fixture.h"
 
 namespace gameplay {
@@ -229,6 +230,22 @@ TEST_F(PlayerWiringTest, DeadPlaysOnceAndASecondDeadIsRefused) {
   EXPECT_EQ(audio_->played, std::vector<std::string>{"dead"});
   EXPECT_TRUE(c_.animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
   EXPECT_TRUE(logs_.Contains(engine::LogLevel::Warning, "already dead"));
+}
+
+TEST_F(PlayerWiringTest, EachDeathTakenWritesItsCauseToTheTrace) {
+  frame::testing::TraceCapture trace;
+  Spawn();
+  Hit(*course_.killBlock, Into(0));
+  EXPECT_FALSE(wiring_->Dead(nullptr, true));
+  Despawn();
+  Spawn();
+  shield_->SetShield(true);
+  Hit(*course_.instantDeathBlock, Into(0));
+  Despawn();
+  Spawn();
+  wiring_->Dead(nullptr, true);
+  EXPECT_EQ(trace.GameLines(), (std::vector<std::string>{"game death kill", "game death instant",
+                                                         "game death other"}));
 }
 
 TEST_F(PlayerWiringTest, TheMotorStaysOffAfterTheDeathStateUntilARespawn) {
