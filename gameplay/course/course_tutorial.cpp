@@ -138,7 +138,7 @@ void BuildCourseTutorial(CourseBuild& build) {
   lineObject.SetActive(false);
 
   engine::Text& instruction = frame::UiBuild::Label("TutorialStep", build.hud, frame::UiBuild::kTop,
-                                                    {0.0f, -60.0f}, {640.0f, 70.0f}, "", 34.0f);
+                                                    {0.0f, -75.0f}, {330.0f, 60.0f}, "", 24.0f);
 
   engine::GameObject& go = build.runtime.CreateGameObject("Tutorial");
   auto& direction = go.AddComponentWith<CourseDirection>([&](CourseDirection& d) {

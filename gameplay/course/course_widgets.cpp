@@ -77,8 +77,8 @@ class CourseLeaderBoard : public General_LeaderBoard {
 
 void BuildLeaderBoard(CourseBuild& build) {
   const float height = kRowHeight * (kRows + 1) + 20.0f;
-  engine::Image& panel = frame::UiBuild::Image("LeaderBoard", build.hud, frame::UiBuild::kTopRight,
-                                               {-160.0f, -30.0f - height / 2.0f}, {300.0f, height},
+  engine::Image& panel = frame::UiBuild::Image("LeaderBoard", build.hud, {0.0f, 1.0f},
+                                               {160.0f, -445.0f - height / 2.0f}, {300.0f, height},
                                                "", engine::Color{0.1f, 0.1f, 0.15f, 0.55f});
   panel.SetRaycastTarget(false);
   auto& board = panel.gameObject().AddComponentWith<CourseLeaderBoard>(
@@ -119,8 +119,8 @@ void BuildShopButton(CourseBuild& build, const std::string& name, const char* la
 
 void BuildCourseWidgets(CourseBuild& build) {
   BuildLeaderBoard(build);
-  BuildShopButton<SkinButtonGame>(build, "SkinButton", "Skins", -370.0f);
-  BuildShopButton<WingButtonGame>(build, "WingButton", "Wings", -450.0f);
+  BuildShopButton<SkinButtonGame>(build, "SkinButton", "Skins", -620.0f);
+  BuildShopButton<WingButtonGame>(build, "WingButton", "Wings", -700.0f);
 }
 
 }  // namespace gameplay
