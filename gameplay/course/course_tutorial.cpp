@@ -157,9 +157,9 @@ void BuildCourseTutorial(CourseBuild& build) {
     t.trussFoot = engine::Ref<engine::GameObject>(&foot);
     t.w1 = engine::Ref<engine::GameObject>(&w1);
     t.instruction = engine::Ref<engine::Text>(&instruction);
-    t.texts.data = {{"Tutorial {1}/{2}: walk to the truss tower", 0},
-                    {"Tutorial {1}/{2}: climb the truss (push toward it)", 0},
-                    {"Tutorial {1}/{2}: walk on to W1", 0}};
+    t.texts.data = {{"{1}/{2} Walk to the truss", 0},
+                    {"{1}/{2} Climb the truss", 0},
+                    {"{1}/{2} Walk on to W1", 0}};
   });
   direction.tutorial = engine::Ref<Pelmo_TutorialController>(&tutorial);
 }
