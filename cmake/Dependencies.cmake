@@ -12,6 +12,12 @@ find_package(SDL2 REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(PNG REQUIRED)
 find_path(HUB_GL_INCLUDE_DIR GL/glcorearb.h REQUIRED)
+# Navigation (engine/nav): Recast builds the walkable mesh, Detour queries it
+# and DetourCrowd moves the agents. The package has no CMake config file.
+find_path(HUB_RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(HUB_RECAST_LIBRARY Recast REQUIRED)
+find_library(HUB_DETOUR_LIBRARY Detour REQUIRED)
+find_library(HUB_DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
 if(HUB_BUILD_TESTS)
   find_package(GTest REQUIRED)
   # The include check (scripts/check_includes.py) and its tests.
@@ -41,4 +47,13 @@ endif()
 if(NOT TARGET hub::gl_headers)
   add_library(hub::gl_headers INTERFACE IMPORTED)
   target_include_directories(hub::gl_headers SYSTEM INTERFACE ${HUB_GL_INCLUDE_DIR})
+endif()
+
+# One target for the three navigation libraries; only engine/nav includes
+# their headers (the engine links it privately, see engine/CMakeLists.txt).
+if(NOT TARGET hub::recast)
+  add_library(hub::recast INTERFACE IMPORTED)
+  target_include_directories(hub::recast SYSTEM INTERFACE ${HUB_RECAST_INCLUDE_DIR})
+  target_link_libraries(hub::recast INTERFACE
+      ${HUB_DETOUR_CROWD_LIBRARY} ${HUB_DETOUR_LIBRARY} ${HUB_RECAST_LIBRARY})
 endif()

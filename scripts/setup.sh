@@ -6,6 +6,8 @@ packages=(
   cmake ninja-build g++ pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev
+  # Navigation meshes and agents (engine/nav): Recast and Detour.
+  librecast-dev
   # Clang and its runtimes (libFuzzer, the sanitizers) for the fuzz targets.
   clang libclang-rt-14-dev
   # The window front-end: SDL2 with OpenGL through Mesa's software renderer

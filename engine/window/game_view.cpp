@@ -6,10 +6,12 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/window/canvas_renderer.h"
 #include "engine/window/gl_renderer.h"
+#include "engine/window/nav_mesh_overlay.h"
 #include "engine/window/window_input.h"
 #include "engine/window/world_renderer.h"
 
@@ -26,6 +28,7 @@ struct GameView::Parts {
   std::unique_ptr<WorldRenderer> world;
   std::unique_ptr<CanvasRenderer> canvases;
   WindowInput input;
+  NavMeshOverlay navMesh;
   std::vector<WindowEvent> events;
 };
 
@@ -62,12 +65,19 @@ void GameView::Draw(Runtime& runtime) {
   Camera* camera = Camera::Main();
   Color sky = kSkyColor * RenderSettings::skyTint();
   parts_->gl->BeginFrame(width, height, camera ? sky : kNoCameraColor);
+  // F2 as the frame saw it: from the window or from a script.
+  if (Input::GetKeyDown(KeyCode::F2)) parts_->navMesh.Toggle();
   ViewSettings view;
   if (camera) {
     parts_->world->Draw(runtime, *camera);
+    parts_->navMesh.Draw(runtime, *parts_->gl);
     view = ViewOf(*camera);
   }
   parts_->canvases->Draw(runtime, camera ? &view : nullptr);
+}
+
+NavMeshOverlay& GameView::navMeshOverlay() {
+  return parts_->navMesh;
 }
 
 void GameView::Present() {

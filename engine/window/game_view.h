@@ -11,7 +11,9 @@
 //     view->Present();
 //   }
 //
-// A screenshot is taken of the frame last drawn, before Present.
+// A screenshot is taken of the frame last drawn, before Present. F2 (from
+// the window or a script) shows or hides the baked nav mesh over the world;
+// the key reaches the game as well.
 
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@
 
 namespace engine {
 
+class NavMeshOverlay;
 class Runtime;
 
 class GameView {
@@ -31,6 +34,8 @@ class GameView {
   GameView& operator=(const GameView&) = delete;
 
   GlWindow& window() { return *window_; }
+  // The baked nav mesh over the world; F2 in the window toggles it.
+  NavMeshOverlay& navMeshOverlay();
 
   // Window events into the runtime's input system.
   void PumpEvents(Runtime& runtime);

@@ -429,6 +429,14 @@ void GlRenderer::DrawGroundSpots(std::span<const GroundSpot> spots) {
   }
 }
 
+void GlRenderer::DrawTriangles(std::span<const Vec3> points, const Color& color) {
+  if (color.a <= 0.0f) return;
+  const Vec4 c = ToVec4(color);
+  for (std::size_t i = 0; i + 2 < points.size(); i += 3) {
+    for (std::size_t k = 0; k < 3; ++k) gpu_->batch.push_back({points[i + k], gpu_->solidUv, c});
+  }
+}
+
 void GlRenderer::AppendRect(const PixelRect& rect, const Mat4& transform, const Color& color,
                             const FillSpec& fill, const Vec4* uv) {
   if (color.a <= 0.0f || rect.width == 0.0f || rect.height == 0.0f) return;

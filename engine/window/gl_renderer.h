@@ -102,6 +102,8 @@ class GlRenderer {
   void DrawBillboards(std::span<const Billboard> billboards);
   // Unlit and see-through like billboards; lifted a hair off the surface.
   void DrawGroundSpots(std::span<const GroundSpot> spots);
+  // Unlit triangles in one colour, three world points each (overlays).
+  void DrawTriangles(std::span<const Vec3> points, const Color& color);
   // Text and rectangles placed by a transform (into the world after SetView,
   // onto the screen after UseScreen): the layout's box and the rectangle
   // lie in the transform's x-y plane, one layout pixel one unit, y up. A

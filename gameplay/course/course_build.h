@@ -16,6 +16,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "frame/popup/ui_controller.h"
 #include "gameplay/course/course_help.h"
 #include "template/course/course_controls.h"
 #include "template/course/template_character.h"
@@ -30,7 +31,8 @@ struct CourseBuild {
   // The layout's pieces, the bot route (W0, W1, W2a, W2b, W3, W4, W5) and
   // the checkpoints, built with the race links.
   const tmpl::TestCourse& course;
-  // A parkour racer with a jetpack on layer tmpl::kCharacterLayer.
+  // A parkour racer with a jetpack on layer tmpl::kCharacterLayer, tagged
+  // "Player".
   const tmpl::TemplateCharacter& player;
   engine::GameObject& mainCamera;
   engine::VirtualCamera& followCamera;
@@ -41,6 +43,9 @@ struct CourseBuild {
   engine::Transform& popups;
   // The lines of the controls help on the screen ("R: revive offer").
   CourseHelp& help;
+  // The scene's popup registry: a section adds its popups and panels to
+  // `ui.uis`; each is registered and initialised before the first frame.
+  frame::UIController& ui;
   // Awakes after every section ran.
   tmpl::Parkour_CheckpointManager& checkpoints;
 };

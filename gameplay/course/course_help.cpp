@@ -20,9 +20,9 @@ void CourseHelp::AddLine(std::string_view line) {
 }
 
 CourseHelp& BuildCourseHelp(engine::Transform& hud) {
-  engine::Image& panel =
-      frame::UiBuild::Image("ControlsHelp", hud, {0.0f, 1.0f}, {190.0f, -280.0f}, {360.0f, 300.0f},
-                            "", engine::Color{0.1f, 0.1f, 0.15f, 0.55f});
+  engine::Image& panel = frame::UiBuild::Image("ControlsHelp", hud, {0.0f, 1.0f}, {190.0f, -280.0f},
+                                               {360.0f, 300.0f}, "",
+                                               engine::Color{0.1f, 0.1f, 0.15f, 0.55f});
   panel.SetRaycastTarget(false);
   engine::Text& label = frame::UiBuild::Label("Text", panel.transform(), frame::UiBuild::kCentre,
                                               {0.0f, 0.0f}, {340.0f, 280.0f}, "", 22.0f);

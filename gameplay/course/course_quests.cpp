@@ -42,7 +42,7 @@ using frame::UiBuild;
 
 constexpr float kSignRadius = 3.5f;
 constexpr float kFlagRadius = 2.0f;
-constexpr Vec3 kSignPosition{22.5f, 0.0f, 14.0f};
+constexpr Vec3 kSignPosition{21.5f, 0.0f, 14.0f};
 
 float FlatDistance(const Vec3& a, const Vec3& b) {
   const engine::Vec2 d{a.x - b.x, a.z - b.z};

@@ -6,7 +6,9 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "frame/constants/game_constants.h"
 #include "frame/popup/ui_build.h"
+#include "frame/popup/ui_controller.h"
 #include "gameplay/course/course_build.h"
 #include "gameplay/course/course_help.h"
 #include "gameplay/course/course_sections.h"
@@ -27,8 +29,7 @@ constexpr int kPopupSortingOrder = 20;
 
 void BuildScene(engine::Scene& scene) {
   engine::Runtime& runtime = scene.runtime();
-  const tmpl::TestCourse course =
-      tmpl::BuildTestCourse(runtime, tmpl::TestCourseBuild{.race = true});
+  const tmpl::TestCourse course = tmpl::BuildTestCourse(runtime, tmpl::TestCourseBuild{.race = true});
   engine::GameObject& mainCamera = tmpl::BuildCourseMainCamera(runtime);
 
   tmpl::TemplateCharacterOptions options;
@@ -39,6 +40,7 @@ void BuildScene(engine::Scene& scene) {
   options.parkour = true;
   const tmpl::TemplateCharacter player = tmpl::SpawnTemplateCharacter(runtime, options);
   player.object->SetLayer(tmpl::kCharacterLayer);
+  player.object->SetTag(std::string(frame::GameConstants::PlayerTag));
   player.deathEvent->KillHeight = course.killHeight;
   tmpl::DropBodyOnDeath(*player.parkourDeath, player.meshRoot);
   for (engine::GameObject* checkpoint : course.checkpoints) {
@@ -51,6 +53,7 @@ void BuildScene(engine::Scene& scene) {
   CourseHelp* help = nullptr;
   engine::Transform* hud = nullptr;
   engine::Transform* popups = nullptr;
+  frame::UIController* ui = nullptr;
   runtime.Build([&] {
     controls = tmpl::BuildCourseControls(runtime, *player.playerBrain);
     runtime.CreateGameObject("CourseKeys").AddComponent<tmpl::CourseKeys>().brain =
@@ -59,6 +62,7 @@ void BuildScene(engine::Scene& scene) {
     hud = &frame::UiBuild::Canvas("Hud", nullptr, kHudSortingOrder).transform();
     popups = &frame::UiBuild::Canvas("Popups", nullptr, kPopupSortingOrder).transform();
     help = &BuildCourseHelp(*hud);
+    ui = &popups->gameObject().AddComponent<frame::UIController>();
   });
 
   // The manager's object stays inactive while the sections run, so that it
@@ -72,8 +76,8 @@ void BuildScene(engine::Scene& scene) {
         m.m_player = engine::Ref<tmpl::CheckpointParticipant>(player.participant);
       });
 
-  CourseBuild build{runtime,  scene, course,  player, mainCamera, followCamera,
-                    controls, *hud,  *popups, *help,  manager};
+  CourseBuild build{runtime, scene,   course, player, mainCamera, followCamera, controls,
+                    *hud,    *popups, *help,  *ui,   manager};
   for (const CourseSection& section : CourseSections()) {
     runtime.Build([&] { section.build(build); });
   }

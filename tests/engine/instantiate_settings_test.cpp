@@ -17,6 +17,8 @@
 #include "engine/input/on_screen_joystick.h"
 #include "engine/motor/character_motor.h"
 #include "engine/motor/simple_capsule_controller.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigidbody.h"
@@ -243,6 +245,30 @@ std::vector<CopiedKind> WorldKinds() {
             c.SetTrigger(true);
             c.SetCenter({0.0f, 1.0f, 0.0f});
           }),
+      CopiedKind::Of<NavMeshAgent>("NavMeshAgent",
+                                   [](NavMeshAgent& a) {
+                                     NavMeshAgent::Settings s;
+                                     s.speed = 6.0f;
+                                     s.angularSpeed = 360.0f;
+                                     s.acceleration = 20.0f;
+                                     s.stoppingDistance = 2.0f;
+                                     s.updateRotation = false;
+                                     s.radius = 0.4f;
+                                     s.height = 1.8f;
+                                     a.SetSettings(s);
+                                   }),
+      CopiedKind::Of<NavMeshSurface>("NavMeshSurface",
+                                     [](NavMeshSurface& n) {
+                                       NavMeshSurface::Settings s;
+                                       s.agentRadius = 0.3f;
+                                       s.agentHeight = 1.5f;
+                                       s.maxSlope = 30.0f;
+                                       s.stepHeight = 0.2f;
+                                       s.cellSize = 0.25f;
+                                       s.tileSize = 64;
+                                       s.layerMask = 0x3u;
+                                       n.SetSettings(s);
+                                     }),
       CopiedKind::Of<OnScreenJoystick, OnScreenJoystick, PointerWidget>(
           "OnScreenJoystick",
           [](OnScreenJoystick& j) {
