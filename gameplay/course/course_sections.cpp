@@ -5,6 +5,7 @@ namespace gameplay {
 // A section is added with its builder's declaration and one entry in the
 // list below; its file is course_<name>.cpp.
 void BuildCourseLandmarks(CourseBuild& build);
+void BuildCoursePlayer(CourseBuild& build);
 void BuildCourseRacers(CourseBuild& build);
 void BuildCourseWanderers(CourseBuild& build);
 void BuildCourseRaceHud(CourseBuild& build);
@@ -19,6 +20,8 @@ void BuildCourseWidgets(CourseBuild& build);
 std::span<const CourseSection> CourseSections() {
   static constexpr CourseSection kSections[] = {
       {"landmarks", &BuildCourseLandmarks},
+      // The player's state wiring and deaths.
+      {"player", &BuildCoursePlayer},
       {"racers", &BuildCourseRacers},
       {"wanderers", &BuildCourseWanderers},
       // After every bot: the height bar finds them when it is created.

@@ -137,8 +137,8 @@ void BuildCourseTutorial(CourseBuild& build) {
   line.SetWidth(0.3f, 0.3f);
   lineObject.SetActive(false);
 
-  engine::Text& instruction = frame::UiBuild::Label("TutorialStep", build.hud, frame::UiBuild::kTop,
-                                                    {0.0f, -75.0f}, {330.0f, 60.0f}, "", 24.0f);
+  engine::Text& instruction = frame::UiBuild::Label("TutorialStep", build.hud, {0.0f, 1.0f},
+                                                    {190.0f, -99.0f}, {360.0f, 50.0f}, "", 24.0f);
 
   engine::GameObject& go = build.runtime.CreateGameObject("Tutorial");
   auto& direction = go.AddComponentWith<CourseDirection>([&](CourseDirection& d) {

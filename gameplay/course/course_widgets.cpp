@@ -21,7 +21,13 @@ namespace gameplay {
 namespace {
 
 constexpr int kRows = 5;
-constexpr float kRowHeight = 44.0f;
+constexpr float kRowHeight = 28.0f;
+constexpr float kFontSize = 20.0f;
+// Where the board's top and the shop buttons are, from the top of the HUD:
+// in the right column, between the quest panel and the tutorial tab, and
+// above the crouch button.
+constexpr float kBoardTop = 258.0f;
+constexpr float kButtonsY = 590.0f;
 
 // The player's row shows its checkpoint; the other rows are the racers the
 // checkpoint manager knows (named from the shared bot names), or empty.
@@ -76,30 +82,30 @@ class CourseLeaderBoard : public General_LeaderBoard {
 };
 
 void BuildLeaderBoard(CourseBuild& build) {
-  const float height = kRowHeight * (kRows + 1) + 20.0f;
-  engine::Image& panel = frame::UiBuild::Image("LeaderBoard", build.hud, {0.0f, 1.0f},
-                                               {160.0f, -445.0f - height / 2.0f}, {300.0f, height},
-                                               "", engine::Color{0.1f, 0.1f, 0.15f, 0.55f});
+  const float height = kRowHeight * (kRows + 1) + 10.0f;
+  engine::Image& panel = frame::UiBuild::Image(
+      "LeaderBoard", build.hud, frame::UiBuild::kTopRight, {-160.0f, -kBoardTop - height / 2.0f},
+      {300.0f, height}, "", engine::Color{0.1f, 0.1f, 0.15f, 0.55f});
   panel.SetRaycastTarget(false);
   auto& board = panel.gameObject().AddComponentWith<CourseLeaderBoard>(
       [&](CourseLeaderBoard& b) { b.manager = &build.checkpoints; });
-  const auto row = [&](int i) { return height / 2.0f - 10.0f - kRowHeight * (i + 0.5f); };
+  const auto row = [&](int i) { return height / 2.0f - 5.0f - kRowHeight * (i + 0.5f); };
   frame::UiBuild::Label("Title", panel.transform(), frame::UiBuild::kCentre, {0.0f, row(0)},
-                        {280.0f, kRowHeight}, "Checkpoints", 26.0f);
+                        {280.0f, kRowHeight}, "Checkpoints", kFontSize);
   for (int i = 0; i < kRows; ++i) {
     const float y = row(i + 1);
     const std::string n = std::to_string(i);
     board.txtIndex.emplace_back(&frame::UiBuild::Label("Rank" + n, panel.transform(),
                                                        frame::UiBuild::kCentre, {-120.0f, y},
-                                                       {40.0f, kRowHeight}, "", 24.0f));
+                                                       {40.0f, kRowHeight}, "", kFontSize));
     engine::Text& name =
         frame::UiBuild::Label("Name" + n, panel.transform(), frame::UiBuild::kCentre, {-10.0f, y},
-                              {170.0f, kRowHeight}, "", 24.0f);
+                              {170.0f, kRowHeight}, "", kFontSize);
     name.SetAlignment(engine::TextAnchor::MiddleLeft);
     board.txtName.emplace_back(&name);
     board.txtValue.emplace_back(&frame::UiBuild::Label("Value" + n, panel.transform(),
                                                        frame::UiBuild::kCentre, {115.0f, y},
-                                                       {50.0f, kRowHeight}, "", 24.0f));
+                                                       {50.0f, kRowHeight}, "", kFontSize));
   }
   // The player's row stands out.
   const auto player = static_cast<std::size_t>(board.playerRowIndex);
@@ -108,10 +114,10 @@ void BuildLeaderBoard(CourseBuild& build) {
 }
 
 template <typename T>
-void BuildShopButton(CourseBuild& build, const std::string& name, const char* label, float y) {
+void BuildShopButton(CourseBuild& build, const std::string& name, const char* label, float x) {
   engine::Button& button =
-      frame::UiBuild::Button(name, build.hud, frame::UiBuild::kTopRight, {-100.0f, y},
-                             {160.0f, 70.0f}, "button_small", label);
+      frame::UiBuild::Button(name, build.hud, frame::UiBuild::kTopRight, {x, -kButtonsY},
+                             {140.0f, 60.0f}, "button_small", label);
   button.gameObject().AddComponent<T>();
 }
 
@@ -119,8 +125,8 @@ void BuildShopButton(CourseBuild& build, const std::string& name, const char* la
 
 void BuildCourseWidgets(CourseBuild& build) {
   BuildLeaderBoard(build);
-  BuildShopButton<SkinButtonGame>(build, "SkinButton", "Skins", -620.0f);
-  BuildShopButton<WingButtonGame>(build, "WingButton", "Wings", -700.0f);
+  BuildShopButton<SkinButtonGame>(build, "SkinButton", "Skins", -230.0f);
+  BuildShopButton<WingButtonGame>(build, "WingButton", "Wings", -85.0f);
 }
 
 }  // namespace gameplay
