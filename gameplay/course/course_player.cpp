@@ -170,8 +170,12 @@ void BuildCoursePlayer(CourseBuild& build) {
     w.body = player.meshRoot;
     w.killHeight = build.course.killHeight;
   });
-  // The jetpack's transitions are tested after the wiring's.
+  // A death in flight lies down too (only the death state's end clears
+  // IsDead); the jetpack's own transitions are tested after the wiring's.
   if (player.jetpack) {
+    const engine::Ref<CoursePlayerWiring> dead(&wiring);
+    player.controller->AddTransition(*player.jetpack, *player.death,
+                                     [dead] { return dead && dead->IsDead; });
     player.object->AddComponentWith<tmpl::JetpackWiring>([&](tmpl::JetpackWiring& w) {
       w.StateController = player.controller;
       w.m_normalMovement = player.normal;

@@ -41,6 +41,9 @@
 // and RespawnWithoutRevive call the base and then Respawn where the game
 // wants the player back; ReviveInPlace keeps the player where it died.
 //
+// IsDead clears only when the death state ends: a game that adds states of
+// its own (a jetpack) adds their transition to the death state on IsDead.
+//
 // Switching the component off stops the treadmill loop sound.
 
 #include <functional>

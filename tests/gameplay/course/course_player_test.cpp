@@ -8,6 +8,7 @@
 #include "template/character/character_state_controller.h"
 #include "template/parkour/checkpoint_participant.h"
 #include "template/parkour/parkour_checkpoint_manager.h"
+#include "template/states/jetpack_state.h"
 #include "tests/frame/trace_capture.h"
 #include "tests/gameplay/course/course_fixture.h"
 
@@ -42,6 +43,24 @@ TEST_F(GameplayCourseFixture, AFallLaysThePlayerDownAndBringsItBackAtItsCheckpoi
   }
   EXPECT_EQ(playerLines,
             (std::vector<std::string>{"game death fall", "game respawn checkpoint=0"}));
+}
+
+TEST_F(GameplayCourseFixture, ADeathInJetpackFlightLiesDownAndEnds) {
+  LoadCourse();
+  auto* wiring = runtime().FindObjectOfType<Pelmo_StateMachineInitializer>();
+  ASSERT_NE(wiring, nullptr);
+  tmpl::CharacterStateController& controller = *wiring->stateController.Get();
+  auto* jetpack = wiring->gameObject().GetComponent<tmpl::JetpackState>();
+  ASSERT_NE(jetpack, nullptr);
+  controller.SetState(jetpack);
+  ASSERT_EQ(controller.currentState(), jetpack);
+  ASSERT_TRUE(wiring->Dead(nullptr, false));
+  Steps(1);
+  EXPECT_EQ(controller.currentState(), wiring->deathState.Get());
+  Steps(110);
+  EXPECT_FALSE(wiring->IsDead);
+  EXPECT_FALSE(wiring->awaitingRespawn());
+  EXPECT_TRUE(wiring->Dead(nullptr, false));  // and it can die again
 }
 
 }  // namespace
