@@ -1,28 +1,17 @@
-// The revive offer on the R key: the popup opens over the controls with its
-// 5-second countdown. Reviving (the rewarded advertisement) leaves the
-// player where it stands; declining or letting the countdown run out puts
-// it back at its last checkpoint (`game revive respawn checkpoint=<i>`).
+// The revive popup over the controls, with its 5-second countdown. The
+// player's deaths by R offer it (the "player" section): reviving (the
+// rewarded advertisement) leaves the player where it died; declining or
+// letting the countdown run out puts it back at its last checkpoint. Shown
+// without the player's callbacks, its decline moves the player to its last
+// checkpoint (`game revive respawn checkpoint=<i>`).
 
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
 #include "frame/trace/game_trace.h"
 #include "gameplay/course/course_build.h"
 #include "gameplay/revive/pelmo_revive_popup.h"
 #include "gameplay/revive/revive_popup_layout.h"
 
 namespace gameplay {
-namespace {
-
-class ReviveKey : public engine::Component {
- public:
-  void Update() override {
-    Pelmo_RevivePopup* p = popup.Get();
-    if (p && !p->isShow && engine::Input::GetKeyDown(engine::KeyCode::R)) p->Show();
-  }
-  engine::Ref<Pelmo_RevivePopup> popup;
-};
-
-}  // namespace
 
 void BuildCourseRevive(CourseBuild& build) {
   Pelmo_RevivePopup& popup = BuildRevivePopup(build.popups);
@@ -36,9 +25,6 @@ void BuildCourseRevive(CourseBuild& build) {
     m->MovePlayerToCheckpoint(index);
     frame::GameTrace::WriteFormat("revive", "respawn checkpoint={}", index);
   });
-  build.runtime.CreateGameObject("ReviveKey").AddComponent<ReviveKey>().popup =
-      engine::Ref<Pelmo_RevivePopup>(&popup);
-  build.help.AddLine("R: revive offer (5 s)");
 }
 
 }  // namespace gameplay

@@ -38,11 +38,11 @@ void BuildScene(engine::Scene& scene) {
   options.trussLayer = course.trussLayer;
   options.camera = &mainCamera;
   options.parkour = true;
+  // Its deaths and its state wiring are the "player" section's.
+  options.standardWiring = false;
   const tmpl::TemplateCharacter player = tmpl::SpawnTemplateCharacter(runtime, options);
   player.object->SetLayer(tmpl::kCharacterLayer);
   player.object->SetTag(std::string(frame::GameConstants::PlayerTag));
-  player.deathEvent->KillHeight = course.killHeight;
-  tmpl::DropBodyOnDeath(*player.parkourDeath, player.meshRoot);
   for (engine::GameObject* checkpoint : course.checkpoints) {
     checkpoint->AddComponent<tmpl::CheckpointShade>().player =
         engine::Ref<engine::GameObject>(player.object);

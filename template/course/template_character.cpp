@@ -27,25 +27,30 @@ namespace {
 
 void AddParkourParts(engine::GameObject& go, const TemplateCharacterOptions& options,
                      TemplateCharacter& c) {
+  const bool own = !options.standardWiring;
   c.deathToggler = &go.AddComponentWith<DeathToggler>([&](DeathToggler& t) {
-    t.m_killableStates.emplace_back(static_cast<CharacterState*>(c.normal));
+    if (!own) t.m_killableStates.emplace_back(static_cast<CharacterState*>(c.normal));
   });
-  c.parkourSetup = &go.AddComponentWith<ParkourPlayerStateSetup>([&](ParkourPlayerStateSetup& s) {
-    s.StateController = engine::Ref<CharacterStateController>(c.controller);
-    s.m_normalMovement = engine::Ref<NormalMovementState>(c.normal);
-    s.m_trussClimbing = engine::Ref<TrussClimbingState>(c.truss);
-    s.m_deathState = engine::Ref<ParkourDeathState>(c.parkourDeath);
-    s.m_deathToggler = engine::Ref<DeathToggler>(c.deathToggler);
-  });
+  if (!own) {
+    c.parkourSetup = &go.AddComponentWith<ParkourPlayerStateSetup>([&](ParkourPlayerStateSetup& s) {
+      s.StateController = engine::Ref<CharacterStateController>(c.controller);
+      s.m_normalMovement = engine::Ref<NormalMovementState>(c.normal);
+      s.m_trussClimbing = engine::Ref<TrussClimbingState>(c.truss);
+      s.m_deathState = engine::Ref<ParkourDeathState>(c.parkourDeath);
+      s.m_deathToggler = engine::Ref<DeathToggler>(c.deathToggler);
+    });
+  }
   c.participant = &go.AddComponentWith<CheckpointParticipant>([&](CheckpointParticipant& p) {
     p.m_deathToggler = engine::Ref<DeathToggler>(c.deathToggler);
   });
   go.AddComponentWith<CheckpointTrigger>(
       [&](CheckpointTrigger& t) { t.m_data = engine::Ref<CheckpointParticipant>(c.participant); });
-  c.deathEvent = &go.AddComponentWith<Parkour_DeathEvent>([&](Parkour_DeathEvent& d) {
-    d.Motor = engine::Ref<engine::CharacterMotor>(c.motor);
-    d.m_data = engine::Ref<CheckpointParticipant>(c.participant);
-  });
+  if (!own) {
+    c.deathEvent = &go.AddComponentWith<Parkour_DeathEvent>([&](Parkour_DeathEvent& d) {
+      d.Motor = engine::Ref<engine::CharacterMotor>(c.motor);
+      d.m_data = engine::Ref<CheckpointParticipant>(c.participant);
+    });
+  }
   go.AddComponentWith<CheckpointTeleportAction>(
       [&](CheckpointTeleportAction& a) { a.Motor = engine::Ref<engine::CharacterMotor>(c.motor); });
   if (options.lookCamera) {
@@ -94,7 +99,7 @@ TemplateCharacter SpawnTemplateCharacter(engine::Runtime& runtime,
     c.normal = &go.AddComponentWith<NormalMovementState>(
         [&](NormalMovementState& s) { s.MeshRoot = engine::Ref<engine::GameObject>(meshRoot); });
     c.truss = &go.AddComponent<TrussClimbingState>();
-    if (options.parkour) {
+    if (options.parkour && options.standardWiring) {
       c.parkourDeath = &go.AddComponent<ParkourDeathState>();
     } else {
       c.death = &go.AddComponent<DeathState>();
@@ -116,7 +121,7 @@ TemplateCharacter SpawnTemplateCharacter(engine::Runtime& runtime,
         });
     if (options.parkour) {
       AddParkourParts(go, options, c);
-    } else {
+    } else if (options.standardWiring) {
       c.setup = &go.AddComponentWith<CharacterStateSetup>([&](CharacterStateSetup& s) {
         s.StateController = engine::Ref<CharacterStateController>(c.controller);
         s.m_normalMovement = engine::Ref<NormalMovementState>(c.normal);
@@ -124,7 +129,7 @@ TemplateCharacter SpawnTemplateCharacter(engine::Runtime& runtime,
         s.m_deathState = engine::Ref<DeathState>(c.death);
       });
     }
-    if (options.jetpack) {
+    if (options.jetpack && options.standardWiring) {
       go.AddComponentWith<JetpackWiring>([&](JetpackWiring& w) {
         w.StateController = engine::Ref<CharacterStateController>(c.controller);
         w.m_normalMovement = engine::Ref<NormalMovementState>(c.normal);

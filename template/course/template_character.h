@@ -27,7 +27,6 @@
 #include "template/character/character_brain.h"
 #include "template/character/character_state_controller.h"
 #include "template/course/role_colors.h"
-#include "template/states/character_state_setup.h"
 #include "template/parkour/check_stuck_component.h"
 #include "template/parkour/checkpoint_actions.h"
 #include "template/parkour/checkpoint_participant.h"
@@ -35,6 +34,7 @@
 #include "template/parkour/parkour_death_event.h"
 #include "template/parkour/parkour_death_state.h"
 #include "template/parkour/parkour_state_setup.h"
+#include "template/states/character_state_setup.h"
 #include "template/states/death_state.h"
 #include "template/states/jetpack_fuel.h"
 #include "template/states/jetpack_state.h"
@@ -79,21 +79,28 @@ struct TemplateCharacterOptions {
   // teleport action (and the camera action given a look-around camera).
   bool parkour = false;
   engine::FreeLookCamera* lookCamera = nullptr;
+  // False: no state wiring (standard, parkour or jetpack) and the plain
+  // DeathState. A racer keeps its participant, checkpoint trigger, death
+  // toggler and respawn actions but gets neither the parkour death state
+  // nor death events: when it dies and comes back is the caller's wiring's,
+  // added (with JetpackWiring after it) before the character's first frame.
+  bool standardWiring = true;
 };
 
 struct TemplateCharacter {
   engine::GameObject* object = nullptr;
   engine::CharacterMotor* motor = nullptr;
   engine::GameObject* meshRoot = nullptr;  // with options.visible
-  engine::Animator* animator = nullptr;  // with options.animator
+  engine::Animator* animator = nullptr;    // with options.animator
   CharacterBrain* brain = nullptr;
   PlayerInputBrain* playerBrain = nullptr;  // null for bots
   CharacterStateController* controller = nullptr;
-  CharacterStateSetup* setup = nullptr;  // null for parkour racers
+  CharacterStateSetup* setup = nullptr;  // null for parkour racers and own wirings
   NormalMovementState* normal = nullptr;
   TrussClimbingState* truss = nullptr;
-  DeathState* death = nullptr;  // null for parkour racers
-  // Parkour racers only.
+  DeathState* death = nullptr;  // null for parkour racers of the standard wiring
+  // Parkour racers only (the first two and the death events only with the
+  // standard wiring).
   ParkourDeathState* parkourDeath = nullptr;
   ParkourPlayerStateSetup* parkourSetup = nullptr;
   DeathToggler* deathToggler = nullptr;

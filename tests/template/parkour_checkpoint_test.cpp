@@ -421,5 +421,38 @@ TEST_F(CheckpointTest, RacersOutliveTheirManager) {
   EXPECT_EQ(player.participant->CurrentCheckpointId, 0);
 }
 
+TEST_F(CheckpointTest, ARacerWithoutTheStandardWiringRacesButLeavesItsDeathsToItsGame) {
+  TemplateCharacterOptions options;
+  options.player = false;
+  options.position = {0, 0, 0};
+  options.trussLayer = course_.trussLayer;
+  options.interpolate = false;
+  options.visible = false;
+  options.parkour = true;
+  options.standardWiring = false;
+  TemplateCharacter racer = SpawnTemplateCharacter(runtime(), options);
+  ASSERT_NE(racer.participant, nullptr);
+  ASSERT_NE(racer.death, nullptr);
+  EXPECT_EQ(racer.parkourDeath, nullptr);
+  EXPECT_EQ(racer.parkourSetup, nullptr);
+  EXPECT_EQ(racer.deathEvent, nullptr);
+  EXPECT_TRUE(racer.deathToggler->m_killableStates.empty());
+  MakeManager(racer.participant);
+  // Only its game's wiring would leave the normal state.
+  racer.controller->AddTransition(*racer.normal, *racer.death, [] { return false; });
+  Steps(1);
+  ExpectAtCheckpoint(racer, 0);
+
+  racer.input().MoveInput = {0, 0, 1};
+  ASSERT_GT(StepUntil(200, [&] { return racer.participant->CurrentCheckpointId == 1; }), 0);
+  // Into the kill block: no death of its own.
+  racer.input().MoveInput = {0, 0, 0};
+  racer.motor->SetPosition({0, 0, -5});
+  racer.input().MoveInput = {0, 0, -1};
+  Steps(60);
+  EXPECT_FALSE(racer.participant->IsDead());
+  EXPECT_EQ(racer.current(), racer.normal);
+}
+
 }  // namespace
 }  // namespace tmpl::testing

@@ -10,11 +10,12 @@
 namespace gameplay::testing {
 namespace {
 
-TEST_F(GameplayCourseFixture, RKeyOffersARevivalAndLettingItRunOutRespawnsAtTheLastCheckpoint) {
+TEST_F(GameplayCourseFixture,
+       RKillsWithARevivalOfferAndLettingItRunOutRespawnsAtTheLastCheckpoint) {
   LoadCourse();
   auto* help = runtime().FindObjectOfType<CourseHelp>();
   ASSERT_NE(help, nullptr);
-  EXPECT_NE(help->text->text().find("R: revive offer"), std::string::npos);
+  EXPECT_NE(help->text->text().find("R: die, with the revive offer"), std::string::npos);
   auto* popup = runtime().FindObjectOfType<Pelmo_RevivePopup>(true);
   ASSERT_NE(popup, nullptr);
   auto* manager = runtime().FindObjectOfType<tmpl::Parkour_CheckpointManager>();
@@ -29,15 +30,18 @@ TEST_F(GameplayCourseFixture, RKeyOffersARevivalAndLettingItRunOutRespawnsAtTheL
   Steps(10);
   const int reached = manager->PlayerCheckpointIndex();
   ASSERT_GE(reached, 1);
-  const float checkpointZ = manager->Checkpoints[static_cast<std::size_t>(reached)]->transform().position().z;
+  const float checkpointZ =
+      manager->Checkpoints[static_cast<std::size_t>(reached)]->transform().position().z;
   const float walkedTo = motor.transientPosition().z;
   ASSERT_GT(walkedTo, checkpointZ + 2.0f);
 
   input().PostKeyDown(engine::KeyCode::R);
   Steps(1);
   input().PostKeyUp(engine::KeyCode::R);
+  EXPECT_FALSE(popup->isShow);
+  Steps(101);  // the 2 s death delay: then the offer
   EXPECT_TRUE(popup->isShow);
-  Steps(200);  // 4 s: still offered, the player where it stood
+  Steps(200);  // 4 s: still offered, the player where it died
   EXPECT_TRUE(popup->isShow);
   EXPECT_NEAR(motor.transientPosition().z, walkedTo, 0.1f);
   Steps(75);
