@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class GlRenderer;
 class Runtime;
 
 class GameView {
@@ -31,6 +32,7 @@ class GameView {
   GameView& operator=(const GameView&) = delete;
 
   GlWindow& window() { return *window_; }
+  GlRenderer& renderer();
 
   // Window events into the runtime's input system.
   void PumpEvents(Runtime& runtime);

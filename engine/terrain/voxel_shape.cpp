@@ -1,0 +1,126 @@
+#include "engine/terrain/voxel_shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+std::int8_t ToDensity(float voxels) {
+  // voxels: how far inside the solid, in voxels (negative outside).
+  return static_cast<std::int8_t>(std::lround(std::clamp(voxels, -1.0f, 1.0f) * 127.0f));
+}
+
+// Signed distance to the box (negative inside), in metres.
+float BoxDistance(const VoxelBox& box, const Vec3& p) {
+  const Vec3 centre = (box.min + box.max) * 0.5f;
+  const Vec3 half = glm::max((box.max - box.min) * 0.5f, Vec3(0.0f));
+  const Vec3 q = glm::abs(p - centre) - half;
+  return glm::length(glm::max(q, Vec3(0.0f))) + std::min(std::max(q.x, std::max(q.y, q.z)), 0.0f);
+}
+
+}  // namespace
+
+bool VoxelHeightField::enabled() const {
+  return width > 0 && depth > 0 && heights.size() == static_cast<std::size_t>(width) * depth &&
+         std::isfinite(cellSize) && cellSize > 0.0f;
+}
+
+float VoxelHeightField::HeightAt(float x, float z) const {
+  const float fx = std::clamp((x - origin.x) / cellSize, 0.0f, static_cast<float>(width - 1));
+  const float fz = std::clamp((z - origin.y) / cellSize, 0.0f, static_cast<float>(depth - 1));
+  const int i = std::min(static_cast<int>(fx), width - 1);
+  const int j = std::min(static_cast<int>(fz), depth - 1);
+  const int i1 = std::min(i + 1, width - 1);
+  const int j1 = std::min(j + 1, depth - 1);
+  auto h = [&](int a, int b) {
+    return heights[static_cast<std::size_t>(a) + static_cast<std::size_t>(width) * b];
+  };
+  const float tx = fx - static_cast<float>(i);
+  const float tz = fz - static_cast<float>(j);
+  return Lerp(Lerp(h(i, j), h(i1, j), tx), Lerp(h(i, j1), h(i1, j1), tx), tz);
+}
+
+VoxelShapeSampler::VoxelShapeSampler(const VoxelShape& shape, float voxelSize)
+    : shape_(shape), voxelSize_(voxelSize) {
+  if (shape_.heightField.enabled()) {
+    const auto [lo, hi] =
+        std::minmax_element(shape_.heightField.heights.begin(), shape_.heightField.heights.end());
+    minHeight_ = *lo;
+    maxHeight_ = *hi;
+  }
+}
+
+VoxelSample VoxelShapeSampler::At(glm::ivec3 sample) const {
+  const Vec3 p = Vec3(sample) * voxelSize_;
+  float best = -1e30f;
+  int texture = 0;
+  for (const VoxelBox& box : shape_.boxes) {
+    const float inside = -BoxDistance(box, p);
+    if (inside > best) {
+      best = inside;
+      texture = box.texture;
+    }
+  }
+  const VoxelHeightField& field = shape_.heightField;
+  if (field.enabled()) {
+    const float inside = field.HeightAt(p.x, p.z) - p.y;
+    if (inside > best) {
+      best = inside;
+      texture = field.texture;
+    }
+  }
+  VoxelSample out;
+  out.density = ToDensity(best / voxelSize_);
+  out.texture = out.density > 0 ? static_cast<std::uint8_t>(std::clamp(texture, 0, 255)) : 0;
+  return out;
+}
+
+VoxelShapeSampler::Region VoxelShapeSampler::Classify(const Vec3& lo, const Vec3& hi) const {
+  const float margin = voxelSize_;
+  for (const VoxelBox& box : shape_.boxes) {
+    if (glm::all(glm::greaterThanEqual(lo, box.min + margin)) &&
+        glm::all(glm::lessThanEqual(hi, box.max - margin)))
+      return Region::Inside;
+  }
+  for (const VoxelBox& box : shape_.boxes) {
+    const bool apart = glm::any(glm::lessThan(hi, box.min - margin)) ||
+                       glm::any(glm::greaterThan(lo, box.max + margin));
+    if (!apart) return Region::Mixed;
+  }
+  if (shape_.heightField.enabled()) {
+    if (hi.y < minHeight_ - margin) return Region::Inside;
+    if (lo.y <= maxHeight_ + margin) return Region::Mixed;
+  }
+  return Region::Outside;
+}
+
+VoxelChunkData VoxelShapeSampler::Chunk(const VoxelGrid& grid, int index) const {
+  const glm::ivec3 base = grid.ChunkCoord(index) * kVoxelChunkSize;
+  const Vec3 lo = Vec3(base) * voxelSize_;
+  const Vec3 hi = Vec3(base + (kVoxelChunkSize - 1)) * voxelSize_;
+  VoxelChunkData data;
+  switch (Classify(lo, hi)) {
+    case Region::Outside:
+      return data;
+    case Region::Inside: {
+      // The deepest texture decides, as it does sample by sample.
+      data.uniform = At(base + kVoxelChunkSize / 2);
+      data.uniform.density = kVoxelSolid;
+      return data;
+    }
+    case Region::Mixed:
+      break;
+  }
+  data.samples.resize(kVoxelChunkSamples);
+  for (int z = 0; z < kVoxelChunkSize; ++z)
+    for (int y = 0; y < kVoxelChunkSize; ++y)
+      for (int x = 0; x < kVoxelChunkSize; ++x) {
+        data.samples[static_cast<std::size_t>(VoxelGrid::LocalIndex({x, y, z}))] =
+            At(base + glm::ivec3(x, y, z));
+      }
+  data.Compact();
+  return data;
+}
+
+}  // namespace engine
