@@ -55,7 +55,8 @@ bool IsSupported(VoxelAction action) {
 }
 
 std::optional<VoxelSampleBox> ApplyVoxelEdit(VoxelGrid& grid, const VoxelShapeSampler& initial,
-                                             float voxelSize, const VoxelEdit& edit) {
+                                             float voxelSize, const VoxelEdit& edit,
+                                             const std::function<bool(int)>& include) {
   const float half = edit.size * 0.5f;
   if (!(half > 0.0f) || !IsSupported(edit.brush) || !IsSupported(edit.action)) return std::nullopt;
   const float core = std::clamp(edit.opacity, 0.0f, 100.0f) / 100.0f;
@@ -73,46 +74,57 @@ std::optional<VoxelSampleBox> ApplyVoxelEdit(VoxelGrid& grid, const VoxelShapeSa
 
   bool changed = false;
   VoxelSampleBox box{to, from};
-  for (int z = from.z; z <= to.z; ++z)
-    for (int y = from.y; y <= to.y; ++y)
-      for (int x = from.x; x <= to.x; ++x) {
-        const glm::ivec3 s(x, y, z);
-        const float t = Reach(edit.brush, Vec3(s) * voxelSize - edit.position, half);
-        if (!(t < 1.0f)) continue;
-        const float w = t <= core ? 1.0f : (1.0f - t) / (1.0f - core);
-        if (w <= 0.0f) continue;
-        const VoxelSample before = grid.Get(s);
-        VoxelSample after = before;
-        const float full = std::min(1.0f, 2.0f * w);
-        switch (edit.action) {
-          case VoxelAction::Dig:
-            after.density = std::min(before.density, ToDensity(1.0f - 2.0f * full));
-            after.texture = texture;
-            break;
-          case VoxelAction::Add:
-            after.density = std::max(before.density, ToDensity(2.0f * full - 1.0f));
-            after.texture = texture;
-            break;
-          case VoxelAction::Paint:
-            if (w >= 0.5f) after.texture = texture;
-            break;
-          case VoxelAction::Reset: {
-            const VoxelSample target = initial.At(s);
-            after.density = static_cast<std::int8_t>(std::lround(
-                Lerp(static_cast<float>(before.density), static_cast<float>(target.density), full)));
-            if (full >= 1.0f) after.texture = target.texture;
-            break;
-          }
-          case VoxelAction::PaintHoles:
-          case VoxelAction::Smooth:
-            break;
-        }
-        if (grid.OnBoundary(s)) after.density = kVoxelAir;
-        if (after == before) continue;
-        grid.Set(s, after);
-        changed = true;
-        box.min = glm::min(box.min, s);
-        box.max = glm::max(box.max, s);
+  auto edit1 = [&](const glm::ivec3& s) {
+    const float t = Reach(edit.brush, Vec3(s) * voxelSize - edit.position, half);
+    if (!(t < 1.0f)) return;
+    const float w = t <= core ? 1.0f : (1.0f - t) / (1.0f - core);
+    if (w <= 0.0f) return;
+    const VoxelSample before = grid.Get(s);
+    VoxelSample after = before;
+    const float full = std::min(1.0f, 2.0f * w);
+    switch (edit.action) {
+      case VoxelAction::Dig:
+        after.density = std::min(before.density, ToDensity(1.0f - 2.0f * full));
+        after.texture = texture;
+        break;
+      case VoxelAction::Add:
+        after.density = std::max(before.density, ToDensity(2.0f * full - 1.0f));
+        after.texture = texture;
+        break;
+      case VoxelAction::Paint:
+        if (w >= 0.5f) after.texture = texture;
+        break;
+      case VoxelAction::Reset: {
+        const VoxelSample target = initial.At(s);
+        after.density = static_cast<std::int8_t>(std::lround(
+            Lerp(static_cast<float>(before.density), static_cast<float>(target.density), full)));
+        if (full >= 1.0f) after.texture = target.texture;
+        break;
+      }
+      case VoxelAction::PaintHoles:
+      case VoxelAction::Smooth:
+        break;
+    }
+    if (grid.OnBoundary(s)) after.density = kVoxelAir;
+    if (after == before) return;
+    grid.Set(s, after);
+    changed = true;
+    box.min = glm::min(box.min, s);
+    box.max = glm::max(box.max, s);
+  };
+  // Chunk by chunk, so that a filter can leave whole chunks out.
+  const glm::ivec3 firstChunk = from / kVoxelChunkSize;
+  const glm::ivec3 lastChunk = to / kVoxelChunkSize;
+  for (int cz = firstChunk.z; cz <= lastChunk.z; ++cz)
+    for (int cy = firstChunk.y; cy <= lastChunk.y; ++cy)
+      for (int cx = firstChunk.x; cx <= lastChunk.x; ++cx) {
+        const glm::ivec3 c(cx, cy, cz);
+        if (include && !include(grid.ChunkIndex(c))) continue;
+        const glm::ivec3 lo = glm::max(from, c * kVoxelChunkSize);
+        const glm::ivec3 hi = glm::min(to, c * kVoxelChunkSize + (kVoxelChunkSize - 1));
+        for (int z = lo.z; z <= hi.z; ++z)
+          for (int y = lo.y; y <= hi.y; ++y)
+            for (int x = lo.x; x <= hi.x; ++x) edit1({x, y, z});
       }
   if (!changed) return std::nullopt;
   return box;

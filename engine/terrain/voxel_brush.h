@@ -47,8 +47,11 @@ struct VoxelSampleBox {
 };
 
 // Applies the edit to what of it lies inside the grid; nullopt when no
-// sample changed. `initial` gives the shape a reset goes back to.
+// sample changed. `initial` gives the shape a reset goes back to. When
+// `include` is given, only the chunks it accepts (by index) are edited (a
+// reset skips the chunks that were never changed).
 std::optional<VoxelSampleBox> ApplyVoxelEdit(VoxelGrid& grid, const VoxelShapeSampler& initial,
-                                             float voxelSize, const VoxelEdit& edit);
+                                             float voxelSize, const VoxelEdit& edit,
+                                             const std::function<bool(int)>& include = {});
 
 }  // namespace engine

@@ -55,20 +55,19 @@ VoxelSample VoxelShapeSampler::At(glm::ivec3 sample) const {
   const Vec3 p = Vec3(sample) * voxelSize_;
   float best = -1e30f;
   int texture = 0;
-  for (const VoxelBox& box : shape_.boxes) {
-    const float inside = -BoxDistance(box, p);
-    if (inside > best) {
-      best = inside;
-      texture = box.texture;
-    }
-  }
   const VoxelHeightField& field = shape_.heightField;
   if (field.enabled()) {
-    const float inside = field.HeightAt(p.x, p.z) - p.y;
-    if (inside > best) {
-      best = inside;
-      texture = field.texture;
-    }
+    best = field.HeightAt(p.x, p.z) - p.y;
+    texture = field.texture;
+  }
+  // Later boxes paint over earlier ones (and over the height field) where
+  // they hold the point; the density is the deepest of all.
+  bool held = best > 0.0f;
+  for (const VoxelBox& box : shape_.boxes) {
+    const float inside = -BoxDistance(box, p);
+    if (inside > 0.0f || (!held && inside > best)) texture = box.texture;
+    held = held || inside > 0.0f;
+    best = std::max(best, inside);
   }
   VoxelSample out;
   out.density = ToDensity(best / voxelSize_);
@@ -76,23 +75,32 @@ VoxelSample VoxelShapeSampler::At(glm::ivec3 sample) const {
   return out;
 }
 
-VoxelShapeSampler::Region VoxelShapeSampler::Classify(const Vec3& lo, const Vec3& hi) const {
+VoxelShapeSampler::Region VoxelShapeSampler::Classify(const Vec3& lo, const Vec3& hi,
+                                                      int& texture) const {
+  // Each part holds the whole region (a voxel deep), lies apart from it (a
+  // voxel away), or crosses it, which leaves it mixed.
   const float margin = voxelSize_;
-  for (const VoxelBox& box : shape_.boxes) {
-    if (glm::all(glm::greaterThanEqual(lo, box.min + margin)) &&
-        glm::all(glm::lessThanEqual(hi, box.max - margin)))
-      return Region::Inside;
+  bool inside = false;
+  if (shape_.heightField.enabled()) {
+    if (hi.y < minHeight_ - margin) {
+      inside = true;
+      texture = shape_.heightField.texture;
+    } else if (lo.y <= maxHeight_ + margin) {
+      return Region::Mixed;
+    }
   }
   for (const VoxelBox& box : shape_.boxes) {
+    if (glm::all(glm::greaterThanEqual(lo, box.min + margin)) &&
+        glm::all(glm::lessThanEqual(hi, box.max - margin))) {
+      inside = true;
+      texture = box.texture;
+      continue;
+    }
     const bool apart = glm::any(glm::lessThan(hi, box.min - margin)) ||
                        glm::any(glm::greaterThan(lo, box.max + margin));
     if (!apart) return Region::Mixed;
   }
-  if (shape_.heightField.enabled()) {
-    if (hi.y < minHeight_ - margin) return Region::Inside;
-    if (lo.y <= maxHeight_ + margin) return Region::Mixed;
-  }
-  return Region::Outside;
+  return inside ? Region::Inside : Region::Outside;
 }
 
 VoxelChunkData VoxelShapeSampler::Chunk(const VoxelGrid& grid, int index) const {
@@ -100,15 +108,13 @@ VoxelChunkData VoxelShapeSampler::Chunk(const VoxelGrid& grid, int index) const 
   const Vec3 lo = Vec3(base) * voxelSize_;
   const Vec3 hi = Vec3(base + (kVoxelChunkSize - 1)) * voxelSize_;
   VoxelChunkData data;
-  switch (Classify(lo, hi)) {
+  int texture = 0;
+  switch (Classify(lo, hi, texture)) {
     case Region::Outside:
       return data;
-    case Region::Inside: {
-      // The deepest texture decides, as it does sample by sample.
-      data.uniform = At(base + kVoxelChunkSize / 2);
-      data.uniform.density = kVoxelSolid;
+    case Region::Inside:
+      data.uniform = {kVoxelSolid, static_cast<std::uint8_t>(std::clamp(texture, 0, 255))};
       return data;
-    }
     case Region::Mixed:
       break;
   }

@@ -3,7 +3,9 @@
 // boxes and a height field, each with its texture index, in the terrain's
 // own space (metres). A point is solid when it lies in any box or below the
 // height field; the density fades over one voxel across each surface, so the
-// mesh lies where the shapes' faces are.
+// mesh lies where the shapes' faces are. Where parts overlap, a later box's
+// texture paints over earlier boxes and the height field (layers listed from
+// the bottom up).
 
 #include <cstdint>
 #include <vector>
@@ -53,9 +55,9 @@ class VoxelShapeSampler {
 
  private:
   enum class Region { Inside, Outside, Mixed };
-  // Whether every sample of the box [lo, hi] (metres) reads full solid,
-  // full air, or neither.
-  Region Classify(const Vec3& lo, const Vec3& hi) const;
+  // Whether every sample of the box [lo, hi] (metres) reads full solid (in
+  // `texture`), full air, or neither.
+  Region Classify(const Vec3& lo, const Vec3& hi, int& texture) const;
 
   const VoxelShape& shape_;
   float voxelSize_;

@@ -234,8 +234,13 @@ void VoxelTerrain::ApplyPendingEdits() {
   edits.swap(queue_);
   std::vector<bool> touched(static_cast<std::size_t>(grid_->totalChunks()), false);
   for (const Pending& p : edits) {
+    // Chunks never changed hold their initial shape already: a reset
+    // leaves them alone.
+    std::function<bool(int)> changedOnly;
+    if (p.edit.action == VoxelAction::Reset)
+      changedOnly = [this](int i) { return edited_[static_cast<std::size_t>(i)]; };
     const std::optional<VoxelSampleBox> box =
-        ApplyVoxelEdit(*grid_, *initial_, settings_.voxelSize, p.edit);
+        ApplyVoxelEdit(*grid_, *initial_, settings_.voxelSize, p.edit, changedOnly);
     if (!box) continue;
     MarkTouched(*box, touched);
     // The chunks whose own samples changed differ from the saved state.
