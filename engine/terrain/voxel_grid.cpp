@@ -56,19 +56,23 @@ void VoxelGrid::Set(glm::ivec3 s, VoxelSample value) {
 void VoxelGrid::SetChunk(int index, VoxelChunkData data) {
   const glm::ivec3 base = ChunkCoord(index) * kVoxelChunkSize;
   const glm::ivec3 last = sampleCount() - 1;
-  const bool touchesBoundary = glm::any(glm::equal(base, glm::ivec3(0))) ||
-                               glm::any(glm::equal(base + (kVoxelChunkSize - 1), last));
-  if (touchesBoundary) {
-    if (data.IsUniform() && data.uniform.density != kVoxelAir)
-      data.samples.assign(kVoxelChunkSamples, data.uniform);
-    if (!data.IsUniform()) {
-      for (int z = 0; z < kVoxelChunkSize; ++z)
-        for (int y = 0; y < kVoxelChunkSize; ++y)
-          for (int x = 0; x < kVoxelChunkSize; ++x) {
-            if (OnBoundary(base + glm::ivec3(x, y, z)))
-              data.samples[static_cast<std::size_t>(LocalIndex({x, y, z}))].density = kVoxelAir;
-          }
-    }
+  // The local ranges of the chunk that lie on the volume's outer layer.
+  int lo[3], hi[3];
+  bool touches = false;
+  for (int a = 0; a < 3; ++a) {
+    lo[a] = base[a] == 0 ? 0 : kVoxelChunkSize;                   // first layer inside
+    hi[a] = base[a] + kVoxelChunkSize - 1 == last[a] ? kVoxelChunkSize - 1 : -1;
+    touches = touches || lo[a] == 0 || hi[a] >= 0;
+  }
+  if (touches && !(data.IsUniform() && data.uniform.density == kVoxelAir)) {
+    if (data.IsUniform()) data.samples.assign(kVoxelChunkSamples, data.uniform);
+    for (int z = 0; z < kVoxelChunkSize; ++z)
+      for (int y = 0; y < kVoxelChunkSize; ++y)
+        for (int x = 0; x < kVoxelChunkSize; ++x) {
+          const bool outer = (lo[0] == 0 && x == 0) || x == hi[0] || (lo[1] == 0 && y == 0) ||
+                             y == hi[1] || (lo[2] == 0 && z == 0) || z == hi[2];
+          if (outer) data.samples[static_cast<std::size_t>(LocalIndex({x, y, z}))].density = kVoxelAir;
+        }
   }
   data.Compact();
   chunk(index) = std::move(data);

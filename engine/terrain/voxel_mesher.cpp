@@ -40,16 +40,54 @@ Vec3 CornerOffset(int corner) {
           static_cast<float>((corner >> 2) & 1)};
 }
 
+// Copies the samples the chunk's mesh reads, chunk by chunk of the grid
+// (uniform chunks fill their part at once); what lies outside the volume is
+// air. True when the block holds both solid and air.
 bool LoadBlock(const VoxelGrid& grid, glm::ivec3 base, std::vector<VoxelSample>& block) {
-  block.resize(static_cast<std::size_t>(kBlock) * kBlock * kBlock);
+  block.assign(static_cast<std::size_t>(kBlock) * kBlock * kBlock, VoxelSample{});
   bool anySolid = false;
   bool anyAir = false;
-  for (int z = 0; z < kBlock; ++z)
-    for (int y = 0; y < kBlock; ++y)
-      for (int x = 0; x < kBlock; ++x) {
-        const VoxelSample s = grid.Get(base + glm::ivec3(x - 1, y - 1, z - 1));
-        block[static_cast<std::size_t>(BlockIndex(x, y, z))] = s;
-        (s.density > 0 ? anySolid : anyAir) = true;
+  const glm::ivec3 first = base - 1;
+  const glm::ivec3 chunk = base / kVoxelChunkSize;
+  for (int dz = -1; dz <= 1; ++dz)
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const glm::ivec3 c = chunk + glm::ivec3(dx, dy, dz);
+        const glm::ivec3 cBase = c * kVoxelChunkSize;
+        // The part of the block inside chunk c, in block coordinates.
+        int lo[3], hi[3];
+        for (int a = 0; a < 3; ++a) {
+          lo[a] = std::max(0, cBase[a] - first[a]);
+          hi[a] = std::min(kBlock - 1, cBase[a] + kVoxelChunkSize - 1 - first[a]);
+        }
+        if (lo[0] > hi[0] || lo[1] > hi[1] || lo[2] > hi[2]) continue;
+        if (!grid.ContainsChunk(c)) {
+          anyAir = true;
+          continue;
+        }
+        const VoxelChunkData& data = grid.chunk(grid.ChunkIndex(c));
+        for (int z = lo[2]; z <= hi[2]; ++z)
+          for (int y = lo[1]; y <= hi[1]; ++y) {
+            VoxelSample* row = &block[static_cast<std::size_t>(BlockIndex(0, y, z))];
+            if (data.IsUniform()) {
+              std::fill(row + lo[0], row + hi[0] + 1, data.uniform);
+              (data.uniform.density > 0 ? anySolid : anyAir) = true;
+              continue;
+            }
+            const int local = VoxelGrid::LocalIndex({lo[0] + first.x - cBase.x,
+                                                     y + first.y - cBase.y,
+                                                     z + first.z - cBase.z});
+            const VoxelSample* src = &data.samples[static_cast<std::size_t>(local)];
+            for (int x = lo[0]; x <= hi[0]; ++x) {
+              const VoxelSample s = src[x - lo[0]];
+              row[x] = s;
+              if (s.density > 0) {
+                anySolid = true;
+              } else {
+                anyAir = true;
+              }
+            }
+          }
       }
   return anySolid && anyAir;
 }
@@ -97,14 +135,14 @@ VoxelChunkMesh MeshVoxelChunk(const VoxelGrid& grid, glm::ivec3 chunk, float vox
   for (int z = 0; z < kCells; ++z)
     for (int y = 0; y < kCells; ++y)
       for (int x = 0; x < kCells; ++x) {
-        std::array<float, 8> d;
+        float d[8];
         int solidMask = 0;
         int deepest = 0;
         for (int c = 0; c < 8; ++c) {
           const VoxelSample& s = sample(x + (c & 1), y + ((c >> 1) & 1), z + ((c >> 2) & 1));
-          d[static_cast<std::size_t>(c)] = static_cast<float>(s.density);
+          d[c] = static_cast<float>(s.density);
           if (s.density > 0) solidMask |= 1 << c;
-          if (d[static_cast<std::size_t>(c)] > d[static_cast<std::size_t>(deepest)]) deepest = c;
+          if (d[c] > d[deepest]) deepest = c;
         }
         if (solidMask == 0 || solidMask == 0xFF) continue;
         Vec3 sum(0.0f);
@@ -113,8 +151,8 @@ VoxelChunkMesh MeshVoxelChunk(const VoxelGrid& grid, glm::ivec3 chunk, float vox
           const bool a = (solidMask >> e[0]) & 1;
           const bool b = (solidMask >> e[1]) & 1;
           if (a == b) continue;
-          const float da = d[static_cast<std::size_t>(e[0])];
-          const float db = d[static_cast<std::size_t>(e[1])];
+          const float da = d[e[0]];
+          const float db = d[e[1]];
           // Where the density, taken linearly along the edge, reaches 0
           // (the solid side is above 0, the air side at or below it).
           const float t = std::clamp(da / (da - db), 0.0f, 1.0f);

@@ -11,12 +11,17 @@ std::int8_t ToDensity(float voxels) {
   return static_cast<std::int8_t>(std::lround(std::clamp(voxels, -1.0f, 1.0f) * 127.0f));
 }
 
-// Signed distance to the box (negative inside), in metres.
-float BoxDistance(const VoxelBox& box, const Vec3& p) {
-  const Vec3 centre = (box.min + box.max) * 0.5f;
-  const Vec3 half = glm::max((box.max - box.min) * 0.5f, Vec3(0.0f));
-  const Vec3 q = glm::abs(p - centre) - half;
-  return glm::length(glm::max(q, Vec3(0.0f))) + std::min(std::max(q.x, std::max(q.y, q.z)), 0.0f);
+// Signed distance to the box (negative inside), in metres. Plain floats:
+// this runs for every sample of a chunk the shape's faces cross.
+float BoxDistance(const VoxelBox& box, float px, float py, float pz) {
+  const float qx = std::abs(px - (box.min.x + box.max.x) * 0.5f) -
+                   std::max((box.max.x - box.min.x) * 0.5f, 0.0f);
+  const float qy = std::abs(py - (box.min.y + box.max.y) * 0.5f) -
+                   std::max((box.max.y - box.min.y) * 0.5f, 0.0f);
+  const float qz = std::abs(pz - (box.min.z + box.max.z) * 0.5f) -
+                   std::max((box.max.z - box.min.z) * 0.5f, 0.0f);
+  const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f), oz = std::max(qz, 0.0f);
+  return std::sqrt(ox * ox + oy * oy + oz * oz) + std::min(std::max(qx, std::max(qy, qz)), 0.0f);
 }
 
 }  // namespace
@@ -52,19 +57,21 @@ VoxelShapeSampler::VoxelShapeSampler(const VoxelShape& shape, float voxelSize)
 }
 
 VoxelSample VoxelShapeSampler::At(glm::ivec3 sample) const {
-  const Vec3 p = Vec3(sample) * voxelSize_;
+  const float px = static_cast<float>(sample.x) * voxelSize_;
+  const float py = static_cast<float>(sample.y) * voxelSize_;
+  const float pz = static_cast<float>(sample.z) * voxelSize_;
   float best = -1e30f;
   int texture = 0;
   const VoxelHeightField& field = shape_.heightField;
   if (field.enabled()) {
-    best = field.HeightAt(p.x, p.z) - p.y;
+    best = field.HeightAt(px, pz) - py;
     texture = field.texture;
   }
   // Later boxes paint over earlier ones (and over the height field) where
   // they hold the point; the density is the deepest of all.
   bool held = best > 0.0f;
   for (const VoxelBox& box : shape_.boxes) {
-    const float inside = -BoxDistance(box, p);
+    const float inside = -BoxDistance(box, px, py, pz);
     if (inside > 0.0f || (!held && inside > best)) texture = box.texture;
     held = held || inside > 0.0f;
     best = std::max(best, inside);
