@@ -126,6 +126,24 @@ VoxelChunkMesh MeshVoxelChunk(const VoxelGrid& grid, glm::ivec3 chunk, float vox
     return block[static_cast<std::size_t>(BlockIndex(x, y, z))];
   };
 
+  // What each row of samples along x holds (y, z in block coordinates):
+  // rows that are all solid or all air next to rows alike cross no surface,
+  // so whole rows of cells and edges are skipped.
+  enum : std::uint8_t { kRowAir = 1, kRowSolid = 2, kRowMixed = 3 };
+  std::uint8_t rows[kBlock][kBlock];
+  for (int z = 0; z < kBlock; ++z)
+    for (int y = 0; y < kBlock; ++y) {
+      std::uint8_t state = 0;
+      const VoxelSample* row = &block[static_cast<std::size_t>(BlockIndex(0, y, z))];
+      for (int x = 0; x < kBlock && state != kRowMixed; ++x)
+        state |= row[x].density > 0 ? kRowSolid : kRowAir;
+      rows[z][y] = state;
+    }
+  auto rowsAlike = [&](int y, int z, int y1, int z1) {
+    const std::uint8_t a = rows[z][y];
+    return a != kRowMixed && a == rows[z][y1] && a == rows[z1][y] && a == rows[z1][y1];
+  };
+
   auto mesh = std::make_shared<MeshData>();
   std::vector<std::int32_t>& cellVertex = scratch.cellVertex;
   cellVertex.assign(static_cast<std::size_t>(kCells) * kCells * kCells, -1);
@@ -133,7 +151,8 @@ VoxelChunkMesh MeshVoxelChunk(const VoxelGrid& grid, glm::ivec3 chunk, float vox
   // Vertices. Cell (x, y, z) of the block spans block samples x..x+1; its
   // position relative to the chunk's first sample is (x - 1) voxels.
   for (int z = 0; z < kCells; ++z)
-    for (int y = 0; y < kCells; ++y)
+    for (int y = 0; y < kCells; ++y) {
+      if (rowsAlike(y, z, y + 1, z + 1)) continue;
       for (int x = 0; x < kCells; ++x) {
         float d[8];
         int solidMask = 0;
@@ -176,6 +195,7 @@ VoxelChunkMesh MeshVoxelChunk(const VoxelGrid& grid, glm::ivec3 chunk, float vox
                                  ? Color{1, 1, 1, 1}
                                  : palette[static_cast<std::size_t>(texture) % palette.size()]);
       }
+    }
 
   // Quads across the crossed edges the chunk owns: those starting at its own
   // samples (block 1..32), towards +x, +y or +z.
@@ -192,7 +212,11 @@ VoxelChunkMesh MeshVoxelChunk(const VoxelGrid& grid, glm::ivec3 chunk, float vox
     return cellVertex[static_cast<std::size_t>(CellIndex(x, y, z))];
   };
   for (int z = 1; z <= kVoxelChunkSize; ++z)
-    for (int y = 1; y <= kVoxelChunkSize; ++y)
+    for (int y = 1; y <= kVoxelChunkSize; ++y) {
+      // This row, and the rows above and behind it, alike: no edge crosses.
+      if (rows[z][y] != kRowMixed && rows[z][y] == rows[z][y + 1] &&
+          rows[z][y] == rows[z + 1][y])
+        continue;
       for (int x = 1; x <= kVoxelChunkSize; ++x) {
         const bool here = sample(x, y, z).density > 0;
         // Along +x: the cells around the edge, counter-clockwise seen from +x
@@ -207,6 +231,7 @@ VoxelChunkMesh MeshVoxelChunk(const VoxelGrid& grid, glm::ivec3 chunk, float vox
           quad(cell(x - 1, y - 1, z), cell(x, y - 1, z), cell(x, y, z), cell(x - 1, y, z), !here);
         }
       }
+    }
   if (mesh->indices.empty()) return {};
   out.triangles = std::move(mesh);
   return out;

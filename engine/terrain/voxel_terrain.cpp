@@ -289,7 +289,8 @@ void VoxelTerrain::MeshChunk(int index) {
     go->transform().SetLocalPosition(settings_.origin +
                                      Vec3(coord * kVoxelChunkSize) * settings_.voxelSize);
     go->AddComponent<MeshRenderer>().SetSharedMaterialsByName({settings_.material});
-    go->AddComponent<MeshCollider>();
+    // Rebuilt at every edit: the tree that builds faster.
+    go->AddComponent<MeshCollider>().SetCompactTree(false);
     slot = Ref<GameObject>(go);
   }
   go->GetComponent<MeshRenderer>()->SetMesh(Mesh::FromGeometry(go->name(), geometry));
