@@ -13,25 +13,39 @@ void TerrainCourseDigger::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::E)) DigAtAim();
   if (engine::Input::GetKeyDown(engine::KeyCode::R)) ResetGround();
   if (engine::Input::GetKeyDown(engine::KeyCode::P)) SaveGround();
+  if (engine::GameObject* marker = aimMarker.Get()) {
+    engine::Vec3 point, direction;
+    const bool onGround = Aim(point, direction);
+    if (onGround) marker->transform().SetPosition(point);
+    if (marker->activeSelf() != onGround) marker->SetActive(onGround);
+  }
+}
+
+bool TerrainCourseDigger::Aim(engine::Vec3& point, engine::Vec3& direction) const {
+  const engine::VoxelTerrain* t = terrain.Get();
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!t || !camera) return false;
+  direction = camera->transform().forward();
+  engine::RaycastHit hit;
+  const engine::PhysicsWorld& world = engine::PhysicsWorld::Of(gameObject().runtime());
+  if (!world.Raycast(camera->transform().position(), direction, hit, settings.digRange,
+                     settings.aimMask, engine::QueryTriggerInteraction::Ignore) ||
+      hit.collider->gameObject().layer() != t->settings().layer)
+    return false;
+  point = hit.point;
+  return true;
 }
 
 bool TerrainCourseDigger::DigAtAim() {
   engine::VoxelTerrain* t = terrain.Get();
-  engine::Camera* camera = engine::Camera::Main();
-  if (!t || !camera) return false;
-  const engine::Vec3 origin = camera->transform().position();
-  const engine::Vec3 forward = camera->transform().forward();
-  engine::RaycastHit hit;
-  engine::PhysicsWorld& world = engine::PhysicsWorld::Of(gameObject().runtime());
-  if (!world.Raycast(origin, forward, hit, settings.digRange, settings.aimMask,
-                     engine::QueryTriggerInteraction::Ignore) ||
-      hit.collider->gameObject().layer() != t->settings().layer) {
+  engine::Vec3 point, forward;
+  if (!t || !Aim(point, forward)) {
     note_ = "aim at the ground to dig";
     ShowStatus();
     return false;
   }
   const engine::Ref<TerrainCourseDigger> self(this);
-  t->Modify(hit.point + forward * settings.digOffset, engine::VoxelBrush::RoundedCube,
+  t->Modify(point + forward * settings.digOffset, engine::VoxelBrush::RoundedCube,
             engine::VoxelAction::Dig, settings.textureIndex, settings.opacity, settings.size, 8.0f,
             false, false, [self] {
               TerrainCourseDigger* d = self.Get();

@@ -4,7 +4,8 @@
 // digs (size 4, opacity 50, texture 4, pushed `digOffset` past the hit);
 // R (or Reset) deletes the saved digging and puts the ground back; P (or
 // Save) saves it. The HUD line says how many digs are done and whether
-// the ground was saved since.
+// the ground was saved since; a red ball marks where the aim meets the
+// ground.
 
 #include <string>
 
@@ -17,7 +18,7 @@
 namespace tmpl {
 
 struct TerrainCourseDiggerSettings {
-  float digRange = 14.0f;  // metres along the aim
+  float digRange = 16.0f;  // metres along the aim
   float digOffset = 0.5f;  // metres past the hit point
   float size = 4.0f;       // the brush's full extent (metres)
   float opacity = 50.0f;   // edge hardness, 0..100
@@ -44,9 +45,12 @@ class TerrainCourseDigger : public engine::Component {
   TerrainCourseDiggerSettings settings;
   engine::Ref<engine::VoxelTerrain> terrain;
   engine::Ref<engine::Text> status;
+  engine::Ref<engine::GameObject> aimMarker;  // shown where a dig would land
 
  private:
   void ShowStatus();
+  // Where the main camera's aim meets the terrain within range.
+  bool Aim(engine::Vec3& point, engine::Vec3& direction) const;
 
   int digsDone_ = 0;
   bool saved_ = false;

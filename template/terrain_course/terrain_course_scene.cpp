@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/terrain/voxel_terrain.h"
 #include "frame/popup/ui_build.h"
@@ -81,9 +82,11 @@ void BuildScene(engine::Scene& scene) {
   vcam.SetPriority(10);
   vcam.SetBody(engine::CameraBody::Orbit);
   vcam.SetAim(engine::CameraAim::LookAt);
-  vcam.orbit().followOffset = {0.0f, 3.5f, -6.0f};
+  // High behind the player, looking over its head, so that the aim (the
+  // screen's middle) meets the ground about 4 m ahead of it.
+  vcam.orbit().followOffset = {0.0f, 6.0f, -5.0f};
   vcam.orbit().horizontalAxis = engine::CameraAxis::Heading(std::string(kLookAxisX));
-  vcam.lookAtAim().trackedObjectOffset = {0.0f, 1.2f, 0.0f};
+  vcam.lookAtAim().trackedObjectOffset = {0.0f, 2.6f, 0.0f};
   vcam.SetFollow(&player.object->transform());
   vcam.SetLookAt(&player.object->transform());
   engine::CameraColliderSettings keepOut;
@@ -99,13 +102,20 @@ void BuildScene(engine::Scene& scene) {
     engine::Transform& root = canvas.transform();
     HudLabel(root, "Title", -150.0f, "Terrain test course", 44.0f);
     HudLabel(root, "Hint", -215.0f,
-             "E or Dig: dig where the camera aims   R: reset   P: save", 24.0f);
+             "E or Dig: dig at the red ball   R: reset   P: save", 24.0f);
     HudLabel(root, "Walk", -250.0f, "WASD or arrows walk, space jumps, drag right to look",
              24.0f);
     engine::Text& status = HudLabel(root, "Status", -300.0f, "Digs: 0", 30.0f);
     status.SetColor({1.0f, 0.9f, 0.4f, 1.0f});
 
+    engine::GameObject& marker = runtime.CreateGameObject("AimMarker");
+    marker.transform().SetLocalScale(Vec3(0.5f));
+    auto& markerRenderer = marker.AddComponent<engine::MeshRenderer>();
+    markerRenderer.SetMesh(engine::Mesh::Named("Sphere"));
+    markerRenderer.material().SetColor({0.95f, 0.15f, 0.1f, 1.0f});
+
     auto& digger = runtime.CreateGameObject("Digger").AddComponent<TerrainCourseDigger>();
+    digger.aimMarker = engine::Ref<engine::GameObject>(&marker);
     digger.terrain = engine::Ref<engine::VoxelTerrain>(terrain);
     digger.status = engine::Ref<engine::Text>(&status);
     digger.settings.aimMask = engine::kAllLayers & ~engine::LayerBit(kCharacterLayer);

@@ -91,35 +91,37 @@ TEST_F(TerrainCourseTest, EDigsWhereTheCameraAimsAndPSavesItForTheNextLoad) {
   Load();
   engine::Camera* camera = engine::Camera::Main();
   ASSERT_NE(camera, nullptr);
-  const auto before = terrain_->chunkMeshCount();
+  engine::PhysicsWorld& world = engine::PhysicsWorld::Of(runtime());
+  auto aim = [&](engine::RaycastHit& hit) {
+    return world.Raycast(camera->transform().position(), camera->transform().forward(), hit,
+                         30.0f, engine::LayerBit(kTerrainLayer));
+  };
+  engine::RaycastHit before;
+  ASSERT_TRUE(aim(before)) << "the camera aims at the ground";
+  const Vec3 centre = before.point + camera->transform().forward() * digger_->settings.digOffset;
+  const auto meshed = terrain_->chunkMeshCount();
   Key(engine::KeyCode::E);
   EXPECT_EQ(digger_->digsDone(), 1);
-  EXPECT_GT(terrain_->chunkMeshCount(), before);
+  EXPECT_GT(terrain_->chunkMeshCount(), meshed);
   ASSERT_NE(digger_->status.Get(), nullptr);
   EXPECT_EQ(digger_->status->text(), "Digs: 1");
-
-  // The hole lies along the camera's aim, where the ground was.
-  engine::RaycastHit hit;
-  const Vec3 eye = camera->transform().position();
-  const Vec3 aim = camera->transform().forward();
-  ASSERT_TRUE(engine::PhysicsWorld::Of(runtime()).Raycast(
-      eye, aim, hit, 30.0f, engine::LayerBit(kTerrainLayer)));
-  EXPECT_LT(hit.point.y, 15.5f) << "the aim now meets the hole's floor";
+  EXPECT_FALSE(terrain_->IsSolidAt(centre)) << "the hole lies where the camera aimed";
+  engine::RaycastHit after;
+  ASSERT_TRUE(aim(after));
+  EXPECT_GT(after.distance, before.distance + 1.0f) << "the aim now meets the hole's far side";
 
   Key(engine::KeyCode::P);
   EXPECT_EQ(digger_->status->text(), "Digs: 1   (saved)");
   const std::filesystem::path saved = terrain_->editsPath();
   EXPECT_TRUE(std::filesystem::exists(saved));
-  const engine::VoxelSample dug = terrain_->SampleAt(hit.point + Vec3(0.0f, 0.5f, 0.0f));
-  EXPECT_LE(dug.density, 0);
 
   Load();  // again: the dig comes back
-  EXPECT_LE(terrain_->SampleAt(hit.point + Vec3(0.0f, 0.5f, 0.0f)).density, 0);
+  EXPECT_FALSE(terrain_->IsSolidAt(centre));
 
   // R deletes what was saved and puts the ground back.
   Key(engine::KeyCode::R);
   EXPECT_FALSE(std::filesystem::exists(saved));
-  EXPECT_TRUE(terrain_->IsSolidAt(hit.point + Vec3(0.0f, 0.5f, 0.0f)));
+  EXPECT_TRUE(terrain_->IsSolidAt(centre));
   EXPECT_EQ(digger_->status->text(), "Digs: 0   ground reset");
 }
 
