@@ -77,7 +77,8 @@ std::string EncodeVoxelEdits(const VoxelEdits& edits) {
   return out;
 }
 
-std::optional<VoxelEdits> DecodeVoxelEdits(std::string_view bytes, std::string& error) {
+std::optional<VoxelEdits> DecodeVoxelEdits(std::string_view bytes, glm::ivec3 chunks,
+                                           float voxelSize, std::string& error) {
   if (bytes.size() < sizeof(kMagic) || std::memcmp(bytes.data(), kMagic, sizeof(kMagic)) != 0) {
     error = "not a terrain edits file";
     return std::nullopt;
@@ -98,13 +99,13 @@ std::optional<VoxelEdits> DecodeVoxelEdits(std::string_view bytes, std::string& 
     return std::nullopt;
   }
   VoxelEdits edits;
-  constexpr std::uint32_t kMaxAxis = 1u << 12;
-  if (x == 0 || y == 0 || z == 0 || x > kMaxAxis || y > kMaxAxis || z > kMaxAxis) {
-    error = "bad chunk counts";
+  std::memcpy(&edits.voxelSize, &sizeBits, sizeof(sizeBits));
+  if (static_cast<std::int64_t>(x) != chunks.x || static_cast<std::int64_t>(y) != chunks.y ||
+      static_cast<std::int64_t>(z) != chunks.z || !(edits.voxelSize == voxelSize)) {
+    error = "the edits belong to another grid";
     return std::nullopt;
   }
-  edits.chunks = glm::ivec3(static_cast<int>(x), static_cast<int>(y), static_cast<int>(z));
-  std::memcpy(&edits.voxelSize, &sizeBits, sizeof(sizeBits));
+  edits.chunks = chunks;
   const std::uint64_t total = static_cast<std::uint64_t>(x) * y * z;
   if (count > total) {
     error = "more chunks than the terrain has";

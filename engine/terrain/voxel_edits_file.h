@@ -28,10 +28,13 @@ struct VoxelEdits {
 // The file's bytes for the edits.
 std::string EncodeVoxelEdits(const VoxelEdits& edits);
 // nullopt with `error` set when the bytes are not a whole file of this
-// version (wrong magic or version, a chunk index out of range, data that does
-// not decompress to exactly one chunk, bytes left over). Nothing partial is
-// returned.
-std::optional<VoxelEdits> DecodeVoxelEdits(std::string_view bytes, std::string& error);
+// version for a grid of `chunks` and `voxelSize` (wrong magic or version,
+// another grid, a chunk index out of range, data that does not decompress
+// to exactly one chunk, bytes left over). Nothing partial is returned. The
+// grid is checked before any chunk is unpacked, so a file holds at most one
+// chunk's worth of samples per chunk of the grid.
+std::optional<VoxelEdits> DecodeVoxelEdits(std::string_view bytes, glm::ivec3 chunks,
+                                           float voxelSize, std::string& error);
 
 // Writes through a temporary file and a rename; false with `error` set when
 // it cannot (the previous file is then untouched).

@@ -125,11 +125,7 @@ void VoxelTerrain::Restore() {
   std::string error;
   std::optional<std::string> bytes = ReadRegularFile(path, error);
   std::optional<VoxelEdits> edits;
-  if (bytes) edits = DecodeVoxelEdits(*bytes, error);
-  if (edits && (edits->chunks != grid_->chunkCount() || edits->voxelSize != settings_.voxelSize)) {
-    error = "the edits belong to another grid";
-    edits.reset();
-  }
+  if (bytes) edits = DecodeVoxelEdits(*bytes, grid_->chunkCount(), settings_.voxelSize, error);
   if (!edits) {
     Log::Error(kLog, "{}: saved edits {} are ignored ({}); the terrain starts from its initial "
                "shape", name(), path.string(), error);

@@ -106,7 +106,7 @@ TEST(VoxelEditsFileTest, RoundTripsAndRefusesDamagedBytesWhole) {
   edits.changed[5].uniform = {kVoxelAir, 0};
   const std::string bytes = EncodeVoxelEdits(edits);
   std::string error;
-  const std::optional<VoxelEdits> back = DecodeVoxelEdits(bytes, error);
+  const std::optional<VoxelEdits> back = DecodeVoxelEdits(bytes, edits.chunks, 0.25f, error);
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(back->chunks, edits.chunks);
   EXPECT_EQ(back->voxelSize, edits.voxelSize);
@@ -128,10 +128,12 @@ TEST(VoxelEditsFileTest, RoundTripsAndRefusesDamagedBytesWhole) {
       {"more chunks than the grid", badCount},
       {"data that does not decompress", badData},
   };
+  EXPECT_FALSE(DecodeVoxelEdits(bytes, glm::ivec3(2, 1, 2), 0.25f, error)) << "another grid";
+  EXPECT_FALSE(DecodeVoxelEdits(bytes, edits.chunks, 0.5f, error)) << "another voxel size";
   for (const auto& [what, input] : damaged) {
     SCOPED_TRACE(what);
     error.clear();
-    EXPECT_FALSE(DecodeVoxelEdits(input, error));
+    EXPECT_FALSE(DecodeVoxelEdits(input, edits.chunks, 0.25f, error));
     EXPECT_FALSE(error.empty());
   }
 }
