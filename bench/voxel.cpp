@@ -47,8 +47,8 @@ void DigAndRestore(benchmark::State& state, const VoxelTerrainSettings& settings
     terrain.ApplyPendingEdits();
     meshed += terrain.chunkMeshCount() - before;
     state.PauseTiming();
-    terrain.Modify(at, VoxelBrush::Sphere, VoxelAction::Reset, 0, 100.0f, 8.0f, 8.0f, false,
-                   false, {});
+    terrain.Modify(at, VoxelBrush::Sphere, VoxelAction::Reset, 0, 100.0f, 8.0f, 8.0f, false, false,
+                   {});
     terrain.ApplyPendingEdits();
     state.ResumeTiming();
   }

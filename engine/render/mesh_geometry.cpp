@@ -19,7 +19,8 @@ std::string Fault(const MeshData* triangles, const std::vector<Vec3>& normals,
     return "index count " + std::to_string(triangles->indices.size()) +
            " is not a positive multiple of 3";
   for (std::uint32_t i : triangles->indices) {
-    if (i >= n) return "index " + std::to_string(i) + " is past the " + std::to_string(n) + " vertices";
+    if (i >= n)
+      return "index " + std::to_string(i) + " is past the " + std::to_string(n) + " vertices";
   }
   for (const Vec3& p : triangles->vertices) {
     if (!Finite(p)) return "a position is not finite";

@@ -50,8 +50,8 @@ bool IsSupported(VoxelBrush brush) {
 }
 
 bool IsSupported(VoxelAction action) {
-  return action == VoxelAction::Dig || action == VoxelAction::Add ||
-         action == VoxelAction::Paint || action == VoxelAction::Reset;
+  return action == VoxelAction::Dig || action == VoxelAction::Add || action == VoxelAction::Paint ||
+         action == VoxelAction::Reset;
 }
 
 std::optional<VoxelSampleBox> ApplyVoxelEdit(VoxelGrid& grid, const VoxelShapeSampler& initial,

@@ -60,7 +60,7 @@ void VoxelGrid::SetChunk(int index, VoxelChunkData data) {
   int lo[3], hi[3];
   bool touches = false;
   for (int a = 0; a < 3; ++a) {
-    lo[a] = base[a] == 0 ? 0 : kVoxelChunkSize;                   // first layer inside
+    lo[a] = base[a] == 0 ? 0 : kVoxelChunkSize;  // first layer inside
     hi[a] = base[a] + kVoxelChunkSize - 1 == last[a] ? kVoxelChunkSize - 1 : -1;
     touches = touches || lo[a] == 0 || hi[a] >= 0;
   }
@@ -71,7 +71,8 @@ void VoxelGrid::SetChunk(int index, VoxelChunkData data) {
         for (int x = 0; x < kVoxelChunkSize; ++x) {
           const bool outer = (lo[0] == 0 && x == 0) || x == hi[0] || (lo[1] == 0 && y == 0) ||
                              y == hi[1] || (lo[2] == 0 && z == 0) || z == hi[2];
-          if (outer) data.samples[static_cast<std::size_t>(LocalIndex({x, y, z}))].density = kVoxelAir;
+          if (outer)
+            data.samples[static_cast<std::size_t>(LocalIndex({x, y, z}))].density = kVoxelAir;
         }
   }
   data.Compact();

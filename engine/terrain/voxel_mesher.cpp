@@ -74,9 +74,8 @@ bool LoadBlock(const VoxelGrid& grid, glm::ivec3 base, std::vector<VoxelSample>&
               (data.uniform.density > 0 ? anySolid : anyAir) = true;
               continue;
             }
-            const int local = VoxelGrid::LocalIndex({lo[0] + first.x - cBase.x,
-                                                     y + first.y - cBase.y,
-                                                     z + first.z - cBase.z});
+            const int local = VoxelGrid::LocalIndex(
+                {lo[0] + first.x - cBase.x, y + first.y - cBase.y, z + first.z - cBase.z});
             const VoxelSample* src = &data.samples[static_cast<std::size_t>(local)];
             for (int x = lo[0]; x <= hi[0]; ++x) {
               const VoxelSample s = src[x - lo[0]];
@@ -184,9 +183,8 @@ VoxelChunkMesh MeshVoxelChunk(const VoxelGrid& grid, glm::ivec3 chunk, float vox
                       d[4] - d[0] + d[5] - d[1] + d[6] - d[2] + d[7] - d[3]);
         const float length = glm::length(gradient);
         const Vec3 normal = length > 1e-6f ? -gradient / length : Vec3Up;
-        const int texture = sample(x + (deepest & 1), y + ((deepest >> 1) & 1),
-                                   z + ((deepest >> 2) & 1))
-                                .texture;
+        const int texture =
+            sample(x + (deepest & 1), y + ((deepest >> 1) & 1), z + ((deepest >> 2) & 1)).texture;
         cellVertex[static_cast<std::size_t>(CellIndex(x, y, z))] =
             static_cast<std::int32_t>(mesh->vertices.size());
         mesh->vertices.push_back((Vec3(x - 1, y - 1, z - 1) + local) * voxelSize);
@@ -214,8 +212,7 @@ VoxelChunkMesh MeshVoxelChunk(const VoxelGrid& grid, glm::ivec3 chunk, float vox
   for (int z = 1; z <= kVoxelChunkSize; ++z)
     for (int y = 1; y <= kVoxelChunkSize; ++y) {
       // This row, and the rows above and behind it, alike: no edge crosses.
-      if (rows[z][y] != kRowMixed && rows[z][y] == rows[z][y + 1] &&
-          rows[z][y] == rows[z + 1][y])
+      if (rows[z][y] != kRowMixed && rows[z][y] == rows[z][y + 1] && rows[z][y] == rows[z + 1][y])
         continue;
       for (int x = 1; x <= kVoxelChunkSize; ++x) {
         const bool here = sample(x, y, z).density > 0;

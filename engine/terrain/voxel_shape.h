@@ -26,8 +26,8 @@ struct VoxelBox {
 // cellSize, bilinear between them and held at the edges. Off while width or
 // depth is 0 or the heights do not number width * depth.
 struct VoxelHeightField {
-  Vec2 origin{0.0f};       // x, z of the first height (metres)
-  float cellSize = 1.0f;   // metres between heights
+  Vec2 origin{0.0f};      // x, z of the first height (metres)
+  float cellSize = 1.0f;  // metres between heights
   int width = 0;
   int depth = 0;
   std::vector<float> heights;  // metres

@@ -26,8 +26,8 @@ bool Finite(const Vec3& v) {
 
 bool ValidId(const std::string& id) {
   return !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-';
   });
 }
 
@@ -54,7 +54,8 @@ std::vector<Color> DefaultVoxelPalette() {
   };
 }
 
-VoxelTerrain::VoxelTerrain(const VoxelTerrain& other) : Component(other), settings_(other.settings_) {}
+VoxelTerrain::VoxelTerrain(const VoxelTerrain& other)
+    : Component(other), settings_(other.settings_) {}
 
 VoxelTerrain::~VoxelTerrain() {
   if (hook_ && runtime_) runtime_->RemoveHook(hook_);
@@ -81,8 +82,10 @@ void VoxelTerrain::Awake() {
   // Up to 64 chunks (2,048 voxels) on each axis.
   settings_.chunks = glm::clamp(settings_.chunks, glm::ivec3(1), glm::ivec3(64));
   if (!settings_.persistenceId.empty() && !ValidId(settings_.persistenceId)) {
-    Log::Error(kLog, "{}: persistence id \"{}\" may hold only letters, digits, _ and -; edits "
-               "are not saved", name(), settings_.persistenceId);
+    Log::Error(kLog,
+               "{}: persistence id \"{}\" may hold only letters, digits, _ and -; edits "
+               "are not saved",
+               name(), settings_.persistenceId);
     settings_.persistenceId.clear();
   }
   grid_ = std::make_unique<VoxelGrid>(settings_.chunks);
@@ -127,8 +130,10 @@ void VoxelTerrain::Restore() {
   std::optional<VoxelEdits> edits;
   if (bytes) edits = DecodeVoxelEdits(*bytes, grid_->chunkCount(), settings_.voxelSize, error);
   if (!edits) {
-    Log::Error(kLog, "{}: saved edits {} are ignored ({}); the terrain starts from its initial "
-               "shape", name(), path.string(), error);
+    Log::Error(kLog,
+               "{}: saved edits {} are ignored ({}); the terrain starts from its initial "
+               "shape",
+               name(), path.string(), error);
     return;
   }
   for (auto& [index, data] : edits->changed) {
@@ -184,9 +189,10 @@ bool VoxelTerrain::Modify(const Vec3& position, VoxelBrush brush, VoxelAction ac
                           int textureIndex, float opacity, float size, float /*height*/,
                           bool /*flagA*/, bool /*flagB*/, DoneCallback onDone) {
   if (!Finite(position) || !std::isfinite(size) || size < 0.0f || std::isnan(opacity)) {
-    Log::Error(kLog, "{}: edit refused: position ({}, {}, {}), size {} and opacity {} must be "
-               "finite numbers, the size not negative", name(), position.x, position.y,
-               position.z, size, opacity);
+    Log::Error(kLog,
+               "{}: edit refused: position ({}, {}, {}), size {} and opacity {} must be "
+               "finite numbers, the size not negative",
+               name(), position.x, position.y, position.z, size, opacity);
     return false;
   }
   if (!IsSupported(brush) || !IsSupported(action)) {
@@ -295,8 +301,8 @@ void VoxelTerrain::MeshChunk(int index) {
 
 VoxelSample VoxelTerrain::SampleAt(const Vec3& world) const {
   if (!grid_ || !Finite(world)) return {};
-  const Vec3 local = (transform().InverseTransformPoint(world) - settings_.origin) /
-                     settings_.voxelSize;
+  const Vec3 local =
+      (transform().InverseTransformPoint(world) - settings_.origin) / settings_.voxelSize;
   const Vec3 rounded = glm::round(glm::clamp(local, Vec3(-2.0f), Vec3(grid_->sampleCount() + 2)));
   return grid_->Get(glm::ivec3(rounded));
 }
@@ -307,8 +313,8 @@ GameObject* VoxelTerrain::ChunkObject(glm::ivec3 chunk) const {
 }
 
 int VoxelTerrain::chunkObjectCount() const {
-  return static_cast<int>(
-      std::count_if(chunkObjects_.begin(), chunkObjects_.end(), [](const auto& r) { return static_cast<bool>(r); }));
+  return static_cast<int>(std::count_if(chunkObjects_.begin(), chunkObjects_.end(),
+                                        [](const auto& r) { return static_cast<bool>(r); }));
 }
 
 }  // namespace engine

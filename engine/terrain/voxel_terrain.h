@@ -52,11 +52,11 @@ namespace engine {
 std::vector<Color> DefaultVoxelPalette();
 
 struct VoxelTerrainSettings {
-  Vec3 origin{0.0f};        // metres, in the object's space: where sample 0 lies
-  float voxelSize = 0.25f;  // metres between samples
-  glm::ivec3 chunks{1};     // chunks of 32^3 voxels on each axis
-  int layer = 0;            // of the chunk objects and their colliders
-  VoxelShape shape;         // the initial shape, in the terrain's own space (from `origin`)
+  Vec3 origin{0.0f};          // metres, in the object's space: where sample 0 lies
+  float voxelSize = 0.25f;    // metres between samples
+  glm::ivec3 chunks{1};       // chunks of 32^3 voxels on each axis
+  int layer = 0;              // of the chunk objects and their colliders
+  VoxelShape shape;           // the initial shape, in the terrain's own space (from `origin`)
   std::string persistenceId;  // names the saved edits; empty: never saved
   std::vector<Color> palette = DefaultVoxelPalette();
   std::string material = "Terrain";  // shared by the chunks (white unless registered)
@@ -89,8 +89,7 @@ class VoxelTerrain : public Component {
   // a warning). Otherwise onDone (may be empty) runs at the end of this frame
   // once the colliders follow the edit, never inside this call.
   bool Modify(const Vec3& position, VoxelBrush brush, VoxelAction action, int textureIndex,
-              float opacity, float size, float height, bool flagA, bool flagB,
-              DoneCallback onDone);
+              float opacity, float size, float height, bool flagA, bool flagB, DoneCallback onDone);
 
   // False (logged) when the terrain has no persistence id or the file
   // cannot be written.

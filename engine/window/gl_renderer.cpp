@@ -251,8 +251,7 @@ GlRenderer::~GlRenderer() = default;
 std::unique_ptr<GlRenderer> GlRenderer::Create(const std::string& fontPath) {
   std::unique_ptr<GlRenderer> r(new GlRenderer());
   Gpu& g = *r->gpu_;
-  g.lit = BuildProgram(kLitVertex, kLitFragment,
-                       {{0, "aPosition"}, {1, "aNormal"}, {2, "aColor"}});
+  g.lit = BuildProgram(kLitVertex, kLitFragment, {{0, "aPosition"}, {1, "aNormal"}, {2, "aColor"}});
   g.unlit =
       BuildProgram(kUnlitVertex, kUnlitFragment, {{0, "aPosition"}, {1, "aUv"}, {2, "aColor"}});
   if (!g.lit || !g.unlit) return nullptr;

@@ -63,8 +63,8 @@ void TerrainCourseDigger::ResetGround() {
   if (!t) return;
   t->DeletePersistedEdits();
   const engine::Ref<TerrainCourseDigger> self(this);
-  t->Modify(settings.resetCentre, engine::VoxelBrush::Sphere, engine::VoxelAction::Reset, 0,
-            100.0f, settings.resetSize, 8.0f, false, false, [self] {
+  t->Modify(settings.resetCentre, engine::VoxelBrush::Sphere, engine::VoxelAction::Reset, 0, 100.0f,
+            settings.resetSize, 8.0f, false, false, [self] {
               TerrainCourseDigger* d = self.Get();
               if (!d) return;
               d->digsDone_ = 0;

@@ -38,9 +38,9 @@ engine::VoxelTerrainSettings TerrainSettings() {
   s.persistenceId = std::string(kTerrainCoursePersistenceId);
   const Vec3 lo = -kTerrainOrigin;
   const Vec3 hi = lo + Vec3(64.0f, 16.0f, 64.0f);
-  s.shape.boxes.push_back({lo, hi, 0});                                   // earth
-  s.shape.boxes.push_back({lo, Vec3(hi.x, lo.y + 6.0f, hi.z), 2});        // stone
-  s.shape.boxes.push_back({Vec3(lo.x, hi.y - 0.4f, lo.z), hi, 1});        // grass
+  s.shape.boxes.push_back({lo, hi, 0});                             // earth
+  s.shape.boxes.push_back({lo, Vec3(hi.x, lo.y + 6.0f, hi.z), 2});  // stone
+  s.shape.boxes.push_back({Vec3(lo.x, hi.y - 0.4f, lo.z), hi, 1});  // grass
   return s;
 }
 
@@ -101,10 +101,8 @@ void BuildScene(engine::Scene& scene) {
     engine::Canvas& canvas = frame::UiBuild::Canvas("TerrainHud", nullptr, 20);
     engine::Transform& root = canvas.transform();
     HudLabel(root, "Title", -150.0f, "Terrain test course", 44.0f);
-    HudLabel(root, "Hint", -215.0f,
-             "E or Dig: dig at the red ball   R: reset   P: save", 24.0f);
-    HudLabel(root, "Walk", -250.0f, "WASD or arrows walk, space jumps, drag right to look",
-             24.0f);
+    HudLabel(root, "Hint", -215.0f, "E or Dig: dig at the red ball   R: reset   P: save", 24.0f);
+    HudLabel(root, "Walk", -250.0f, "WASD or arrows walk, space jumps, drag right to look", 24.0f);
     engine::Text& status = HudLabel(root, "Status", -300.0f, "Digs: 0", 30.0f);
     status.SetColor({1.0f, 0.9f, 0.4f, 1.0f});
 

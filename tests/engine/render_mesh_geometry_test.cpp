@@ -27,8 +27,9 @@ TEST(MeshGeometryTest, AMeshTakesItsBoundsFromItsGeometry) {
   const Mesh mesh = Mesh::FromGeometry("Piece", geometry);
   EXPECT_EQ(mesh.bounds.min(), Vec3(0, 0, -1));
   EXPECT_EQ(mesh.bounds.max(), Vec3(2, 3, 0));
-  EXPECT_FALSE(mesh == Mesh::FromGeometry("Piece", MeshGeometry::Make("Piece", data,
-                                                                      std::vector<Vec3>(3, Vec3Up))))
+  EXPECT_FALSE(
+      mesh ==
+      Mesh::FromGeometry("Piece", MeshGeometry::Make("Piece", data, std::vector<Vec3>(3, Vec3Up))))
       << "another geometry is another mesh";
   EXPECT_TRUE(mesh == Mesh::FromGeometry("Piece", geometry));
 }

@@ -93,15 +93,15 @@ TEST_F(VoxelTerrainEditTest, DigAddPaintAndResetChangeTheGroundAsTheyShould) {
   EXPECT_EQ(terrain.SampleAt(at + Vec3(2.5f, 0.0f, 0.0f)).texture, 0);
 
   // Add fills it back; paint changes the texture and not the shape.
-  ASSERT_TRUE(terrain.Modify(at, VoxelBrush::Sphere, VoxelAction::Add, 5, 100.0f, 2.0f, 8.0f,
-                             false, false, {}));
+  ASSERT_TRUE(terrain.Modify(at, VoxelBrush::Sphere, VoxelAction::Add, 5, 100.0f, 2.0f, 8.0f, false,
+                             false, {}));
   Step();
   EXPECT_TRUE(terrain.IsSolidAt(at));
   EXPECT_EQ(terrain.SampleAt(at).texture, 5);
   EXPECT_FALSE(terrain.IsSolidAt(at + Vec3(1.5f, 0.0f, 0.0f))) << "outside the small add";
   const Vec3 far(12.0f, 12.0f, 12.0f);
-  ASSERT_TRUE(terrain.Modify(far, VoxelBrush::HalfSphere, VoxelAction::Paint, 3, 100.0f, 2.0f,
-                             8.0f, false, false, {}));
+  ASSERT_TRUE(terrain.Modify(far, VoxelBrush::HalfSphere, VoxelAction::Paint, 3, 100.0f, 2.0f, 8.0f,
+                             false, false, {}));
   Step();
   EXPECT_EQ(terrain.SampleAt(far - Vec3(0.0f, 0.5f, 0.0f)).texture, 3);
   EXPECT_EQ(terrain.SampleAt(far + Vec3(0.0f, 0.5f, 0.0f)).texture, 0) << "the lower half only";
@@ -146,19 +146,44 @@ TEST_F(VoxelTerrainEditTest, RefusedEditsChangeNothingAndNeverCallBack) {
     LogLevel level;
   };
   const Case cases[] = {
-      {"position not a number", {kNaN, 1, 1}, VoxelBrush::Sphere, VoxelAction::Dig, 50, 4,
+      {"position not a number",
+       {kNaN, 1, 1},
+       VoxelBrush::Sphere,
+       VoxelAction::Dig,
+       50,
+       4,
        LogLevel::Error},
-      {"position infinite", {1, kInf, 1}, VoxelBrush::Sphere, VoxelAction::Dig, 50, 4,
+      {"position infinite",
+       {1, kInf, 1},
+       VoxelBrush::Sphere,
+       VoxelAction::Dig,
+       50,
+       4,
        LogLevel::Error},
       {"size infinite", {4, 4, 4}, VoxelBrush::Sphere, VoxelAction::Dig, 50, kInf, LogLevel::Error},
-      {"size not a number", {4, 4, 4}, VoxelBrush::Sphere, VoxelAction::Dig, 50, kNaN,
+      {"size not a number",
+       {4, 4, 4},
+       VoxelBrush::Sphere,
+       VoxelAction::Dig,
+       50,
+       kNaN,
        LogLevel::Error},
       {"size negative", {4, 4, 4}, VoxelBrush::Sphere, VoxelAction::Dig, 50, -1, LogLevel::Error},
-      {"opacity not a number", {4, 4, 4}, VoxelBrush::Sphere, VoxelAction::Dig, kNaN, 4,
+      {"opacity not a number",
+       {4, 4, 4},
+       VoxelBrush::Sphere,
+       VoxelAction::Dig,
+       kNaN,
+       4,
        LogLevel::Error},
       {"stalagmite", {4, 4, 4}, VoxelBrush::Stalagmite, VoxelAction::Dig, 50, 4, LogLevel::Warning},
       {"custom brush", {4, 4, 4}, VoxelBrush::Custom, VoxelAction::Dig, 50, 4, LogLevel::Warning},
-      {"paint holes", {4, 4, 4}, VoxelBrush::Sphere, VoxelAction::PaintHoles, 50, 4,
+      {"paint holes",
+       {4, 4, 4},
+       VoxelBrush::Sphere,
+       VoxelAction::PaintHoles,
+       50,
+       4,
        LogLevel::Warning},
       {"smooth", {4, 4, 4}, VoxelBrush::Sphere, VoxelAction::Smooth, 50, 4, LogLevel::Warning},
   };
@@ -215,9 +240,8 @@ TEST_F(VoxelTerrainEditTest, ATerrainDestroyedWithEditsQueuedDropsThem) {
 TEST_F(VoxelTerrainEditTest, ACallbackMayEditAgainForTheNextFrame) {
   VoxelTerrain& terrain = MakeTerrain(BlockSettings());
   int second = 0;
-  ASSERT_TRUE(Dig(terrain, Vec3(4.0f), 2.0f, 100.0f, [&] {
-    Dig(terrain, Vec3(12.0f), 2.0f, 100.0f, [&] { ++second; });
-  }));
+  ASSERT_TRUE(Dig(terrain, Vec3(4.0f), 2.0f, 100.0f,
+                  [&] { Dig(terrain, Vec3(12.0f), 2.0f, 100.0f, [&] { ++second; }); }));
   Step();
   EXPECT_EQ(second, 0);
   EXPECT_TRUE(terrain.IsSolidAt(Vec3(12.0f)));

@@ -80,8 +80,8 @@ TEST(VoxelMesherTest, ATunnelAcrossAChunkBorderClosesWithoutCracks) {
   VoxelGrid grid({2, 1, 1});
   Fill(grid, [](const Vec3& p) {
     const Vec3 lo(1.0f), hi(15.0f, 6.5f, 6.5f);
-    const float box = std::min({p.x - lo.x, hi.x - p.x, p.y - lo.y, hi.y - p.y, p.z - lo.z,
-                                hi.z - p.z});
+    const float box =
+        std::min({p.x - lo.x, hi.x - p.x, p.y - lo.y, hi.y - p.y, p.z - lo.z, hi.z - p.z});
     const float tunnel = glm::length(Vec2(p.y - 3.7f, p.z - 3.9f)) - 1.3f;
     return std::min(box, tunnel);
   });
@@ -97,7 +97,8 @@ TEST(VoxelMesherTest, ATunnelAcrossAChunkBorderClosesWithoutCracks) {
       for (long dy = -1; dy <= 1; ++dy)
         for (long dx = -1; dx <= 1; ++dx) {
           auto it = weld.find({std::get<0>(k) + dx, std::get<1>(k) + dy, std::get<2>(k) + dz});
-          if (it != weld.end() && glm::distance(welded[static_cast<std::size_t>(it->second)], p) < 1e-4f)
+          if (it != weld.end() &&
+              glm::distance(welded[static_cast<std::size_t>(it->second)], p) < 1e-4f)
             return it->second;
         }
     const int id = static_cast<int>(welded.size());

@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   const auto edits = engine::DecodeVoxelEdits(hub_fuzz::AsText(data, size), grid, 0.25f, error);
   if (!edits) return 0;
-  const auto again =
-      engine::DecodeVoxelEdits(engine::EncodeVoxelEdits(*edits), grid, 0.25f, error);
+  const auto again = engine::DecodeVoxelEdits(engine::EncodeVoxelEdits(*edits), grid, 0.25f, error);
   if (!again || again->changed.size() != edits->changed.size()) std::abort();
   for (const auto& [index, chunk] : edits->changed) {
     auto it = again->changed.find(index);

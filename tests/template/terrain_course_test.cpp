@@ -93,8 +93,8 @@ TEST_F(TerrainCourseTest, EDigsWhereTheCameraAimsAndPSavesItForTheNextLoad) {
   ASSERT_NE(camera, nullptr);
   engine::PhysicsWorld& world = engine::PhysicsWorld::Of(runtime());
   auto aim = [&](engine::RaycastHit& hit) {
-    return world.Raycast(camera->transform().position(), camera->transform().forward(), hit,
-                         30.0f, engine::LayerBit(kTerrainLayer));
+    return world.Raycast(camera->transform().position(), camera->transform().forward(), hit, 30.0f,
+                         engine::LayerBit(kTerrainLayer));
   };
   engine::RaycastHit before;
   ASSERT_TRUE(aim(before)) << "the camera aims at the ground";
