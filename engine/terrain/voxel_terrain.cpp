@@ -88,6 +88,14 @@ void VoxelTerrain::Awake() {
                name(), settings_.persistenceId);
     settings_.persistenceId.clear();
   }
+  // Chunks copied with the terrain's object are not this terrain's.
+  const std::vector<Transform*> children = transform().children();
+  for (Transform* child : children) {
+    GameObject& go = child->gameObject();
+    if (!go.GetComponent<VoxelChunk>()) continue;
+    go.SetActive(false);
+    go.runtime().Destroy(go);
+  }
   grid_ = std::make_unique<VoxelGrid>(settings_.chunks);
   initial_ = std::make_unique<VoxelShapeSampler>(settings_.shape, settings_.voxelSize);
   const int total = grid_->totalChunks();
@@ -290,6 +298,7 @@ void VoxelTerrain::MeshChunk(int index) {
     go->SetLayer(settings_.layer);
     go->transform().SetLocalPosition(settings_.origin +
                                      Vec3(coord * kVoxelChunkSize) * settings_.voxelSize);
+    go->AddComponent<VoxelChunk>().index = index;
     go->AddComponent<MeshRenderer>().SetSharedMaterialsByName({settings_.material});
     // Rebuilt at every edit: the tree that builds faster.
     go->AddComponent<MeshCollider>().SetCompactTree(false);

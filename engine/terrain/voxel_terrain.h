@@ -51,6 +51,13 @@ namespace engine {
 // Colours of texture indices 0 to 7 (later indices wrap round).
 std::vector<Color> DefaultVoxelPalette();
 
+// Marks a chunk object of a terrain, so that a copied terrain (Instantiate)
+// drops the copied chunks and builds its own.
+class VoxelChunk : public Component {
+ public:
+  int index = -1;  // in the terrain's grid
+};
+
 struct VoxelTerrainSettings {
   Vec3 origin{0.0f};          // metres, in the object's space: where sample 0 lies
   float voxelSize = 0.25f;    // metres between samples
@@ -66,6 +73,7 @@ struct VoxelTerrainSettings {
 class VoxelTerrain : public Component {
  public:
   using DoneCallback = std::function<void()>;
+  using Settings = VoxelTerrainSettings;
 
   VoxelTerrain() = default;
   // Copies the settings only: the copy builds its own grid and chunks.
