@@ -107,7 +107,7 @@ void BuildScene(engine::Scene& scene) {
     status.SetColor({1.0f, 0.9f, 0.4f, 1.0f});
 
     engine::GameObject& marker = runtime.CreateGameObject("AimMarker");
-    marker.transform().SetLocalScale(Vec3(0.5f));
+    marker.transform().SetLocalScale(Vec3(0.25f));
     auto& markerRenderer = marker.AddComponent<engine::MeshRenderer>();
     markerRenderer.SetMesh(engine::Mesh::Named("Sphere"));
     markerRenderer.material().SetColor({0.95f, 0.15f, 0.1f, 1.0f});
