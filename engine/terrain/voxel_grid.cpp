@@ -54,6 +54,11 @@ void VoxelGrid::Set(glm::ivec3 s, VoxelSample value) {
 }
 
 void VoxelGrid::SetChunk(int index, VoxelChunkData data) {
+  KeepBoundaryAir(index, data);
+  chunk(index) = std::move(data);
+}
+
+void VoxelGrid::KeepBoundaryAir(int index, VoxelChunkData& data) const {
   const glm::ivec3 base = ChunkCoord(index) * kVoxelChunkSize;
   const glm::ivec3 last = sampleCount() - 1;
   // The local ranges of the chunk that lie on the volume's outer layer.
@@ -76,7 +81,6 @@ void VoxelGrid::SetChunk(int index, VoxelChunkData data) {
         }
   }
   data.Compact();
-  chunk(index) = std::move(data);
 }
 
 }  // namespace engine

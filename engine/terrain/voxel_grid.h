@@ -72,6 +72,9 @@ class VoxelGrid {
   const VoxelChunkData& chunk(int index) const { return data_[static_cast<std::size_t>(index)]; }
   // Replaces a chunk's samples, keeping the boundary layer air.
   void SetChunk(int index, VoxelChunkData data);
+  // The samples as SetChunk would keep them at that chunk (the outer layer
+  // made air, then compacted).
+  void KeepBoundaryAir(int index, VoxelChunkData& data) const;
 
   static int LocalIndex(glm::ivec3 local) {
     return local.x + kVoxelChunkSize * (local.y + kVoxelChunkSize * local.z);

@@ -164,7 +164,9 @@ bool VoxelTerrain::PersistEdits() {
   for (int i = 0; i < grid_->totalChunks(); ++i) {
     if (!edited_[static_cast<std::size_t>(i)]) continue;
     // A chunk edited back to its initial shape needs no saving.
-    if (grid_->chunk(i) == initial_->Chunk(*grid_, i)) {
+    VoxelChunkData initial = initial_->Chunk(*grid_, i);
+    grid_->KeepBoundaryAir(i, initial);
+    if (grid_->chunk(i) == initial) {
       edited_[static_cast<std::size_t>(i)] = false;
       continue;
     }

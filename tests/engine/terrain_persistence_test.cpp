@@ -52,6 +52,17 @@ TEST_F(VoxelTerrainPersistenceTest, PersistedEditsComeBackWhenTheSceneIsBuiltAga
   ASSERT_TRUE(ResetAll(again));
   Step();
   EXPECT_EQ(Samples(again), initial);
+  // Saved now, nothing differs from the initial shape.
+  ASSERT_TRUE(again.PersistEdits());
+  {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::string error;
+    const auto edits = DecodeVoxelEdits(bytes, glm::ivec3(2), 0.25f, error);
+    ASSERT_TRUE(edits) << error;
+    EXPECT_TRUE(edits->changed.empty());
+  }
+  ASSERT_TRUE(again.DeletePersistedEdits());
   RestartRuntime();
   EXPECT_EQ(Samples(MakeTerrain(Saved())), initial);
 }
