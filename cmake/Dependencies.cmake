@@ -5,6 +5,8 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Bullet REQUIRED)
+# zlib compresses the saved voxel terrain edits (engine/terrain).
+find_package(ZLIB REQUIRED)
 # The window front-end (engine/window): SDL2 for the window and its OpenGL
 # context, FreeType for text, libpng for screenshots. OpenGL itself is only
 # headers: its functions are looked up through SDL at run time.

@@ -8,6 +8,8 @@ packages=(
   libfmt-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev
   # Navigation meshes and agents (engine/nav): Recast and Detour.
   librecast-dev
+  # Saved terrain edits are compressed with zlib (engine/terrain).
+  zlib1g-dev
   # Clang and its runtimes (libFuzzer, the sanitizers) for the fuzz targets.
   clang libclang-rt-14-dev
   # The window front-end: SDL2 with OpenGL through Mesa's software renderer

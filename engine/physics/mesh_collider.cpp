@@ -77,7 +77,8 @@ std::unique_ptr<btTriangleIndexVertexArray> MakeTriangles(const MeshData& mesh) 
 
 MeshCollider::MeshCollider() = default;
 
-MeshCollider::MeshCollider(const MeshCollider& other) : Collider(other), mesh_(other.mesh_) {
+MeshCollider::MeshCollider(const MeshCollider& other)
+    : Collider(other), mesh_(other.mesh_), compactTree_(other.compactTree_) {
   if (mesh_) triangles_ = MakeTriangles(*mesh_);
 }
 
@@ -101,7 +102,7 @@ void MeshCollider::SetMesh(std::shared_ptr<const MeshData> mesh) {
 std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const glm::vec3& scale) const {
   if (!triangles_) return nullptr;
   triangles_->setScaling(btVector3(1, 1, 1));
-  auto shape = std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true, false);
+  auto shape = std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), compactTree_, false);
   if (scale != glm::vec3(1.0f))
     shape->setLocalScaling(bullet::ToBt(glm::max(scale, glm::vec3(1e-4f))));
   if (!shape->getOptimizedBvh()) shape->buildOptimizedBvh();

@@ -28,6 +28,12 @@ class MeshCollider : public Collider {
   // then has no triangles.
   void SetMesh(std::shared_ptr<const MeshData> mesh);
   const std::shared_ptr<const MeshData>& mesh() const { return mesh_; }
+  // The triangles' search tree in its compact (quantised) form, the default:
+  // a quarter of the memory, but about 1.7 times as long to build. Meshes
+  // replaced while playing (terrain chunks) build the plain form. Read when
+  // the shape is next built (SetMesh).
+  void SetCompactTree(bool compact) { compactTree_ = compact; }
+  bool compactTree() const { return compactTree_; }
 
  protected:
   std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const override;
@@ -37,6 +43,7 @@ class MeshCollider : public Collider {
  private:
   std::shared_ptr<const MeshData> mesh_;
   std::unique_ptr<btTriangleIndexVertexArray> triangles_;
+  bool compactTree_ = true;
 };
 
 }  // namespace engine

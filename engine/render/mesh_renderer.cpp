@@ -11,7 +11,7 @@ Bounds WorldBounds(const Transform& t, const Mesh& mesh) {
 }
 
 const Mesh& NoMesh() {
-  static const Mesh none{"", {Vec3(0.0f), Vec3(0.0f)}};
+  static const Mesh none{"", {Vec3(0.0f), Vec3(0.0f)}, nullptr};
   return none;
 }
 

@@ -52,6 +52,10 @@ std::unique_ptr<GameView> GameView::Open(const WindowOptions& options) {
   return view;
 }
 
+GlRenderer& GameView::renderer() {
+  return *parts_->gl;
+}
+
 void GameView::PumpEvents(Runtime& runtime) {
   parts_->events.clear();
   window_->PollEvents(parts_->events);

@@ -24,6 +24,7 @@
 namespace engine {
 
 class NavMeshOverlay;
+class GlRenderer;
 class Runtime;
 
 class GameView {
@@ -36,6 +37,7 @@ class GameView {
   GlWindow& window() { return *window_; }
   // The baked nav mesh over the world; F2 in the window toggles it.
   NavMeshOverlay& navMeshOverlay();
+  GlRenderer& renderer();
 
   // Window events into the runtime's input system.
   void PumpEvents(Runtime& runtime);

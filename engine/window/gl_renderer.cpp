@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/mesh_geometry.h"
 #include "engine/render/sprite_art.h"
 #include "engine/window/gl_api.h"
 #include "engine/window/gl_program.h"
@@ -30,13 +31,16 @@ constexpr int kFirstGlyphRow = kDotSize + kGlyphPadding;
 constexpr const char* kLitVertex = R"(#version 330 core
 in vec3 aPosition;
 in vec3 aNormal;
+in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
+out vec4 vColor;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
+  vColor = aColor;
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   gl_Position = uViewProjection * world;
@@ -46,7 +50,9 @@ void main() {
 constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
+in vec4 vColor;
 uniform vec4 uColor;
+uniform int uVertexColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -63,7 +69,7 @@ void main() {
   vec3 toEye = uEye - vWorld;
   if (uTwoSided != 0 && dot(n, toEye) < 0.0) n = -n;
   float diffuse = max(dot(n, -uLightDirection), 0.0);
-  vec3 base = uColor.rgb;
+  vec3 base = uVertexColor != 0 ? uColor.rgb * vColor.rgb : uColor.rgb;
   if (uCheckerSize > 0.0) {
     // Cells from a point just inside the surface, so a face lying on a
     // cell boundary does not flicker between two cells.
@@ -124,6 +130,61 @@ struct GpuMesh {
   GLsizei indexCount = 0;
 };
 
+// Interleaved vertex of an uploaded geometry.
+struct GeometryVertex {
+  Vec3 position;
+  Vec3 normal;
+  Vec4 color;
+};
+
+// An uploaded geometry; `source` tells a live geometry from a new one made
+// at the address of one that is gone.
+struct GpuGeometry {
+  std::weak_ptr<const MeshGeometry> source;
+  GpuMesh mesh;
+  bool colors = false;
+};
+
+void FreeMesh(GpuMesh& m) {
+  if (m.vao) gl::DeleteVertexArrays(1, &m.vao);
+  if (m.vbo) gl::DeleteBuffers(1, &m.vbo);
+  if (m.ibo) gl::DeleteBuffers(1, &m.ibo);
+  m = {};
+}
+
+GpuMesh UploadGeometry(const MeshGeometry& geometry) {
+  std::vector<GeometryVertex> vertices(geometry.positions().size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i].position = geometry.positions()[i];
+    vertices[i].normal = geometry.normals()[i];
+    vertices[i].color = geometry.hasColors() ? ToVec4(geometry.colors()[i]) : Vec4(1.0f);
+  }
+  GpuMesh m;
+  gl::GenVertexArrays(1, &m.vao);
+  gl::BindVertexArray(m.vao);
+  gl::GenBuffers(1, &m.vbo);
+  gl::BindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GeometryVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+  gl::GenBuffers(1, &m.ibo);
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(geometry.indices().size() * sizeof(std::uint32_t)),
+                 geometry.indices().data(), GL_STATIC_DRAW);
+  gl::EnableVertexAttribArray(0);
+  gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GeometryVertex),
+                          reinterpret_cast<const void*>(offsetof(GeometryVertex, position)));
+  gl::EnableVertexAttribArray(1);
+  gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(GeometryVertex),
+                          reinterpret_cast<const void*>(offsetof(GeometryVertex, normal)));
+  gl::EnableVertexAttribArray(2);
+  gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(GeometryVertex),
+                          reinterpret_cast<const void*>(offsetof(GeometryVertex, color)));
+  gl::BindVertexArray(0);
+  m.indexCount = static_cast<GLsizei>(geometry.indices().size());
+  return m;
+}
+
 struct GlyphEntry {
   bool drawn = false;  // false: no pixels (or too big for the atlas)
   UvRect uv;
@@ -148,12 +209,14 @@ struct GlRenderer::Gpu {
   GLuint unlit = 0;
   struct {
     GLint model, viewProjection, normalMatrix, color, lightDirection, lightColor, ambient, eye,
-        twoSided, fog, fogColor, fogDensity, checkerSize, checkerColor;
+        twoSided, fog, fogColor, fogDensity, checkerSize, checkerColor, vertexColor;
   } litU{};
   struct {
     GLint viewProjection, atlas, eye, fog, fogColor, fogDensity, rgba;
   } unlitU{};
   std::array<GpuMesh, kMeshShapeCount> meshes{};
+  std::unordered_map<const MeshGeometry*, GpuGeometry> geometries;
+  std::uint64_t geometryUploads = 0;
   GLuint batchVao = 0;
   GLuint batchVbo = 0;
   std::vector<BatchVertex> batch;
@@ -171,11 +234,8 @@ struct GlRenderer::Gpu {
     for (auto& [name, texture] : art) {
       if (texture.id) gl::DeleteTextures(1, &texture.id);
     }
-    for (GpuMesh& m : meshes) {
-      if (m.vao) gl::DeleteVertexArrays(1, &m.vao);
-      if (m.vbo) gl::DeleteBuffers(1, &m.vbo);
-      if (m.ibo) gl::DeleteBuffers(1, &m.ibo);
-    }
+    for (GpuMesh& m : meshes) FreeMesh(m);
+    for (auto& [key, g] : geometries) FreeMesh(g.mesh);
     if (batchVao) gl::DeleteVertexArrays(1, &batchVao);
     if (batchVbo) gl::DeleteBuffers(1, &batchVbo);
     if (atlas) gl::DeleteTextures(1, &atlas);
@@ -191,7 +251,7 @@ GlRenderer::~GlRenderer() = default;
 std::unique_ptr<GlRenderer> GlRenderer::Create(const std::string& fontPath) {
   std::unique_ptr<GlRenderer> r(new GlRenderer());
   Gpu& g = *r->gpu_;
-  g.lit = BuildProgram(kLitVertex, kLitFragment, {{0, "aPosition"}, {1, "aNormal"}});
+  g.lit = BuildProgram(kLitVertex, kLitFragment, {{0, "aPosition"}, {1, "aNormal"}, {2, "aColor"}});
   g.unlit =
       BuildProgram(kUnlitVertex, kUnlitFragment, {{0, "aPosition"}, {1, "aUv"}, {2, "aColor"}});
   if (!g.lit || !g.unlit) return nullptr;
@@ -202,7 +262,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const std::string& fontPath) {
             lit("uAmbient"),        lit("uEye"),
             lit("uTwoSided"),       lit("uFog"),
             lit("uFogColor"),       lit("uFogDensity"),
-            lit("uCheckerSize"),    lit("uCheckerColor")};
+            lit("uCheckerSize"),    lit("uCheckerColor"),
+            lit("uVertexColor")};
   auto unlit = [&](const char* name) { return gl::GetUniformLocation(g.unlit, name); };
   g.unlitU = {unlit("uViewProjection"), unlit("uAtlas"),      unlit("uEye"), unlit("uFog"),
               unlit("uFogColor"),       unlit("uFogDensity"), unlit("uRgba")};
@@ -288,6 +349,15 @@ void GlRenderer::BeginFrame(int width, int height, const Color& clear) {
   width_ = width > 0 ? width : 1;
   height_ = height > 0 ? height : 1;
   gpu_->batch.clear();
+  // Geometry that nobody holds any more leaves the GPU.
+  for (auto it = gpu_->geometries.begin(); it != gpu_->geometries.end();) {
+    if (it->second.source.expired()) {
+      FreeMesh(it->second.mesh);
+      it = gpu_->geometries.erase(it);
+    } else {
+      ++it;
+    }
+  }
   gl::Viewport(0, 0, width_, height_);
   gl::Disable(GL_SCISSOR_TEST);
   gl::Disable(GL_CULL_FACE);
@@ -360,10 +430,38 @@ void GlRenderer::FlushWith(unsigned texture, bool rgba) {
 
 void GlRenderer::DrawLit(MeshShape shape, const Mat4& model, const Color& color,
                          const CheckerPattern& checker) {
+  const bool twoSided = shape == MeshShape::Plane || shape == MeshShape::Quad;
+  DrawLitMesh(&gpu_->meshes[static_cast<std::size_t>(shape)], model, color, checker, twoSided,
+              false);
+}
+
+void GlRenderer::DrawGeometry(const std::shared_ptr<const MeshGeometry>& geometry,
+                              const Mat4& model, const Color& color,
+                              const CheckerPattern& checker) {
+  if (!geometry || color.a <= 0.0f) return;
+  Gpu& g = *gpu_;
+  GpuGeometry& entry = g.geometries[geometry.get()];
+  if (entry.source.expired() || !entry.mesh.vao) {
+    // New, or a new geometry where a released one lived.
+    FreeMesh(entry.mesh);
+    entry.source = geometry;
+    entry.mesh = UploadGeometry(*geometry);
+    entry.colors = geometry->hasColors();
+    ++g.geometryUploads;
+  }
+  DrawLitMesh(&entry.mesh, model, color, checker, false, entry.colors);
+}
+
+GeometryStats GlRenderer::geometryStats() const {
+  return {static_cast<int>(gpu_->geometries.size()), gpu_->geometryUploads};
+}
+
+void GlRenderer::DrawLitMesh(const void* gpuMesh, const Mat4& model, const Color& color,
+                             const CheckerPattern& checker, bool twoSided, bool vertexColors) {
   if (color.a <= 0.0f) return;
   Flush();
   Gpu& g = *gpu_;
-  const GpuMesh& mesh = g.meshes[static_cast<std::size_t>(shape)];
+  const GpuMesh& mesh = *static_cast<const GpuMesh*>(gpuMesh);
   glm::mat3 linear(model);
   float det = glm::determinant(linear);
   if (!std::isfinite(det)) return;
@@ -379,7 +477,8 @@ void GlRenderer::DrawLit(MeshShape shape, const Mat4& model, const Color& color,
   gl::Uniform3f(g.litU.lightColor, light_.color.r, light_.color.g, light_.color.b);
   gl::Uniform3f(g.litU.ambient, light_.ambient.r, light_.ambient.g, light_.ambient.b);
   gl::Uniform3f(g.litU.eye, view_.eye.x, view_.eye.y, view_.eye.z);
-  gl::Uniform1i(g.litU.twoSided, shape == MeshShape::Plane || shape == MeshShape::Quad ? 1 : 0);
+  gl::Uniform1i(g.litU.twoSided, twoSided ? 1 : 0);
+  gl::Uniform1i(g.litU.vertexColor, vertexColors ? 1 : 0);
   SetFogUniforms(g.litU.fog, g.litU.fogColor, g.litU.fogDensity, fog_, !screenSpace_);
   const bool checkered = std::isfinite(checker.size) && checker.size > 1e-4f;
   gl::Uniform1f(g.litU.checkerSize, checkered ? checker.size : 0.0f);

@@ -9,6 +9,7 @@
 // happens in call order: unlit pieces are batched and the batch is drawn
 // before anything that changes state. Needs the window's context current.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -26,6 +27,8 @@
 #include "engine/window/true_type_font.h"
 
 namespace engine {
+
+class MeshGeometry;
 
 struct DirectionalLight {
   Vec3 direction{0.35f, -1.0f, 0.45f};  // the way the light travels
@@ -58,6 +61,13 @@ struct ViewSettings {
   Mat4 worldToCamera{1.0f};  // the camera looks along +z of camera space
   Mat4 projection{1.0f};     // camera space to clip space
   Vec3 eye{0.0f};            // camera position in the world
+};
+
+// Geometry of meshes on the GPU: how many are uploaded now, and how many
+// uploads there have been.
+struct GeometryStats {
+  int resident = 0;
+  std::uint64_t uploads = 0;
 };
 
 // A picture on the GPU, owned by the renderer that made it.
@@ -96,6 +106,13 @@ class GlRenderer {
   void SetFog(const FogSettings& fog) { fog_ = fog; }
   void DrawShape(MeshShape shape, const Mat4& model, const Color& color,
                  const CheckerPattern& checker = {});
+  // A mesh's own triangles, lit, in colour times their vertex colours.
+  // Uploaded on first use and kept while anybody holds the geometry: a
+  // replaced geometry is uploaded anew, and one that nobody holds any more
+  // is freed at the next BeginFrame.
+  void DrawGeometry(const std::shared_ptr<const MeshGeometry>& geometry, const Mat4& model,
+                    const Color& color, const CheckerPattern& checker = {});
+  GeometryStats geometryStats() const;
   // The model fills the unit box that `model` places.
   void DrawPlaceholder(PlaceholderKind kind, const Mat4& model, const Color& color);
   void DrawRibbon(std::span<const StripPoint> points);
@@ -143,6 +160,9 @@ class GlRenderer {
   void Flush();
   void DrawLit(MeshShape shape, const Mat4& model, const Color& color,
                const CheckerPattern& checker = {});
+  // gpuMesh: the renderer's own record of an uploaded mesh.
+  void DrawLitMesh(const void* gpuMesh, const Mat4& model, const Color& color,
+                   const CheckerPattern& checker, bool twoSided, bool vertexColors);
   // Into the batch; uv: where each corner of the rectangle samples (the
   // atlas's solid texel when null), as {u at x = 0, v at y = 0, u at x = 1,
   // v at y = 1}.

@@ -14,6 +14,10 @@ constexpr float kMinPlaceholderSize = 0.01f;
 bool ResolveMesh(const Mesh& mesh, MeshDrawable& out) {
   out = {};
   if (mesh.empty()) return false;
+  if (mesh.geometry) {
+    out.geometry = mesh.geometry;
+    return true;
+  }
   static constexpr std::pair<std::string_view, MeshShape> kShapes[] = {
       {"Cube", MeshShape::Box},          {"Box", MeshShape::Box},
       {"Sphere", MeshShape::Sphere},     {"Capsule", MeshShape::Capsule},

@@ -68,7 +68,9 @@ ViewSettings ViewOf(const Camera& camera) {
 }
 
 void WorldRenderer::DrawMesh(const MeshItem& item) {
-  if (item.drawable.placeholder) {
+  if (item.drawable.geometry) {
+    gl_.DrawGeometry(item.drawable.geometry, item.model, item.color, item.checker);
+  } else if (item.drawable.placeholder) {
     gl_.DrawPlaceholder(item.drawable.kind, item.model, item.color);
   } else {
     gl_.DrawShape(item.drawable.shape, item.model, item.color, item.checker);

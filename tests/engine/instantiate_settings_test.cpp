@@ -24,6 +24,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
+#include "engine/terrain/voxel_terrain.h"
 #include "engine/ui/animated_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -311,6 +312,35 @@ std::vector<CopiedKind> WorldKinds() {
           .Expect([](const GameObject& original, const GameObject& copy) {
             ASSERT_TRUE(Get<HoldButton>(original).isHeld());
             EXPECT_FALSE(Get<HoldButton>(copy).isHeld());
+          }),
+      CopiedKind::Of<VoxelTerrain>(
+          "VoxelTerrain",
+          [](VoxelTerrain& t) {
+            VoxelTerrainSettings s;
+            s.origin = Vec3(1.0f);
+            s.voxelSize = 0.5f;
+            s.chunks = glm::ivec3(2, 1, 1);
+            s.layer = 3;
+            s.shape.boxes.push_back({Vec3(1.0f), Vec3(9.0f, 4.0f, 9.0f), 2});
+            s.persistenceId = "copied";
+            s.palette = {{1, 0, 0, 1}};
+            s.material = "Rock";
+            t.SetSettings(s);
+          })
+          .Disturb([](GameObject& go) {
+            go.GetComponent<VoxelTerrain>()->Modify(Vec3(4.0f), VoxelBrush::Sphere,
+                                                    VoxelAction::Dig, 0, 100.0f, 2.0f, 8.0f, false,
+                                                    false, {});
+          })
+          .Expect([](const GameObject& original, const GameObject& copy) {
+            ASSERT_EQ(Get<VoxelTerrain>(original).pendingEditCount(), 1);
+            EXPECT_EQ(Get<VoxelTerrain>(copy).pendingEditCount(), 0);
+            // Its own chunks, not the original's copied along.
+            EXPECT_EQ(Get<VoxelTerrain>(copy).chunkObjectCount(), 1);
+            int active = 0;
+            for (const Transform* child : copy.transform().children())
+              active += child->gameObject().activeSelf();
+            EXPECT_EQ(active, 1);
           }),
       CopiedKind::Of<Animator>("Animator",
                                [](Animator& a) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh_geometry.h"
+
 namespace engine {
 namespace {
 
@@ -39,6 +41,17 @@ TEST(MeshDrawableTest, OtherNamesBecomePlaceholdersStretchedOverTheirBounds) {
   EXPECT_GT(d.local[2][2], 0.0f);
 
   EXPECT_FALSE(ResolveMesh(Mesh{}, d));
+}
+
+TEST(MeshDrawableTest, AMeshWithItsOwnGeometryDrawsThatWhateverItsName) {
+  auto data = std::make_shared<MeshData>();
+  data->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  data->indices = {0, 1, 2};
+  auto geometry = MeshGeometry::Make("Cube", data, std::vector<Vec3>(3, Vec3Up));
+  MeshDrawable d;
+  ASSERT_TRUE(ResolveMesh(Mesh::FromGeometry("Cube", geometry), d));
+  EXPECT_EQ(d.geometry, geometry);
+  EXPECT_EQ(d.local, Mat4(1.0f));
 }
 
 }  // namespace
