@@ -25,7 +25,7 @@ int ShapeIndex(const btCollisionWorld::LocalShapeInfo* info) {
 
 // Candidates are gathered this far around the first cast of a step, so that
 // the step's later casts (ground probe, moves, step-ups) fall inside.
-constexpr btScalar kRegionMargin = 1.0f;
+constexpr btScalar kRegionMargin = 0.25f;
 
 // Colliders the sweep keeps farther than this from cannot be hit: Bullet's
 // cast reports a hit only once the gap is down to kSweepStopGap.
