@@ -333,7 +333,10 @@ bool CapsuleCaster::Cast(const btConvexShape& shape, const glm::vec3& from,
       if (rounded) {
         RoundedSegment resting;
         if (AsRoundedSegment(*object->getCollisionShape(), object->getWorldTransform(), resting)) {
-          if (SweepStaysClear(moving, motion, resting, kSweepClearance)) continue;
+          // Bullet's hit would come later than the clear stretch: past the
+          // nearest hit so far it would not count (nor reach the filter).
+          const float clear = SweepClearFraction(moving, motion, resting, kSweepClearance);
+          if (clear >= 1.0f || clear >= cb.m_closestHitFraction) continue;
         } else if (BoxGap(*object, moving, motion) > kSweepClearance) {
           continue;
         }

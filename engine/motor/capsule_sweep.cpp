@@ -12,7 +12,7 @@ constexpr float kPointLength2 = 1e-12f;
 // Segments this close to parallel (squared sine of their angle) are taken
 // as parallel.
 constexpr float kParallel = 1e-10f;
-// SweepStaysClear: steps before it gives up, and how near the clearance a
+// SweepClearFraction: steps before it gives up, and how near the clearance a
 // gap may come before it counts as reaching it.
 constexpr int kMaxClearSteps = 16;
 constexpr float kClearSlack = 1.05f;
@@ -62,8 +62,8 @@ void ClosestPointsOfSegments(const glm::vec3& p0, const glm::vec3& p1, const glm
   onQ = q0 + d2 * t;
 }
 
-bool SweepStaysClear(const RoundedSegment& moving, const glm::vec3& motion,
-                     const RoundedSegment& resting, float clearance) {
+float SweepClearFraction(const RoundedSegment& moving, const glm::vec3& motion,
+                         const RoundedSegment& resting, float clearance) {
   float lambda = 0.0f;
   for (int step = 0; step < kMaxClearSteps; ++step) {
     glm::vec3 onMoving;
@@ -73,15 +73,15 @@ bool SweepStaysClear(const RoundedSegment& moving, const glm::vec3& motion,
     const glm::vec3 d = onMoving - onResting;
     const float core = std::sqrt(glm::dot(d, d));
     const float gap = core - moving.radius - resting.radius;
-    if (!(gap > clearance * kClearSlack) || !(core > 0.0f)) return false;
+    if (!(gap > clearance * kClearSlack) || !(core > 0.0f)) return lambda;
     // The gap is convex along the motion, so it never falls below its
     // tangent, which falls at the speed the motion closes it.
     const float closing = -glm::dot(motion, d / core);
-    if (closing <= 0.0f) return true;
+    if (closing <= 0.0f) return 1.0f;
     lambda += (gap - clearance) / closing;
-    if (lambda >= 1.0f) return true;
+    if (lambda >= 1.0f) return 1.0f;
   }
-  return false;
+  return lambda;
 }
 
 float BoxSeparationBound(const glm::vec3& center, const glm::mat3& axes,

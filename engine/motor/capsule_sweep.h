@@ -6,8 +6,9 @@
 //
 // Bullet's cast of convex shapes reports a hit once the gap between them is
 // down to 1 mm; a sweep that provably keeps a larger gap is a miss for it
-// too. Anything nearer, touching or overlapping goes to Bullet, so the
-// answers are Bullet's own.
+// too, and one that keeps it up to some fraction of the motion cannot be hit
+// before that fraction. Anything nearer, touching or overlapping goes to
+// Bullet, so the answers are Bullet's own.
 
 #include <glm/glm.hpp>
 
@@ -26,11 +27,11 @@ struct RoundedSegment {
 void ClosestPointsOfSegments(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& q0,
                              const glm::vec3& q1, glm::vec3& onP, glm::vec3& onQ);
 
-// Whether the gap between `moving`, travelling by `motion`, and `resting`
-// stays above `clearance` over the whole motion. True only when certain;
-// false when the gap comes near the clearance.
-bool SweepStaysClear(const RoundedSegment& moving, const glm::vec3& motion,
-                     const RoundedSegment& resting, float clearance);
+// How far along the motion (a fraction, 0..1) the gap between `moving`,
+// travelling by `motion`, and `resting` certainly stays above `clearance`:
+// 1 when it does over the whole motion, less where it may come near.
+float SweepClearFraction(const RoundedSegment& moving, const glm::vec3& motion,
+                         const RoundedSegment& resting, float clearance);
 
 // A lower bound of the distance between a box (centre, unit axes as the
 // matrix's columns, half extents) and the rounded segment swept by `motion`

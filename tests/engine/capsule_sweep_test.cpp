@@ -123,14 +123,20 @@ TEST(CapsuleSweep, ClearOnlyWhereBulletMisses) {
     SCOPED_TRACE(c.name);
     const BulletHit ref = BulletSweep(c.moving, c.motion, c.resting);
     ASSERT_EQ(ref.hit, c.hits) << "the case itself is off";
-    EXPECT_EQ(SweepStaysClear(Segment(c.moving), c.motion, Segment(c.resting), kClearance),
-              c.clear);
+    const float clear = SweepClearFraction(Segment(c.moving), c.motion, Segment(c.resting),
+                                           kClearance);
+    EXPECT_EQ(clear >= 1.0f, c.clear) << clear;
+    // Bullet's hit comes after the stretch that stays clear (if any).
+    if (ref.hit && clear > 0.0f) {
+      EXPECT_LT(clear, ref.fraction);
+    }
   }
 }
 
 // Crowded poses: capsules side by side, on top of each other and crossing,
-// swept every way and by every length. Never clear where Bullet hits.
-TEST(CapsuleSweep, NeverClearWhereBulletHits) {
+// swept every way and by every length. Never clear where Bullet hits, nor
+// up to its hit.
+TEST(CapsuleSweep, NeverClearWhereOrBeforeBulletHits) {
   int hits = 0;
   int clear = 0;
   for (int i = 0; i < 4000; ++i) {
@@ -145,9 +151,11 @@ TEST(CapsuleSweep, NeverClearWhereBulletHits) {
         glm::normalize(glm::vec3(std::cos(a * 3.0f), std::sin(b * 5.0f), std::sin(a * 3.0f)));
     const glm::vec3 motion = dir * (0.02f + static_cast<float>(i % 11) * 0.15f);
     const BulletHit ref = BulletSweep(moving, motion, resting);
-    const bool isClear = SweepStaysClear(Segment(moving), motion, Segment(resting), kClearance);
-    if (ref.hit) {
-      EXPECT_FALSE(isClear) << "pose " << i;
+    const float clearUntil =
+        SweepClearFraction(Segment(moving), motion, Segment(resting), kClearance);
+    const bool isClear = clearUntil >= 1.0f;
+    if (ref.hit && clearUntil > 0.0f) {
+      EXPECT_LT(clearUntil, ref.fraction) << "pose " << i;
     }
     hits += ref.hit;
     clear += isClear;
