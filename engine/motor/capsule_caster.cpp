@@ -23,9 +23,11 @@ int ShapeIndex(const btCollisionWorld::LocalShapeInfo* info) {
   return info ? info->m_triangleIndex : -1;
 }
 
-// Candidates are gathered this far around the first cast of a step, so that
-// the step's later casts (ground probe, moves, step-ups) fall inside.
+// Candidates are gathered this far around the first cast of a step, and
+// further below it, so that the step's later casts (the ground probe reaching
+// down by a step's height, moves, step-ups) mostly fall inside.
 constexpr btScalar kRegionMargin = 0.25f;
+constexpr btScalar kRegionBelow = 0.35f;
 
 // Colliders the sweep keeps farther than this from cannot be hit: Bullet's
 // cast reports a hit only once the gap is down to kSweepStopGap.
@@ -260,7 +262,7 @@ const std::vector<const btCollisionObject*>* CapsuleCaster::CandidatesFor(
     hi.setMax(regionMax_);
   }
   const btVector3 margin(kRegionMargin, kRegionMargin, kRegionMargin);
-  regionMin_ = lo - margin;
+  regionMin_ = lo - margin - btVector3(0, kRegionBelow, 0);
   regionMax_ = hi + margin;
   regionStamp_ = stamp;
   regionValid_ = true;
