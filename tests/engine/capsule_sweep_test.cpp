@@ -1,6 +1,7 @@
 // The caster's shortcuts against Bullet's own continuous convex cast of the
-// same shapes: a sweep they call clear must be a miss for Bullet, and the
-// plain misses must be seen as clear (or the shortcut saves nothing).
+// same shapes: a sweep they call clear must be a miss for Bullet (and one
+// clear up to some fraction a hit only after it), and the plain misses must
+// be seen as clear (or the shortcut saves nothing).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,8 +42,6 @@ std::unique_ptr<btConvexShape> BulletShape(const Shape& s) {
 struct BulletHit {
   bool hit = false;
   float fraction = 1.0f;
-  glm::vec3 normal{0.0f};
-  glm::vec3 point{0.0f};
 };
 
 BulletHit BulletSweep(const Shape& moving, const glm::vec3& motion, const Shape& resting) {
@@ -56,14 +55,7 @@ BulletHit BulletSweep(const Shape& moving, const glm::vec3& motion, const Shape&
   btCollisionWorld::ClosestConvexResultCallback cb(from.getOrigin(), to.getOrigin());
   btCollisionWorld::objectQuerySingle(cast.get(), from, to, &object, still.get(),
                                       object.getWorldTransform(), cb, 0);
-  BulletHit out;
-  out.hit = cb.hasHit();
-  out.fraction = cb.m_closestHitFraction;
-  const btVector3& n = cb.m_hitNormalWorld;
-  const btVector3& p = cb.m_hitPointWorld;
-  out.normal = {n.x(), n.y(), n.z()};
-  out.point = {p.x(), p.y(), p.z()};
-  return out;
+  return {cb.hasHit(), cb.m_closestHitFraction};
 }
 
 struct Case {
