@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/game_object.h"
+#include "engine/motor/capsule_sweep.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_ids.h"
@@ -22,9 +23,67 @@ int ShapeIndex(const btCollisionWorld::LocalShapeInfo* info) {
   return info ? info->m_triangleIndex : -1;
 }
 
-// Candidates are gathered this far around the first cast of a step, so that
-// the step's later casts (ground probe, moves, step-ups) fall inside.
-constexpr btScalar kRegionMargin = 1.0f;
+// Candidates are gathered this far around the first cast of a step, and
+// further below it, so that the step's later casts (the ground probe reaching
+// down by a step's height, moves, step-ups) mostly fall inside.
+constexpr btScalar kRegionMargin = 0.25f;
+constexpr btScalar kRegionBelow = 0.35f;
+
+// Colliders the sweep keeps farther than this from cannot be hit: Bullet's
+// cast reports a hit only once the gap is down to kSweepStopGap.
+constexpr float kSweepClearance = 2.0f * kSweepStopGap;
+// Colliders farther than this from a resting capsule do not overlap it (a
+// push needs a depth of 1e-5).
+constexpr float kOverlapClearance = 1e-4f;
+
+// A sphere or capsule as a segment with a radius (its whole Bullet margin).
+bool AsRoundedSegment(const btCollisionShape& shape, const btTransform& pose,
+                      RoundedSegment& out) {
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE:
+      out.a = out.b = ToGlm(pose.getOrigin());
+      out.radius = static_cast<const btSphereShape&>(shape).getRadius();
+      return true;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      if (capsule.getMargin() != capsule.getRadius()) return false;
+      const btVector3 axis =
+          pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+      out.a = ToGlm(pose.getOrigin() - axis);
+      out.b = ToGlm(pose.getOrigin() + axis);
+      out.radius = capsule.getRadius();
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// A lower bound of the gap between a box collider and the capsule swept by
+// motion; a large negative number (nothing known) for other shapes.
+float BoxGap(const btCollisionObject& object, const RoundedSegment& shape,
+             const glm::vec3& motion) {
+  const btCollisionShape* s = object.getCollisionShape();
+  if (s->getShapeType() != BOX_SHAPE_PROXYTYPE) return -BT_LARGE_FLOAT;
+  const btTransform& pose = object.getWorldTransform();
+  const btMatrix3x3& basis = pose.getBasis();
+  const glm::mat3 axes(ToGlm(basis.getColumn(0)), ToGlm(basis.getColumn(1)),
+                       ToGlm(basis.getColumn(2)));
+  const btVector3 half = static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
+  return BoxSeparationBound(ToGlm(pose.getOrigin()), axes, ToGlm(half), shape, motion);
+}
+
+// Whether a resting capsule certainly keeps clear of an object.
+bool ClearOf(const btCollisionObject& object, const RoundedSegment& capsule) {
+  RoundedSegment other;
+  if (AsRoundedSegment(*object.getCollisionShape(), object.getWorldTransform(), other)) {
+    glm::vec3 onCapsule;
+    glm::vec3 onOther;
+    ClosestPointsOfSegments(capsule.a, capsule.b, other.a, other.b, onCapsule, onOther);
+    return glm::length(onCapsule - onOther) - capsule.radius - other.radius > kOverlapClearance;
+  }
+  return BoxGap(object, capsule, glm::vec3(0.0f)) > kOverlapClearance;
+}
 
 // The ray of a cast as the broadphase walks it: the inverse direction, its
 // signs and the length along it.
@@ -203,7 +262,7 @@ const std::vector<const btCollisionObject*>* CapsuleCaster::CandidatesFor(
     hi.setMax(regionMax_);
   }
   const btVector3 margin(kRegionMargin, kRegionMargin, kRegionMargin);
-  regionMin_ = lo - margin;
+  regionMin_ = lo - margin - btVector3(0, kRegionBelow, 0);
   regionMax_ = hi + margin;
   regionStamp_ = stamp;
   regionValid_ = true;
@@ -217,6 +276,8 @@ bool CapsuleCaster::Accepts(const btCollisionObject* object) const {
   const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
   if (!proxy || !(static_cast<LayerMask>(proxy->m_collisionFilterGroup) & mask_)) return false;
   if (!object->hasContactResponse()) return false;  // triggers never block
+  // A body without solid colliders of its own has nothing to meet.
+  if (object->getCollisionShape()->getShapeType() == EMPTY_SHAPE_PROXYTYPE) return false;
   if (self_) {
     if (object == self_->object_.get()) return false;
     if (self_->ownerId_ != 0 && object->getUserIndex2() == self_->ownerId_) return false;
@@ -251,23 +312,37 @@ bool CapsuleCaster::Cast(const btConvexShape& shape, const glm::vec3& from,
   btQuaternion q = ToBt(rotation);
   const btTransform start(q, ToBt(from));
   const btTransform end(q, ToBt(from + direction * distance));
-  // The cast shape's box over the sweep, as the world's sweep computes it.
-  btVector3 linear, angular;
-  btTransformUtil::calculateVelocity(start, end, 1.0f, linear, angular);
+  // The cast shape's box over the sweep, as the world's sweep computes it (a
+  // sweep without turning adds no angular margin).
   btTransform turn;
   turn.setIdentity();
   turn.setRotation(start.getRotation());
   btVector3 shapeMin, shapeMax;
-  shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, shapeMin, shapeMax);
+  shape.getAabb(turn, shapeMin, shapeMax);
   btVector3 lo = start.getOrigin();
   btVector3 hi = start.getOrigin();
   lo.setMin(end.getOrigin());
   hi.setMax(end.getOrigin());
   if (const auto* candidates = CandidatesFor(lo + shapeMin, hi + shapeMax)) {
+    RoundedSegment moving;
+    const bool rounded = AsRoundedSegment(shape, start, moving);
+    const glm::vec3 motion = direction * distance;
     const BroadphaseRay ray(start.getOrigin(), end.getOrigin());
     for (const btCollisionObject* object : *candidates) {
       if (cb.m_closestHitFraction == btScalar(0)) break;
       if (!ray.Touches(object, shapeMin, shapeMax)) continue;
+      // Capsules, spheres and boxes the sweep keeps clear of cannot be hit.
+      if (rounded) {
+        RoundedSegment resting;
+        if (AsRoundedSegment(*object->getCollisionShape(), object->getWorldTransform(), resting)) {
+          // Bullet's hit would come later than the clear stretch: past the
+          // nearest hit so far it would not count (nor reach the filter).
+          const float clear = SweepClearFraction(moving, motion, resting, kSweepClearance);
+          if (clear >= 1.0f || clear >= cb.m_closestHitFraction) continue;
+        } else if (BoxGap(*object, moving, motion) > kSweepClearance) {
+          continue;
+        }
+      }
       btCollisionWorld::objectQuerySingle(&shape, start, end, const_cast<btCollisionObject*>(object),
                                           object->getCollisionShape(),
                                           object->getWorldTransform(), cb, 0);
@@ -328,9 +403,12 @@ void CapsuleCaster::Penetrations(const glm::vec3& position, const glm::quat& rot
   query_->getCollisionShape()->getAabb(query_->getWorldTransform(), lo, hi);
   if (const auto* candidates = CandidatesFor(lo, hi)) {
     const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+    RoundedSegment capsule;
+    AsRoundedSegment(*shape_, query_->getWorldTransform(), capsule);
     for (const btCollisionObject* object : *candidates) {
       const auto* proxy = static_cast<const btDbvtProxy*>(object->getBroadphaseHandle());
       if (!proxy || !proxy->leaf || !Intersect(proxy->leaf->volume, box)) continue;
+      if (ClearOf(*object, capsule)) continue;
       world_->bulletWorld()->contactPairTest(query_.get(), const_cast<btCollisionObject*>(object),
                                              cb);
     }

@@ -11,6 +11,11 @@
 // order and with its own per-object tests, so that every answer is the one a
 // full query would give. A cast outside the region, or any change to the
 // world (PhysicsWorld::changeStamp), gathers the candidates again.
+//
+// Sweeps skip the capsules, spheres and boxes they certainly keep clear of
+// (capsule_sweep.h) and overlap tests the colliders the capsule keeps clear
+// of: those tests could only answer "no". Everything else goes to Bullet's
+// own per-object tests.
 
 #include <memory>
 #include <vector>

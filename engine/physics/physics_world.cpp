@@ -79,7 +79,12 @@ int Depth(const Transform& t) {
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(&runtime) {
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
-  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  auto broadphase = std::make_unique<btDbvtBroadphase>();
+  // New pairs are found once per step, for all moved objects together,
+  // rather than by a walk of both trees for every object each time it moves
+  // (a crowd of characters moves hundreds of objects a step).
+  broadphase->m_deferedcollide = true;
+  broadphase_ = std::move(broadphase);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                         solver_.get(), configuration_.get());
