@@ -6,8 +6,9 @@ void BotPetDisplay::SetRotating(bool on) {
   const auto& points = on ? m_rotPos : m_idlePos;
   for (std::size_t i = 0; i < m_ren.size() && i < points.size(); ++i) {
     PetModel* model = m_ren[i].Get();
-    engine::Transform* point = points[i].Get();
-    if (!model || !point) continue;
+    engine::GameObject* pointObject = points[i].Get();
+    if (!model || !pointObject) continue;
+    const engine::Transform* point = &pointObject->transform();
     engine::Transform& t = model->transform();
     t.SetLocalPosition(transform().InverseTransformPoint(point->position()));
     t.SetRotation(point->rotation());

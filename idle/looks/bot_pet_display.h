@@ -7,7 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/core/transform.h"
+#include "engine/core/game_object.h"
 #include "idle/looks/pet_model.h"
 
 namespace idle {
@@ -15,8 +15,8 @@ namespace idle {
 class BotPetDisplay : public engine::Component {
  public:
   std::vector<engine::Ref<PetModel>> m_ren;
-  std::vector<engine::Ref<engine::Transform>> m_idlePos;
-  std::vector<engine::Ref<engine::Transform>> m_rotPos;
+  std::vector<engine::Ref<engine::GameObject>> m_idlePos;
+  std::vector<engine::Ref<engine::GameObject>> m_rotPos;
 
   // Each model (a child of this object) takes its point's position in this
   // object's space as its local position and copies the point's rotation; a

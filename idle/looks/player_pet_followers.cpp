@@ -12,12 +12,12 @@ void PlayerPetFollowers::Start() {
   Attach(m_idlePoints);
 }
 
-void PlayerPetFollowers::Attach(const std::vector<engine::Ref<engine::Transform>>& points) {
+void PlayerPetFollowers::Attach(const std::vector<engine::Ref<engine::GameObject>>& points) {
   if (tweens_.size() < m_currentPets.size()) tweens_.resize(m_currentPets.size());
   for (std::size_t i = 0; i < points.size() && i < m_currentPets.size(); ++i) {
-    engine::Transform* pet = m_currentPets[i].Get();
-    engine::Transform* point = points[i].Get();
-    if (!pet || !point) continue;
+    if (!m_currentPets[i] || !points[i]) continue;
+    engine::Transform* pet = &m_currentPets[i]->transform();
+    engine::Transform* point = &points[i]->transform();
     tweens_[i].first.Kill();
     tweens_[i].second.Kill();
     pet->SetParent(point, true);
@@ -54,7 +54,7 @@ void PlayerPetFollowers::TurnControls() {
   const float degrees = m_rotationSpeed * engine::Time::deltaTime();
   const glm::quat turn = glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
   for (auto& control : m_rotateControls) {
-    if (control) control->Rotate(turn, true);
+    if (control) control->transform().Rotate(turn, true);
   }
 }
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/core/transform.h"
+#include "engine/core/game_object.h"
 #include "engine/motor/character_motor.h"
 #include "engine/tween/tween.h"
 
@@ -26,10 +26,10 @@ class PlayerPetFollowers : public engine::Component {
   static constexpr float kAttachSeconds = 0.5f;
 
   float m_rotationSpeed = 5.0f;  // degrees per second
-  std::vector<engine::Ref<engine::Transform>> m_currentPets;
-  std::vector<engine::Ref<engine::Transform>> m_idlePoints;
-  std::vector<engine::Ref<engine::Transform>> m_rotatePoints;
-  std::vector<engine::Ref<engine::Transform>> m_rotateControls;
+  std::vector<engine::Ref<engine::GameObject>> m_currentPets;
+  std::vector<engine::Ref<engine::GameObject>> m_idlePoints;
+  std::vector<engine::Ref<engine::GameObject>> m_rotatePoints;
+  std::vector<engine::Ref<engine::GameObject>> m_rotateControls;
   engine::Ref<engine::Component> m_climbState;  // designer value nothing reads
   engine::Ref<engine::CharacterMotor> m_motor;
   bool isClimb = true;
@@ -42,7 +42,7 @@ class PlayerPetFollowers : public engine::Component {
   void Update() override;
 
  private:
-  void Attach(const std::vector<engine::Ref<engine::Transform>>& points);
+  void Attach(const std::vector<engine::Ref<engine::GameObject>>& points);
   void TurnControls();
 
   std::vector<std::pair<engine::Tween, engine::Tween>> tweens_;
