@@ -152,7 +152,8 @@ TEST_F(IdleLooksTest, BotRaceIconsMatchTheirSkinsAfterTwoFrames) {
       a.SetSkinController(&controller_);
     });
   });
-  Step();  // starts
+  Step();  // the assigner starts; the bar's images wait two frames
+  EXPECT_EQ(panel->m_raceImages[0]->sprite(), "");
   Step(2);
   for (std::size_t i = 0; i < bodies.size(); ++i) {
     const std::string mat = bodies[i]->sharedMaterial()->name();
