@@ -163,6 +163,10 @@ void SkinController::SetOwnedSkinFlags(std::string flags) {
   MinigameSaveStore::SetSkinOwnedFlags(ownedSkins, skinSlot);
 }
 
+void SkinController::ReloadOwnedWingFlags() {
+  ownedWings = MinigameSaveStore::GetWingOwnedFlags(wingSlot);
+}
+
 void SkinController::SetEquippedSkin(int index) {
   equippedSkin = index;
   MinigameSaveStore::SetEquippedSkin(index, skinSlot);

@@ -81,6 +81,9 @@ class SkinController {
   void UnlockSkin(int index);
   void UnlockWing(int index);
   void SetOwnedSkinFlags(std::string flags);
+  // Reads the owned-wings string of the current mini-game again, writing
+  // nothing (an owner that keeps the same flags has changed them).
+  void ReloadOwnedWingFlags();
 
   void SetEquippedSkin(int index);
   void SetEquippedWing(int index);

@@ -1,0 +1,35 @@
+#pragma once
+// The separate wings of a character: their renderers and mesh filters, and
+// the event raised when a wing is put on them.
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/render/mesh_renderer.h"
+#include "frame/settings/shop_data.h"
+
+namespace idle {
+
+class WingHolder : public engine::Component {
+ public:
+  // The wing shown, or nullptr.
+  const frame::WingDisplayData* m_stats = nullptr;
+  std::vector<engine::Ref<engine::MeshRenderer>> m_wingsRenderers;
+  std::vector<engine::Ref<engine::MeshFilter>> m_filters;
+  int m_id = 0;
+  engine::Event<> OnWingAssigned;
+
+  // Every renderer on or off.
+  void SetRenderersEnabled(bool enabled);
+  // The wing's look (its m_wingsData asset) on every filter and renderer,
+  // the renderers on. A wing without a readable look is logged and hidden.
+  void ShowWing(const frame::WingDisplayData& wing);
+};
+
+// The rule of separate wings: a wing shows unless there is none or the worn
+// skin carries its own wings.
+void ApplyWingRule(WingHolder& holder, const frame::WingDisplayData* wing, bool skinCarriesWings);
+
+}  // namespace idle
