@@ -21,6 +21,10 @@ class G67_EnemyPool : public frame::BasePoolManager {
  public:
   static G67_EnemyPool* Instance();
 
+  G67_EnemyPool() = default;
+  G67_EnemyPool(const G67_EnemyPool&) = delete;
+  G67_EnemyPool& operator=(const G67_EnemyPool&) = delete;
+
   // Scene data.
   std::vector<engine::Ref<G67_Enemy>> _listEnemy;
 
