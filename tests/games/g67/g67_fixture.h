@@ -27,6 +27,7 @@
 #include "games/g67/g67_enemy_despawn_zone.h"
 #include "games/g67/g67_enemy_manager.h"
 #include "games/g67/g67_enemy_pool.h"
+#include "games/g67/g67_hand_enemy.h"
 #include "games/g67/g67_notify_manager.h"
 #include "games/g67/g67_revice_popup.h"
 #include "games/g67/g67_speed_boost_button.h"
