@@ -17,6 +17,7 @@
 namespace g67 {
 namespace {
 const engine::RunStaticsReset kRunReset{"G67_CharacterHeal", &G67_CharacterHeal::ResetStatics};
+const engine::RunStaticsReset kMapReset{"G67_MapSwitch", [] { G67_MapSwitch::Install(nullptr); }};
 }  // namespace
 
 void G67_CharacterHeal::OnSingletonAwake() {

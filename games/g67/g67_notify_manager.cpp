@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "engine/core/singleton.h"
 #include "engine/core/time.h"
 #include "engine/tween/ease.h"
@@ -11,6 +12,10 @@
 #include "engine/ui/ui_tweens.h"
 
 namespace g67 {
+namespace {
+// A new run starts with no board, whatever the last run left.
+const engine::RunStaticsReset kRunReset{"NoticeHook", [] { brainrot::NoticeHook::Install(nullptr); }};
+}  // namespace
 
 G67_NotifyManager* G67_NotifyManager::Instance() {
   return engine::InstanceSlot<G67_NotifyManager>::Get();
