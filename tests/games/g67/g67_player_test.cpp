@@ -84,6 +84,18 @@ TEST_F(G67PlayerTest, AnEnemyTouchHurtsPushesAndShakes) {
   EXPECT_EQ(player_.heal->GetHealth(), 76);
 }
 
+TEST_F(G67PlayerTest, AnEnemySlidingDownTheLaneHitsAPlayerStandingInIt) {
+  frame::testing::TraceCapture trace;
+  player_.character.motor->SetPosition(kLaneStart + glm::vec3(0.0f, 0.5f, 10.0f));
+  Frames(2);
+  G67_Enemy* enemy = lane_.pool->Take(G67_EnemyType::_67);
+  enemy->gameObject().SetActive(true);
+  enemy->isMoving = true;
+  Seconds(3.0f);
+  EXPECT_EQ(player_.heal->GetHealth(), 90);
+  EXPECT_EQ(trace.GameLines(), (std::vector<std::string>{"game hit 10 health=90"}));
+}
+
 TEST_F(G67PlayerTest, TouchesAreIgnoredWhileHurtDeadShieldedOrUntagged) {
   struct Case {
     const char* name;
