@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "brainrot/entity/billboard_registrant.h"
 #include "brainrot/entity/brainrot_gear.h"
 #include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "tests/brainrot/brainrot_fixture.h"
 
 namespace brainrot {
@@ -159,6 +161,35 @@ TEST_F(BrainrotPoolTest, RemainingTimeLabelIsRewrittenOnlyWhileVisible) {
   b.SetVisible(true);
   b.TickRemainingTime();
   EXPECT_EQ(b.m_timeRemaining->text(), "7s");
+}
+
+// The scene leaves SetVisible to the renderer's visibility events; the
+// effects are shown and hidden with it.
+TEST_F(BrainrotPoolTest, RendererVisibilityDrivesSetVisible) {
+  MakeScene();
+  Brainrot& b = Spawn(1);
+  manager_->ApplyMutation(b, M::Gold);
+  engine::MeshRenderer* renderer = b.m_meshComponent->m_renderer.Get();
+  ASSERT_NE(renderer, nullptr);
+  renderer->onBecameInvisible.Raise();
+  EXPECT_FALSE(b.LODActive);
+  EXPECT_FALSE(b.m_mutationEffect->activeSelf());
+  EXPECT_FALSE(b.m_brainrotEffect->activeSelf());
+  renderer->onBecameVisible.Raise();
+  EXPECT_TRUE(b.LODActive);
+  EXPECT_TRUE(b.m_mutationEffect->activeSelf());
+  EXPECT_TRUE(b.m_brainrotEffect->activeSelf());
+}
+
+TEST_F(BrainrotPoolTest, BillboardRegistrantIsRegisteredOnlyWhileEnabled) {
+  MakeScene();
+  BillboardRegistrant* registrant = nullptr;
+  Build([&] { registrant = &Create("Label").AddComponent<BillboardRegistrant>(); });
+  EXPECT_TRUE(registry_->Contains(registrant->transform()));
+  registrant->SetEnabled(false);
+  EXPECT_FALSE(registry_->Contains(registrant->transform()));
+  registrant->SetEnabled(true);
+  EXPECT_TRUE(registry_->Contains(registrant->transform()));
 }
 
 }  // namespace
