@@ -1,0 +1,202 @@
+#include "brainrot/yard/brainrot_test_yard_scene.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <string>
+
+#include "brainrot/entity/billboard_registrant.h"
+#include "brainrot/entity/brainrot_pool.h"
+#include "brainrot/manager/brainrot_manager.h"
+#include "brainrot/model/brainrot_assets.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/data/data_assets.h"
+#include "engine/physics/primitive_colliders.h"
+#include "engine/render/material.h"
+#include "engine/render/material_library.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/world_text.h"
+#include "frame/constants/game_constants.h"
+#include "frame/trace/game_trace.h"
+#include "gameplay/indicators/billboard_registry.h"
+#include "template/course/course_camera.h"
+#include "template/course/course_controls.h"
+#include "template/course/template_character.h"
+#include "template/course/test_course.h"
+
+namespace brainrot {
+
+void from_json(const nlohmann::json& j, BrainrotTestYardLayout& layout) {
+  const BrainrotTestYardLayout defaults;
+  engine::ReadOptional(j, "kinds", layout.kinds, defaults.kinds);
+  engine::ReadOptional(j, "mutationPool", layout.mutationPool, defaults.mutationPool);
+  engine::ReadOptional(j, "baseMaterials", layout.baseMaterials, defaults.baseMaterials);
+  engine::ReadOptional(j, "materials", layout.materials, defaults.materials);
+  engine::ReadOptional(j, "columnSpacing", layout.columnSpacing, defaults.columnSpacing);
+  engine::ReadOptional(j, "rowSpacing", layout.rowSpacing, defaults.rowSpacing);
+  engine::ReadOptional(j, "perRow", layout.perRow, defaults.perRow);
+  engine::ReadOptional(j, "mutations", layout.mutations, defaults.mutations);
+  engine::ReadOptional(j, "levels", layout.levels, defaults.levels);
+}
+
+namespace {
+
+constexpr std::string_view kLog = "BrainrotTestYard";
+
+void RegisterMaterials(engine::Runtime& runtime, const BrainrotTestYardLayout& layout) {
+  auto& library = runtime.Service<engine::MaterialLibrary>();
+  for (const auto& [name, colour] : layout.materials) {
+    engine::Color color = engine::Color::White();
+    try {
+      engine::from_json(nlohmann::json(colour), color);
+    } catch (const std::exception&) {
+      engine::Log::Error(kLog, "{}: materials.{}: \"{}\" is not a colour; white is used",
+                         kBrainrotTestYardFile, name, colour);
+    }
+    auto material = engine::Material::Create(name);
+    material->SetColor(color);
+    library.Register(material);
+  }
+}
+
+void BuildGround(engine::Runtime& runtime, const engine::Vec3& center, const engine::Vec3& size) {
+  engine::GameObject& go = runtime.CreateGameObject("Ground");
+  go.transform().SetPosition(center);
+  go.transform().SetLocalScale(size);
+  go.AddComponent<engine::BoxCollider>();
+  auto material = engine::Material::Create("YardGround");
+  material->SetColor(engine::Color(0.35f, 0.55f, 0.35f, 1.0f));
+  auto& renderer = go.AddComponent<engine::MeshRenderer>();
+  renderer.SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Cube));
+  renderer.SetSharedMaterial(material);
+}
+
+void AddLabel(engine::Runtime& runtime, const std::string& text, const engine::Vec3& at,
+              const engine::Color& color, int fontSize) {
+  engine::GameObject& go = runtime.CreateGameObject("Label " + text);
+  go.transform().SetPosition(at);
+  go.AddComponent<BillboardRegistrant>();
+  // Turned about under the billboard, so that the text reads left to right.
+  engine::GameObject& textObject = runtime.CreateGameObject("Text", &go.transform());
+  textObject.transform().SetLocalRotation(engine::AngleAxis(180.0f, engine::Vec3(0.0f, 1.0f, 0.0f)));
+  auto& label = textObject.AddComponent<engine::WorldText>();
+  label.SetText(text);
+  label.SetColor(color);
+  label.SetFontSize(fontSize);
+  label.SetCharacterSize(0.2f);
+}
+
+// Fills the rows once the pool and the manager are awake (they awake in
+// creation order, before this).
+class YardRows : public engine::Component {
+ public:
+  BrainrotTestYardLayout layout;
+  std::shared_ptr<const BrainrotAssets> assets;
+  engine::Ref<BrainrotManager> manager;
+
+  void Awake() override {
+    BrainrotManager* m = manager.Get();
+    if (!m || !assets) return;
+    engine::Runtime& runtime = gameObject().runtime();
+    const std::vector<TsunamiBrainrot_RarityWeight>& tiers = assets->kinds.m_rarityWeights;
+    const int perRow = std::max(1, layout.perRow);
+    m->InitMutations();
+    m->InitBases();
+
+    int spawned = 0;
+    int mutated = 0;
+    for (std::size_t row = 0; row < tiers.size(); ++row) {
+      const RarityWeight& tier = tiers[row].RarityWeight;
+      const float z = static_cast<float>(row) * layout.rowSpacing;
+      const CollectibleRarity_SO* rarity = tier.m_rarity;
+      AddLabel(runtime, rarity ? rarity->Rarity : fmt::format("Tier {}", row),
+               engine::Vec3(-layout.columnSpacing, 1.2f, z),
+               rarity ? rarity->m_rarityColor : engine::Color::White(), 14);
+      const int count = std::min(perRow, static_cast<int>(tier.m_ids.size()));
+      for (int column = 0; column < count; ++column) {
+        const auto c = static_cast<std::size_t>(column);
+        const TsunamiBrainrot_Data& kind =
+            assets->kinds.DataList[static_cast<std::size_t>(tier.m_ids[c])];
+        const std::string& mutationName =
+            layout.mutations.empty() ? std::string("Default")
+                                     : layout.mutations[c % layout.mutations.size()];
+        const Brainrot_Mutation mutation =
+            frame::ParseMutation(mutationName).value_or(Brainrot_Mutation::Default);
+        const int level = layout.levels.empty() ? 0 : layout.levels[c % layout.levels.size()];
+        BrainrotGear* gear =
+            m->SpawnBrainrot(kind, mutation, level, Brainrot_EventAdminType::None);
+        if (!gear) continue;
+        gear->transform().SetPosition(
+            engine::Vec3(static_cast<float>(column) * layout.columnSpacing, 0.0f, z));
+        gear->transform().SetRotation(
+            engine::AngleAxis(180.0f, engine::Vec3(0.0f, 1.0f, 0.0f)));
+        ++spawned;
+        if (mutation != Brainrot_Mutation::Default) ++mutated;
+      }
+    }
+    frame::GameTrace::WriteFormat("brainrot_yard", "tiers={} brainrots={} mutated={}",
+                                  tiers.size(), spawned, mutated);
+  }
+};
+
+void BuildScene(engine::Scene& scene) {
+  engine::Runtime& runtime = scene.runtime();
+  const BrainrotTestYardLayout* loaded =
+      engine::DataAssets::Load<BrainrotTestYardLayout>(kBrainrotTestYardFile);
+  const BrainrotTestYardLayout fallback;
+  const BrainrotTestYardLayout& layout = loaded ? *loaded : fallback;
+  RegisterMaterials(runtime, layout);
+  const std::shared_ptr<const BrainrotAssets> assets =
+      LoadBrainrotAssets(layout.kinds, layout.mutationPool);
+  const std::vector<TsunamiBrainrot_RarityWeight>& tiers = assets->kinds.m_rarityWeights;
+
+  const int perRow = std::max(1, layout.perRow);
+  const float width = layout.columnSpacing * static_cast<float>(perRow + 2);
+  const float depth = layout.rowSpacing * static_cast<float>(tiers.size() + 2);
+  BuildGround(runtime, engine::Vec3(width * 0.5f - layout.columnSpacing * 1.5f, -0.5f,
+                                    depth * 0.5f - layout.rowSpacing * 1.5f),
+              engine::Vec3(width + 8.0f, 1.0f, depth + 8.0f));
+
+  engine::GameObject& mainCamera = tmpl::BuildCourseMainCamera(runtime);
+  tmpl::TemplateCharacterOptions options;
+  options.position = engine::Vec3(-layout.columnSpacing * 1.5f, 0.1f, -layout.rowSpacing);
+  options.camera = &mainCamera;
+  const tmpl::TemplateCharacter player = tmpl::SpawnTemplateCharacter(runtime, options);
+  player.object->SetLayer(tmpl::kCharacterLayer);
+  player.object->SetTag(std::string(frame::GameConstants::PlayerTag));
+  tmpl::BuildCourseFollowCamera(runtime, *player.object);
+
+  BrainrotManager* manager = nullptr;
+  runtime.Build([&] {
+    tmpl::BuildCourseControls(runtime, *player.playerBrain);
+    runtime.CreateGameObject("Billboards").AddComponent<gameplay::BillboardRegistry>();
+    runtime.CreateGameObject("BrainrotPool").AddComponent<Brainrot_Pool>();
+    manager = &runtime.CreateGameObject("BrainrotManager")
+                   .AddComponentWith<BrainrotManager>([&](BrainrotManager& m) {
+                     m.UseAssets(assets);
+                     m.m_baseMaterialList = layout.baseMaterials;
+                   });
+  });
+  runtime.Build([&] {
+    runtime.CreateGameObject("Yard").AddComponentWith<YardRows>([&](YardRows& rows) {
+      rows.layout = layout;
+      rows.assets = assets;
+      rows.manager = manager;
+    });
+  });
+  AddLabel(runtime, "Brainrot test yard: WASD to walk", engine::Vec3(static_cast<float>(perRow), 3.0f, -3.0f),
+           engine::Color::White(), 16);
+}
+
+}  // namespace
+
+void RegisterBrainrotTestYardScene() {
+  engine::SceneRegistry::Register(std::string(kBrainrotTestYardSceneName),
+                                  kBrainrotTestYardBuildIndex, BuildScene);
+}
+
+}  // namespace brainrot
