@@ -69,7 +69,7 @@ void BuildGround(engine::Runtime& runtime, const engine::Vec3& center, const eng
   go.transform().SetLocalScale(size);
   go.AddComponent<engine::BoxCollider>();
   auto material = engine::Material::Create("YardGround");
-  material->SetColor(engine::Color(0.35f, 0.55f, 0.35f, 1.0f));
+  material->SetColor(engine::Color{0.35f, 0.55f, 0.35f, 1.0f});
   auto& renderer = go.AddComponent<engine::MeshRenderer>();
   renderer.SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Cube));
   renderer.SetSharedMaterial(material);

@@ -16,7 +16,7 @@ std::shared_ptr<BrainrotAssets> BrainrotFixture::MakeAssets() {
   }
   auto& gold = assets->mutations[static_cast<std::size_t>(Brainrot_Mutation::Gold)];
   gold.MutiationName = "Gold";
-  gold.Color = engine::Color(1.0f, 0.8f, 0.0f, 1.0f);
+  gold.Color = engine::Color{1.0f, 0.8f, 0.0f, 1.0f};
   gold.Multiplier = 1.5f;
   gold.HasParticle = true;
   gold.ParticlePrefab = "GoldSparkle";
