@@ -41,6 +41,9 @@ class CoursePlayerWiring : public Pelmo_StateMachineInitializer {
         {{std::string(frame::GameConstants::CheckpointIndexParam),
           std::to_string(p ? p->CurrentCheckpointId : 0)}});
     StartRoutine(Decide(std::move(onRespawn), popupRevival));
+    // The course's other sections hear of the player's deaths and
+    // comebacks through the checkpoint manager, as on a parkour course.
+    if (tmpl::Parkour_CheckpointManager* m = checkpoints.Get()) m->OnPlayerDied.Raise();
     return true;
   }
   void ReviveInPlace(Action onRespawn) override {
@@ -113,6 +116,9 @@ class CoursePlayerWiring : public Pelmo_StateMachineInitializer {
       for (tmpl::ICheckpointAction* action : p->m_checkpointActions) action->Apply(info);
       Respawn(transform());
       TraceRespawn("checkpoint=" + std::to_string(index));
+      if (tmpl::Parkour_CheckpointManager* manager = checkpoints.Get()) {
+        manager->OnPlayerRespawned.Raise();
+      }
     } else {
       engine::Log::Warning(name(), "no checkpoint to come back at: the player stays where it is");
       Respawn(transform());

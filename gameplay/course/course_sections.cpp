@@ -16,6 +16,8 @@ void BuildCourseProps(CourseBuild& build);
 void BuildCourseQuests(CourseBuild& build);
 void BuildCourseTutorial(CourseBuild& build);
 void BuildCourseWidgets(CourseBuild& build);
+void BuildCourseItems(CourseBuild& build);
+void BuildCourseForces(CourseBuild& build);
 
 std::span<const CourseSection> CourseSections() {
   static constexpr CourseSection kSections[] = {
@@ -33,6 +35,8 @@ std::span<const CourseSection> CourseSections() {
       {"quests", &BuildCourseQuests},
       {"tutorial", &BuildCourseTutorial},
       {"widgets", &BuildCourseWidgets},
+      {"items", &BuildCourseItems},
+      {"forces", &BuildCourseForces},
   };
   return kSections;
 }

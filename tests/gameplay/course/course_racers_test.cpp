@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gameplay/bots/pelmo_bot_ai.h"
+#include "gameplay/items/door.h"
 #include "gameplay/map/base_map_controller.h"
 #include "tests/gameplay/course/course_fixture.h"
 
@@ -17,6 +18,10 @@ TEST_F(GameplayCourseFixture, TwoRacersRunTheRouteIntoTheKillBarAndStartAgainAtW
   Pelmo_BotAI* racer = map->ais[0].Get();
   ASSERT_NE(racer, nullptr);
   ASSERT_NE(racer->stateMachine.Get(), nullptr);
+  // The key door holds racers bound for W2a until it opens; open it.
+  auto* door = runtime().FindObjectOfType<G4_Door>();
+  ASSERT_NE(door, nullptr);
+  door->waypointWait->SetCanMove(true);
 
   // Along the lane and past W4 into the bar at z = 34; once its death is
   // over it is back at W0 (z = -10).
