@@ -100,13 +100,15 @@ void Brainrot_BaseSlot::ShowEarned() {
   text->SetText(std::move(label));
 }
 
+// Read from the stored gear, so a deactivation listener (raised while the
+// gear is still stored) sees which brainrot left.
 int Brainrot_BaseSlot::GetBrainrotId() const {
-  const Brainrot* b = isEmpty ? nullptr : brainrot();
+  const Brainrot* b = brainrot();
   return b ? b->BrainrotId : -1;
 }
 
 const CollectibleRarity_SO* Brainrot_BaseSlot::GetRarity() const {
-  const Brainrot* b = isEmpty ? nullptr : brainrot();
+  const Brainrot* b = brainrot();
   return b ? b->Rarity : nullptr;
 }
 
