@@ -10,6 +10,8 @@
 #include "brainrot/entity/brainrot_pool.h"
 #include "brainrot/yard/brainrot_test_yard_scene.h"
 #include "engine/core/random.h"
+#include "engine/motor/character_motor.h"
+#include "template/character/character_state_controller.h"
 #include "engine/core/scene_manager.h"
 #include "gameplay/indicators/billboard_registry.h"
 #include "tests/frame/frame_fixture.h"
@@ -84,10 +86,14 @@ TEST_F(BrainrotTestYardTest, StandsThePlayerBaseABotBaseAndACoinCounter) {
   StepSeconds(2.5f);
   const std::int64_t earned = slot.m_earned;
   EXPECT_EQ(earned, 2 * slot._profit);
-  auto* plate = slot.gameObject().GetComponentInChildren<BaseSlotInteraction>();
-  ASSERT_NE(plate, nullptr);
-  plate->Collect();
+  // The player walks onto the plate.
+  auto* controller = runtime().FindObjectOfType<tmpl::CharacterStateController>();
+  ASSERT_NE(controller, nullptr);
+  controller->blackboard().Motor->SetPosition(slot.Plate->transform().position() +
+                                              engine::Vec3(0.0f, 0.1f, 0.0f));
+  Step(10);
   EXPECT_DOUBLE_EQ(manager->m_cashMoney->m_totalMoney, static_cast<double>(earned));
+  EXPECT_EQ(slot.m_earned, 0);
   Step();
   ASSERT_NE(manager->m_cashMoney->m_view.Get(), nullptr);
   EXPECT_NE(manager->m_cashMoney->m_view->m_totalCoinTxt->text(), "0");
