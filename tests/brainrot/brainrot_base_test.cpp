@@ -17,6 +17,7 @@
 #include "engine/tween/tweens.h"
 #include "frame/save/save_store.h"
 #include "tests/brainrot/base_fixture.h"
+#include "tests/frame/trace_capture.h"
 
 namespace brainrot {
 namespace {
@@ -254,6 +255,24 @@ TEST_F(BaseTest, SellingPaysThePriceAndSavesTheSlotEmpty) {
   StepSeconds(1.1f);
   EXPECT_FALSE(Interaction(2).m_sellText->gameObject().activeSelf());
   ExpectConsistent(*player_);
+}
+
+TEST_F(BaseTest, CollectUpgradeAndSellWriteTheirTraceLines) {
+  MakeWorld();
+  manager_->InitBases();
+  frame::testing::TraceCapture trace;
+  PlaceOn(0, 0);
+  PlayerSlot(0).m_earned = 500;
+  Interaction(0).Collect();
+  Interaction(0).Upgrade();
+  Interaction(0).Sell();
+  std::vector<std::string> lines;
+  for (const std::string& line : trace.GameLines()) {
+    if (line.rfind("game slot_", 0) == 0) lines.push_back(line);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"game slot_collect slot=0 amount=500",
+                                             "game slot_upgrade slot=0 level=1 price=100",
+                                             "game slot_sell slot=0 price=100"}));
 }
 
 // A slot that counts its placements.
