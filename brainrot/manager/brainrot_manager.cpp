@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <fmt/format.h>
 
+#include "brainrot/base/base_slot_interaction.h"
 #include "brainrot/entity/brainrot_mesh_view.h"
 #include "brainrot/entity/brainrot_pool.h"
 #include "brainrot/model/mutation_roll.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/render/material_library.h"
 #include "frame/constants/game_constants.h"
 #include "frame/game_utils/game_utils.h"
@@ -37,6 +39,9 @@ void BrainrotManager::OnSingletonAwake() {
     frame::SaveStore::SetBaseSlotCount(m_defaultSlots);
     PlayerSlotCount = m_defaultSlots;
   }
+  if (Brainrot_BaseManager* base = m_playerBase.Get()) base->m_currentSlots = PlayerSlotCount;
+  BaseSlotInteraction::ResetPitch();
+  BaseSlotHost::Install(this);
   m_totalMutationWeight = MutationPoolSO ? MutationRoll::TotalWeight(*MutationPoolSO) : 0;
   tmpl::GearUnlockRegistry::ResetSaveContainer();
   if (m_gearDataController) tmpl::GearUnlockRegistry::Load(m_gearDataController);
@@ -51,6 +56,130 @@ void BrainrotManager::OnSingletonAwake() {
         frame::GameConstants::BotNames[static_cast<std::size_t>(m_pickResult[static_cast<std::size_t>(i)])];
     label->SetText(fmt::format(fmt::runtime(kBotBaseFormat), name));
   }
+}
+
+void BrainrotManager::OnSingletonDestroy() { BaseSlotHost::Uninstall(this); }
+
+void BrainrotManager::InitBases() {
+  for (const engine::Ref<Brainrot_BaseManager>& ref : m_allBases) {
+    Brainrot_BaseManager* base = ref.Get();
+    if (!base) continue;
+    base->m_currentSlots =
+        std::max(m_defaultSlots, engine::Random::Range(kBotSlotMin, kBotSlotMax + 1));
+    base->InitSlots();
+    base->SetProfitMultiplier(
+        static_cast<float>(engine::Random::Range(kBotMultiplierMin, kBotMultiplierMax + 1)) * 0.5f);
+  }
+  if (Brainrot_BaseManager* base = m_playerBase.Get()) {
+    base->m_currentSlots = PlayerSlotCount;
+    base->InitSlots();
+    RestorePlayerBase();
+  }
+  FillBotBases();
+}
+
+void BrainrotManager::PlaceSilently(Brainrot_BaseSlot& slot, int kind, int level,
+                                    Brainrot_Mutation mutation,
+                                    Brainrot_EventAdminType eventType) {
+  Brainrot_Pool* pool = Brainrot_Pool::Instance();
+  BrainrotMeshView* view = pool ? pool->Take() : nullptr;
+  if (!view || !view->brainrot() || !BrainrotDataSO) {
+    engine::Log::Error(kLog, "no brainrot pool to place kind {} on slot {}", kind, slot.slotID);
+    return;
+  }
+  view->Setup(BrainrotDataSO->DataList[static_cast<std::size_t>(kind)], level);
+  Brainrot& brainrot = *view->brainrot();
+  BrainrotGear* gear = brainrot.m_interactComponent.Get();
+  if (!gear) {
+    engine::Log::Error(kLog, "brainrot {} has no gear; slot {} stays empty",
+                       brainrot.gameObject().name(), slot.slotID);
+    pool->Return(*view);
+    return;
+  }
+  gear->SetInteractable(false);
+  slot.Restore(slot.slotID, gear);
+  ApplyMutation(brainrot, mutation);
+  brainrot.SetTimerVisible(false);
+  brainrot.ApplyEventType(eventType);
+  // The mutation and event change the income after the slot took it.
+  slot.RefreshProfit();
+}
+
+void BrainrotManager::RestorePlayerBase() {
+  Brainrot_BaseManager* base = m_playerBase.Get();
+  if (!base) return;
+  for (BaseSlotInteraction* interaction :
+       base->gameObject().GetComponentsInChildren<BaseSlotInteraction>(true)) {
+    interaction->m_cash = m_cashMoney;
+  }
+  const int kinds = BrainrotDataSO ? static_cast<int>(BrainrotDataSO->DataList.size()) : 0;
+  // Only usable slots take a brainrot: an inactive slot is not watched by its base.
+  for (int i = 0; i < base->m_currentSlots; ++i) {
+    Brainrot_BaseSlot* slot = base->Slot(i);
+    if (!slot) continue;
+    const frame::BrainrotRecord record = frame::SaveStore::LoadBaseSlotRecord(i);
+    if (record.Empty()) continue;
+    if (record.id >= kinds) {
+      engine::Log::Warning(kLog, "saved slot {} holds kind {} but the table has {}; it stays empty",
+                           i, record.id, kinds);
+      continue;
+    }
+    int level = record.level;
+    if (level < 0) {
+      engine::Log::Warning(kLog, "saved slot {} holds level {}; read as 0", i, level);
+      level = 0;
+    }
+    PlaceSilently(*slot, record.id, level, static_cast<Brainrot_Mutation>(record.mutation),
+                  static_cast<Brainrot_EventAdminType>(record.eventType));
+  }
+}
+
+void BrainrotManager::FillBotBases() {
+  const int kinds = BrainrotDataSO ? static_cast<int>(BrainrotDataSO->DataList.size()) : 0;
+  for (const engine::Ref<Brainrot_BaseManager>& ref : m_allBases) {
+    Brainrot_BaseManager* base = ref.Get();
+    if (!base) continue;
+    const int count = engine::Random::Range(0, kBotFillMax + 1);
+    const int domain = std::min(kBotFillSlots, base->m_currentSlots);
+    if (kinds <= 0 || domain <= 0) continue;
+    const int placed = std::min(count, domain);
+    frame::GameUtils::PickRandomUnique(m_pickWork, m_pickResult, placed, domain);
+    for (int k = 0; k < placed; ++k) {
+      Brainrot_BaseSlot* slot = base->Slot(m_pickResult[static_cast<std::size_t>(k)]);
+      if (!slot) continue;
+      const int kind = engine::Random::Range(0, kinds);
+      PlaceSilently(*slot, kind, 0, RollMutation(), Brainrot_EventAdminType::None);
+    }
+  }
+}
+
+void BrainrotManager::SaveSlot(const Brainrot_BaseSlot& slot) {
+  const Brainrot* b = slot.isEmpty ? nullptr : slot.brainrot();
+  if (!b) {
+    frame::SaveStore::SaveBaseSlotRecord(slot.slotID, -1, 0, 0, 0);
+    return;
+  }
+  const Brainrot_EventAdminType event =
+      b->CurDataEvent ? b->CurDataEvent->eventAdminType : Brainrot_EventAdminType::None;
+  frame::SaveStore::SaveBaseSlotRecord(slot.slotID, b->BrainrotId,
+                                       static_cast<int>(b->MutationValue()), b->Level,
+                                       static_cast<int>(event));
+}
+
+void BrainrotManager::UnlockNextPlayerSlot() {
+  Brainrot_BaseManager* base = m_playerBase.Get();
+  if (!base) {
+    engine::Log::Warning(kLog, "no player base to grow");
+    return;
+  }
+  if (base->IsFull()) {
+    engine::Log::Warning(kLog, "the player base is full ({} slots); nothing unlocked",
+                         base->m_currentSlots);
+    return;
+  }
+  SetPlayerSlotCount(PlayerSlotCount + 1);
+  base->AddSlot(PlayerSlotCount);
+  if (base->m_currentFloor > SavedFloor) SetReachedFloor(base->m_currentFloor);
 }
 
 Brainrot_Mutation BrainrotManager::RollMutation() {

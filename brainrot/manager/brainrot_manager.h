@@ -7,6 +7,14 @@
 // calls InitMutations, then InitBases. Games derive their controllers from
 // it; InitBases, the creation step (OnSingletonAwake) and RollMutation are
 // the overridable steps, in this order.
+//
+// The bases: InitBases draws each bot base's slot count (10 to 29, 10 with
+// probability 26/45) and profit multiplier (1.0 to 7.0 in steps of 0.5),
+// sets up the player's base with the saved slot count, restores its saved
+// slots and fills the bot bases at random (0 to 4 brainrots on distinct
+// slots among the first 10). Only the player's base is saved, slot by slot
+// (SaveSlot); bot bases are rebuilt on every start. While it lives the
+// manager is the slots' host (brainrot/base/base_slot_host.h).
 
 #include <array>
 #include <cstdint>
@@ -16,6 +24,9 @@
 #include <string_view>
 #include <vector>
 
+#include "brainrot/base/base_slot_host.h"
+#include "brainrot/base/brainrot_base_manager.h"
+#include "brainrot/base/brainrot_base_slot.h"
 #include "brainrot/entity/brainrot.h"
 #include "brainrot/entity/brainrot_gear.h"
 #include "brainrot/model/brainrot_assets.h"
@@ -29,12 +40,20 @@
 
 namespace brainrot {
 
-class BrainrotManager : public engine::SingletonComponent<BrainrotManager> {
+class BrainrotManager : public engine::SingletonComponent<BrainrotManager>, public IBaseSlotHost {
  public:
+  static constexpr int kBotSlotMin = -15;    // draws at or below 10 give 10
+  static constexpr int kBotSlotMax = 29;
+  static constexpr int kBotMultiplierMin = 2;   // times 0.5
+  static constexpr int kBotMultiplierMax = 14;
+  static constexpr int kBotFillMax = 4;
+  static constexpr int kBotFillSlots = 10;  // bot brainrots stand among the first ten
   static constexpr int kMaxBotBases = 12;
   static constexpr std::string_view kBotBaseFormat = "{}'s Base";
 
   const Brainrot_DataSO* BrainrotDataSO = nullptr;
+  engine::Ref<Brainrot_BaseManager> m_playerBase;
+  std::vector<engine::Ref<Brainrot_BaseManager>> m_allBases;  // the bot bases
   int m_defaultSlots = 10;
   engine::Ref<frame::MoneyController> m_cashMoney;
   std::vector<engine::Ref<Brainrot>> m_activeBrainrots;  // filled by the games
@@ -57,12 +76,15 @@ class BrainrotManager : public engine::SingletonComponent<BrainrotManager> {
   void UseAssets(std::shared_ptr<const BrainrotAssets> assets);
   const BrainrotAssets* assets() const { return assets_.get(); }
 
-  // Empty here: the bases fill it.
-  virtual void InitBases() {}
+  // The bot bases drawn and set up, the player's base set up and restored,
+  // the bot bases filled.
+  virtual void InitBases();
   // The creation step: the saved floor and slot count (the default count
-  // saved on first start), the total mutation weight, the gear unlocks of
-  // the game and a distinct bot name on every bot-base label.
+  // saved on first start) given to the player's base, the plate pitch back
+  // to 1, the total mutation weight, the gear unlocks of the game and a
+  // distinct bot name on every bot-base label.
   void OnSingletonAwake() override;
+  void OnSingletonDestroy() override;
   // The manager's roll: r among 1..total.
   virtual Brainrot_Mutation RollMutation();
   // The zone's roll: r among 0..total.
@@ -82,11 +104,32 @@ class BrainrotManager : public engine::SingletonComponent<BrainrotManager> {
   // mutation's material on the mesh (its own materials when it has none).
   void ApplyMutation(Brainrot& brainrot, const Mutation_DataSO& mutation);
 
+  // The wallet to every slot interaction of the player's base, then each
+  // usable slot's saved record placed silently. An unknown kind id leaves
+  // the slot empty (logged); a negative level reads as 0 (logged).
+  void RestorePlayerBase();
+  // 0 to 4 random kinds at level 0 with rolled mutations on distinct slots
+  // among the first ten of each bot base.
+  void FillBotBases();
+  // The slot's record: (id, -1, 0, 0, 0) when empty.
+  void SaveSlot(const Brainrot_BaseSlot& slot) override;
+  // One more slot on the player's base (count and reached floor saved);
+  // nothing on a full base (logged).
+  void UnlockNextPlayerSlot();
+
+  engine::ParticleSystem* PlateParticle() const override { return m_plateParticle.Get(); }
+  engine::ParticleSystem* UpgradeParticle() const override { return m_upgradeParticle.Get(); }
+
   static void SetPlayerSlotCount(int n);
   static int GetPlayerSlotCount() { return PlayerSlotCount; }
   static void SetReachedFloor(int n);
 
  private:
+  // A brainrot of the kind from the pool, set up at the level, not
+  // interactable, placed silently on the slot with the mutation.
+  void PlaceSilently(Brainrot_BaseSlot& slot, int kind, int level, Brainrot_Mutation mutation,
+                     Brainrot_EventAdminType eventType);
+
   std::shared_ptr<const BrainrotAssets> assets_;
 };
 

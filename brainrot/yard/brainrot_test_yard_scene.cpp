@@ -4,10 +4,12 @@
 #include <fmt/format.h>
 #include <string>
 
+#include "brainrot/base/brainrot_base_manager.h"
 #include "brainrot/entity/billboard_registrant.h"
 #include "brainrot/entity/brainrot_pool.h"
 #include "brainrot/manager/brainrot_manager.h"
 #include "brainrot/model/brainrot_assets.h"
+#include "brainrot/yard/base_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -20,7 +22,19 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_text.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "frame/constants/game_constants.h"
+#include "frame/economy/currency_save_binder.h"
+#include "frame/economy/money_controller.h"
+#include "frame/economy/money_view.h"
+#include "frame/popup/ui_build.h"
+#include "frame/util/routine_host.h"
+#include "gameplay/indicators/button_click_screen_indicator.h"
+#include "gameplay/indicators/interact_button_views.h"
+#include "gameplay/interact/indicator_controller.h"
+#include "gameplay/interact/interact_actor.h"
 #include "frame/trace/game_trace.h"
 #include "gameplay/indicators/billboard_registry.h"
 #include "template/course/course_camera.h"
@@ -90,6 +104,18 @@ void AddLabel(engine::Runtime& runtime, const std::string& text, const engine::V
   label.SetCharacterSize(0.2f);
 }
 
+// The multiplier line under a bot base's name.
+engine::WorldText& AddWorldLabel(engine::Runtime& runtime, engine::Transform& parent) {
+  engine::GameObject& go = runtime.CreateGameObject("Multiplier", &parent);
+  go.transform().SetLocalPosition(engine::Vec3(0.0f, -0.6f, 0.0f));
+  go.transform().SetLocalRotation(engine::AngleAxis(180.0f, engine::Vec3(0.0f, 1.0f, 0.0f)));
+  auto& label = go.AddComponent<engine::WorldText>();
+  label.SetColor(engine::Color{1.0f, 0.85f, 0.2f, 1.0f});
+  label.SetFontSize(14);
+  label.SetCharacterSize(0.2f);
+  return label;
+}
+
 // Fills the rows once the pool and the manager are awake (they awake in
 // creation order, before this).
 class YardRows : public engine::Component {
@@ -140,6 +166,14 @@ class YardRows : public engine::Component {
     }
     frame::GameTrace::WriteFormat("brainrot_yard", "tiers={} brainrots={} mutated={}",
                                   tiers.size(), spawned, mutated);
+    const Brainrot_BaseManager* player = m->m_playerBase.Get();
+    int botFilled = 0;
+    for (const auto& base : m->m_allBases) {
+      if (base) botFilled += static_cast<int>(base->m_activeSlots.size());
+    }
+    frame::GameTrace::WriteFormat("brainrot_bases", "player_slots={} player_filled={} bot_filled={}",
+                                  player ? player->m_currentSlots : 0,
+                                  player ? player->m_activeSlots.size() : 0, botFilled);
   }
 };
 
@@ -170,15 +204,91 @@ void BuildScene(engine::Scene& scene) {
   player.object->SetTag(std::string(frame::GameConstants::PlayerTag));
   tmpl::BuildCourseFollowCamera(runtime, *player.object);
 
+  // The bases: the player's three floors with plates left of the rows, a
+  // bot base right of them, each on its own ground.
+  const engine::Vec3 playerAt(-layout.columnSpacing * 1.5f - 20.0f, 0.0f, 0.0f);
+  const engine::Vec3 botAt(width + 2.0f, 0.0f, 0.0f);
+  BuildGround(runtime, playerAt + engine::Vec3(5.0f, -0.5f, 2.0f), engine::Vec3(18.0f, 1.0f, 14.0f));
+  BuildGround(runtime, botAt + engine::Vec3(5.0f, -0.5f, 2.0f), engine::Vec3(18.0f, 1.0f, 14.0f));
+
   BrainrotManager* manager = nullptr;
   runtime.Build([&] {
     tmpl::BuildCourseControls(runtime, *player.playerBrain);
+    if (!frame::RoutineHost::Instance()) {
+      runtime.CreateGameObject("RoutineHost").AddComponent<frame::RoutineHost>();
+    }
     runtime.CreateGameObject("Billboards").AddComponent<gameplay::BillboardRegistry>();
+
+    // The coin counter and the interact button over the HUD.
+    engine::Canvas& hud = frame::UiBuild::Canvas("YardHud", nullptr, 4);
+    engine::Text& coins = frame::UiBuild::Label("Coins", hud.transform(), frame::UiBuild::kTop,
+                                                {0.0f, -70.0f}, {420.0f, 80.0f}, "0", 48.0f);
+    engine::GameObject& walletObject = runtime.CreateGameObject("Wallet");
+    auto& view = walletObject.AddComponentWith<frame::MoneyView>(
+        [&](frame::MoneyView& v) { v.m_totalCoinTxt = &coins; });
+    auto& wallet = walletObject.AddComponentWith<frame::PlainMoneyController>(
+        [&](frame::PlainMoneyController& w) {
+          w.m_view = &view;
+          w.m_currencyName = "Coin";
+        });
+    walletObject.AddComponentWith<frame::CurrencySaveBinder>(
+        [&](frame::CurrencySaveBinder& b) { b.m_coinMoney = &wallet; });
+    engine::GameObject& marker = runtime.CreateGameObject("InteractIndicator");
+    auto& buttons = marker.AddComponentWith<gameplay::ButtonClickScreenIndicator>(
+        [&](gameplay::ButtonClickScreenIndicator& i) {
+          i.canvas = &hud;
+          i.onScreenTemplate = gameplay::ButtonClusterTemplate(2);
+          i.offScreenTemplate = gameplay::ButtonClusterTemplate(2);
+          i.settings().onScreen.offset = {0.0f, 60.0f};
+          i.settings().offScreen.rotateWithAngle = false;
+          i.settings().edgeMargin = 150.0f;
+          i.settings().hide = true;
+        });
+    runtime.CreateGameObject("IndicatorController")
+        .AddComponentWith<gameplay::IndicatorController>(
+            [&](gameplay::IndicatorController& c) { c.clickButtonIndicator = &buttons; });
+    player.object->AddComponent<gameplay::InteractActor>();
+
+    BaseBuildOptions playerOptions;
+    playerOptions.name = "PlayerBase";
+    playerOptions.position = playerAt;
+    playerOptions.slots = kYardPlayerSlots;
+    playerOptions.playerBase = true;
+    Brainrot_BaseManager& playerBase = BuildBase(runtime, playerOptions);
+    BaseBuildOptions botOptions;
+    botOptions.name = "BotBase";
+    botOptions.position = botAt;
+    botOptions.slots = kYardBotSlots;
+    botOptions.floorColor = engine::Color{0.6f, 0.4f, 0.4f, 1.0f};
+    Brainrot_BaseManager& botBase = BuildBase(runtime, botOptions);
+    engine::GameObject& botLabel = runtime.CreateGameObject("BotBaseName");
+    botLabel.transform().SetPosition(botAt + engine::Vec3(5.0f, 3.5f, -2.0f));
+    botLabel.AddComponent<BillboardRegistrant>();
+    engine::GameObject& botText = runtime.CreateGameObject("Text", &botLabel.transform());
+    botText.transform().SetLocalRotation(engine::AngleAxis(180.0f, engine::Vec3(0.0f, 1.0f, 0.0f)));
+    auto& botName = botText.AddComponent<engine::WorldText>();
+    botName.SetFontSize(16);
+    botName.SetCharacterSize(0.2f);
+    engine::WorldText* botMultiplier = &AddWorldLabel(runtime, botLabel.transform());
+    botBase.m_multiplierText = botMultiplier;
+
+    auto particle = [&](const char* name) {
+      return &runtime.CreateGameObject(name).AddComponent<engine::ParticleSystem>();
+    };
+    engine::ParticleSystem* plate = particle("PlateParticle");
+    engine::ParticleSystem* upgrade = particle("UpgradeParticle");
+
     runtime.CreateGameObject("BrainrotPool").AddComponent<Brainrot_Pool>();
     manager = &runtime.CreateGameObject("BrainrotManager")
                    .AddComponentWith<BrainrotManager>([&](BrainrotManager& m) {
                      m.UseAssets(assets);
                      m.m_baseMaterialList = layout.baseMaterials;
+                     m.m_playerBase = &playerBase;
+                     m.m_allBases = {engine::Ref<Brainrot_BaseManager>(&botBase)};
+                     m.m_cashMoney = &wallet;
+                     m.m_plateParticle = plate;
+                     m.m_upgradeParticle = upgrade;
+                     m.m_botBases = {engine::Ref<engine::WorldText>(&botName)};
                    });
   });
   runtime.Build([&] {
@@ -188,6 +298,8 @@ void BuildScene(engine::Scene& scene) {
       rows.manager = manager;
     });
   });
+  AddLabel(runtime, "Your base: walk over a green plate to collect", playerAt + engine::Vec3(5.0f, 3.5f, -2.5f),
+           engine::Color{0.4f, 1.0f, 0.5f, 1.0f}, 14);
   AddLabel(runtime, "Brainrot test yard: WASD to walk", engine::Vec3(static_cast<float>(perRow), 3.0f, -3.0f),
            engine::Color::White(), 16);
 }

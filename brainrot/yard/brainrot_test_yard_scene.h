@@ -4,7 +4,10 @@
 // the on-screen controls, the brainrot pool and manager, and one row of
 // brainrots per rarity tier of the kind table, some mutated and levelled,
 // each with its stat panel facing the camera and a tier label at the row's
-// head.
+// head; left of the rows the player's base of three floors (30 slots with
+// collect plates and slot buttons), right of them a bot base of 29 slots,
+// and a coin counter at the top of the screen. Trace once the bases stand:
+// "game brainrot_bases player_slots=<n> player_filled=<n> bot_filled=<n>".
 
 #include <map>
 #include <string>
@@ -18,6 +21,8 @@ namespace brainrot {
 inline constexpr std::string_view kBrainrotTestYardSceneName = "BrainrotTestYard";
 inline constexpr int kBrainrotTestYardBuildIndex = 110;
 inline constexpr std::string_view kBrainrotTestYardFile = "brainrot/test_yard.json";
+inline constexpr int kYardPlayerSlots = 30;  // three floors
+inline constexpr int kYardBotSlots = 29;
 
 struct BrainrotTestYardLayout {
   std::string kinds = "brainrot/tsunami_kinds.json";

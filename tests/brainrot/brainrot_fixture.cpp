@@ -60,7 +60,7 @@ std::shared_ptr<BrainrotAssets> BrainrotFixture::MakeAssets() {
 }
 
 void BrainrotFixture::SetUp() {
-  FrameFixture::SetUp();
+  UiFrameFixture::SetUp();
   assets_ = MakeAssets();
 }
 
@@ -72,6 +72,7 @@ void BrainrotFixture::MakeScene(FixtureOptions options) {
     manager_ = &Create("Manager").AddComponentWith<BrainrotManager>([&](BrainrotManager& m) {
       m.UseAssets(assets_);
       m.m_baseMaterialList = {"SkinA", "SkinB"};
+      if (options.configure) options.configure(m);
     });
   });
   manager_->InitMutations();

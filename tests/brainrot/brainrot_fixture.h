@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,7 @@
 #include "brainrot/model/brainrot_assets.h"
 #include "engine/core/random.h"
 #include "gameplay/indicators/billboard_registry.h"
-#include "tests/frame/frame_fixture.h"
+#include "tests/frame/popup_test_support.h"
 
 namespace brainrot::testing {
 
@@ -46,9 +47,11 @@ class ScriptedRandom : public engine::RandomSource {
 
 struct FixtureOptions {
   int poolCount = 80;
+  // Runs on the manager before it awakes (bases, wallet, particles).
+  std::function<void(BrainrotManager&)> configure;
 };
 
-class BrainrotFixture : public frame::testing::FrameFixture {
+class BrainrotFixture : public frame::testing::UiFrameFixture {
  protected:
   // Kinds: 0 "Plain" (base 100, material "SkinA"), 1 "Sparkly" (base 1000,
   // effect "Aura", material "SkinB"), 2 "Twin" (effect "Aura" too, material

@@ -2,10 +2,16 @@
 
 #include <vector>
 
+#include "brainrot/base/base_slot_interaction.h"
+#include "brainrot/base/brainrot_base_manager.h"
 #include "brainrot/entity/brainrot.h"
+#include "brainrot/entity/brainrot_mesh_view.h"
+#include "brainrot/manager/brainrot_manager.h"
 #include "brainrot/entity/brainrot_pool.h"
 #include "brainrot/yard/brainrot_test_yard_scene.h"
 #include "engine/core/random.h"
+#include "engine/motor/character_motor.h"
+#include "template/character/character_state_controller.h"
 #include "engine/core/scene_manager.h"
 #include "gameplay/indicators/billboard_registry.h"
 #include "tests/frame/frame_fixture.h"
@@ -32,7 +38,11 @@ TEST_F(BrainrotTestYardTest, ShowsARowPerTierSomeMutatedWithPanelsFacingTheCamer
   Brainrot_Pool* pool = Brainrot_Pool::Instance();
   ASSERT_NE(pool, nullptr);
   std::vector<Brainrot*> shown;
-  for (const auto& view : pool->Pool.actives()) shown.push_back(view->brainrot());
+  for (const auto& view : pool->Pool.actives()) {
+    const engine::Transform* parent = view->transform().parent();
+    const bool onSlot = parent && parent->gameObject().GetComponent<Brainrot_BaseSlot>();
+    if (!onSlot) shown.push_back(view->brainrot());
+  }
   EXPECT_EQ(shown.size(), 27u);  // nine tiers of three
   int mutated = 0;
   int tiers = 0;
@@ -50,6 +60,43 @@ TEST_F(BrainrotTestYardTest, ShowsARowPerTierSomeMutatedWithPanelsFacingTheCamer
   }
   EXPECT_EQ(tiers, 9);
   EXPECT_EQ(mutated, 18);
+  EXPECT_EQ(logs_.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(BrainrotTestYardTest, StandsThePlayerBaseABotBaseAndACoinCounter) {
+  RegisterBrainrotTestYardScene();
+  ASSERT_TRUE(runtime().sceneManager().LoadScene(kBrainrotTestYardSceneName));
+  Step(3);
+  BrainrotManager* manager = BrainrotManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  Brainrot_BaseManager* player = manager->m_playerBase.Get();
+  ASSERT_NE(player, nullptr);
+  ASSERT_EQ(manager->m_allBases.size(), 1u);
+  EXPECT_EQ(player->slotCount(), kYardPlayerSlots);
+  EXPECT_EQ(manager->m_allBases[0]->slotCount(), kYardBotSlots);
+  EXPECT_EQ(player->m_currentSlots, 10);
+  EXPECT_EQ(player->m_floors.size(), 3u);
+
+  // A brainrot put down on the first slot earns; the plate pays it into the
+  // wallet and the counter shows it.
+  BrainrotMeshView* view = Brainrot_Pool::Instance()->Take();
+  view->Setup(manager->assets()->kinds.DataList[0], 0);
+  Brainrot_BaseSlot& slot = *player->Slot(0);
+  slot.Place(*view->brainrot()->m_interactComponent);
+  StepSeconds(2.5f);
+  const std::int64_t earned = slot.m_earned;
+  EXPECT_EQ(earned, 2 * slot._profit);
+  // The player walks onto the plate.
+  auto* controller = runtime().FindObjectOfType<tmpl::CharacterStateController>();
+  ASSERT_NE(controller, nullptr);
+  controller->blackboard().Motor->SetPosition(slot.Plate->transform().position() +
+                                              engine::Vec3(0.0f, 0.1f, 0.0f));
+  Step(10);
+  EXPECT_DOUBLE_EQ(manager->m_cashMoney->m_totalMoney, static_cast<double>(earned));
+  EXPECT_EQ(slot.m_earned, 0);
+  Step();
+  ASSERT_NE(manager->m_cashMoney->m_view.Get(), nullptr);
+  EXPECT_NE(manager->m_cashMoney->m_view->m_totalCoinTxt->text(), "0");
   EXPECT_EQ(logs_.Count(engine::LogLevel::Error), 0);
 }
 
