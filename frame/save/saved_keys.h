@@ -74,6 +74,19 @@
   X(HeldBrainrotRecord,        SavedText,        "brainrot_held#{}@{}",             "",    int, int) \
   /* Game values under fixed keys (shared by the games using them) */                                \
   X(G67TutorialProgress,       SavedInt,         "g67_tutorial_progress",           0)               \
+  /* The 67 progress, written together in this order (games/g67/g67_save_data.h) */        \
+  X(G67Cups,                   SavedInt,         "g67_cups",                        0)               \
+  X(G67SpeedLevel,             SavedFloat,       "g67_speed_level",                 0.0f)            \
+  X(G67MaxHealth,              SavedInt,         "g67_max_health",                  0)               \
+  X(G67PickupMultiplier,       SavedFloat,       "g67_pickup_multiplier",           1.0f)            \
+  X(G67DollarReward,           SavedText,        "g67_dollar_reward",               "0")             \
+  X(G67Dollars,                SavedText,        "g67_dollars",                     "0")             \
+  X(G67RebirthCount,           SavedInt,         "g67_rebirth_count",               0)               \
+  X(G67RewardMultiplier,       SavedFloat,       "g67_reward_multiplier",           0.0f)            \
+  X(G67RebirthPrice,           SavedText,        "g67_rebirth_price",               "")              \
+  X(G67RewardUpgradePrice,     SavedText,        "g67_reward_upgrade_price",        "")              \
+  X(G67SpeedUpgradePrice,      SavedText,        "g67_speed_upgrade_price",         "")              \
+  X(G67HealthUpgradePrice,     SavedText,        "g67_health_upgrade_price",        "")              \
   X(TsunamiSpeedLevel,         SavedInt,         "tsunami_speed_level",             0)               \
   X(LuckyTutorialProgress,     SavedInt,         "lucky_tutorial_progress",         0)               \
   X(LuckyPickaxeId,            SavedInt,         "lucky_pickaxe_id",                0)               \

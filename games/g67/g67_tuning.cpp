@@ -58,12 +58,43 @@ void from_json(const nlohmann::json& j, G67_NoticeSettings& s) {
   engine::ReadOptional(j, "thanksText", s.thanksText, d.thanksText);
 }
 
+void from_json(const nlohmann::json& j, G67_WalletSettings& s) {
+  const G67_WalletSettings d;
+  engine::ReadOptional(j, "baseDollarReward", s.baseDollarReward, d.baseDollarReward);
+  engine::ReadOptional(j, "upgradePrice", s.upgradePrice, d.upgradePrice);
+  engine::ReadOptional(j, "priceRate", s.priceRate, d.priceRate);
+  engine::ReadOptional(j, "rewardStep", s.rewardStep, d.rewardStep);
+  engine::ReadOptional(j, "pickupMultiplierStep", s.pickupMultiplierStep, d.pickupMultiplierStep);
+  engine::ReadOptional(j, "healthStep", s.healthStep, d.healthStep);
+  engine::ReadOptional(j, "timeCashSpeed", s.timeCashSpeed, d.timeCashSpeed);
+  if (s.upgradePrice < 0) throw engine::DataError(j, "upgradePrice", "is below 0");
+  if (s.baseDollarReward < 0) throw engine::DataError(j, "baseDollarReward", "is below 0");
+}
+
+void from_json(const nlohmann::json& j, G67_RebirthSettings& s) {
+  const G67_RebirthSettings d;
+  engine::ReadOptional(j, "rebirthPrice", s.rebirthPrice, d.rebirthPrice);
+  engine::ReadOptional(j, "priceFactor", s.priceFactor, d.priceFactor);
+  engine::ReadOptional(j, "multiplierStep", s.multiplierStep, d.multiplierStep);
+  engine::ReadOptional(j, "confettiSeconds", s.confettiSeconds, d.confettiSeconds);
+  if (s.rebirthPrice < 0) throw engine::DataError(j, "rebirthPrice", "is below 0");
+}
+
+void from_json(const nlohmann::json& j, G67_PickupSettings& s) {
+  const G67_PickupSettings d;
+  engine::ReadOptional(j, "dollarReward", s.dollarReward, d.dollarReward);
+  engine::ReadOptional(j, "respawnSeconds", s.respawnSeconds, d.respawnSeconds);
+}
+
 void from_json(const nlohmann::json& j, G67_Tuning& t) {
   engine::ReadOptional(j, "speed", t.speed, G67_SpeedSettings{});
   engine::ReadOptional(j, "health", t.health, G67_HealthSettings{});
   engine::ReadOptional(j, "touch", t.touch, G67_TouchSettings{});
   engine::ReadOptional(j, "waves", t.waves, G67_WaveSettings{});
   engine::ReadOptional(j, "notices", t.notices, G67_NoticeSettings{});
+  engine::ReadOptional(j, "wallet", t.wallet, G67_WalletSettings{});
+  engine::ReadOptional(j, "rebirth", t.rebirth, G67_RebirthSettings{});
+  engine::ReadOptional(j, "pickup", t.pickup, G67_PickupSettings{});
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // whole when it is created; a missing or malformed file logs a line naming
 // the file and the field, and the defaults below hold.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,30 @@ struct G67_NoticeSettings {
   std::string thanksText = "Thanks for playing!";
 };
 
+// The 67 wallet: the per-goal reward, the three upgrades and the rewarded
+// double reward.
+struct G67_WalletSettings {
+  std::int64_t baseDollarReward = 600;  // dollars per goal before multipliers
+  std::int64_t upgradePrice = 200;      // each upgrade's first price, again after a rebirth
+  float priceRate = 1.07f;              // next price = (int)(rate x price)
+  int rewardStep = 200;                 // dollars per goal per reward upgrade
+  float pickupMultiplierStep = 0.2f;    // per reward or health upgrade
+  int healthStep = 200;                 // maximum health per health upgrade
+  float timeCashSpeed = 60.0f;          // seconds of the double reward
+};
+
+struct G67_RebirthSettings {
+  std::int64_t rebirthPrice = 5000;  // the first rebirth's price and the wallet's cap
+  float priceFactor = 2.34f;         // next price = floor(factor x price)
+  float multiplierStep = 0.25f;      // reward multiplier gained per rebirth
+  float confettiSeconds = 2.0f;
+};
+
+struct G67_PickupSettings {
+  int dollarReward = 100;         // dollars before the pickup multiplier
+  float respawnSeconds = 20.0f;   // hidden after being taken
+};
+
 struct G67_WaveLists {
   std::vector<G67_EnemyType> special = {G67_EnemyType::_satan,  G67_EnemyType::_snow,
                                         G67_EnemyType::_runner, G67_EnemyType::_troll,
@@ -71,6 +96,9 @@ struct G67_Tuning {
   G67_TouchSettings touch;
   G67_WaveSettings waves;
   G67_NoticeSettings notices;
+  G67_WalletSettings wallet;
+  G67_RebirthSettings rebirth;
+  G67_PickupSettings pickup;
 
   static constexpr const char* kPath = "g67/tuning.json";
   // The loaded tuning, or the defaults when the file cannot be read.

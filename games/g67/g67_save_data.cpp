@@ -1,0 +1,172 @@
+#include "games/g67/g67_save_data.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/prefs/prefs.h"
+#include "frame/save/saved_keys.h"
+#include "frame/util/text_numbers.h"
+#include "games/g67/g67_character_heal.h"
+#include "games/g67/g67_character_speed.h"
+#include "games/g67/g67_dollars_manager.h"
+#include "games/g67/g67_rebirth.h"
+#include "games/g67/g67_saturate.h"
+
+namespace g67 {
+namespace keys = frame::saved_keys;
+using Value = G67_SaveData::Value;
+
+namespace {
+
+// The order the load applies the values in.
+constexpr Value kLoadOrder[] = {
+    Value::Cups,         Value::RebirthCount,       Value::RewardMultiplier,
+    Value::RebirthPrice, Value::PickupMultiplier,   Value::DollarReward,
+    Value::Dollars,      Value::SpeedLevel,         Value::MaxHealth,
+    Value::RewardUpgradePrice, Value::SpeedUpgradePrice, Value::HealthUpgradePrice};
+
+// A stored 64-bit number text, or nothing (logged) when it is empty or not
+// one whole number.
+template <typename Key>
+std::optional<std::int64_t> ReadNumber(const Key& key, const std::string& context) {
+  const std::string text = key.Get();
+  const std::optional<std::int64_t> value = frame::ParseWholeText<std::int64_t>(text);
+  if (!value) {
+    engine::Log::Error(context, "saved {} \"{}\" is not a whole number; the load stops here", key.format, text);
+  }
+  return value;
+}
+
+template <typename Key>
+void WriteNumber(const Key& key, std::int64_t value) {
+  key.Set(std::to_string(value));
+}
+
+}  // namespace
+
+void G67_SaveData::Start() {
+  dollars_ = engine::Ref<G67_DollarsManager>(G67_DollarsManager::Instance());
+  heal_ = engine::Ref<G67_CharacterHeal>(G67_CharacterHeal::Instance());
+  speed_ = engine::Ref<G67_CharacterSpeed>(G67_CharacterSpeed::Instance());
+  rebirth_ = engine::Ref<G67_Rebirth>(G67_Rebirth::Instance());
+  StartRoutine(LoadRoutine());
+}
+
+engine::Routine G67_SaveData::LoadRoutine() {
+  co_await engine::WaitForSeconds{kLoadDelay};
+  LoadData();
+  loadDone_ = true;
+}
+
+void G67_SaveData::OnApplicationPause(bool paused) {
+  if (paused) SaveData();
+}
+
+void G67_SaveData::OnApplicationFocus(bool focused) {
+  if (!focused) SaveData();
+}
+
+void G67_SaveData::OnApplicationQuit() { SaveData(); }
+
+void G67_SaveData::KeepStoredFrom(Value from) {
+  bool reached = false;
+  for (Value v : kLoadOrder) {
+    reached = reached || v == from;
+    if (reached && v != from) Keep(v);
+  }
+}
+
+void G67_SaveData::LoadData() {
+  const std::string& name = gameObject().name();
+  G67_DollarsManager* dollars = dollars_.Get();
+  if (!dollars || !engine::Prefs::HasKey(keys::kG67Cups.format)) {
+    engine::Log::Debug(name, "no saved 67 progress: the defaults hold");
+    return;
+  }
+  if (!engine::Prefs::HasKey(keys::kG67RewardUpgradePrice.format)) {
+    engine::Log::Debug(name, "no saved dollar-reward price");
+  }
+  dollars->AddCups(keys::kG67Cups.Get() - dollars->GetCups());
+
+  G67_Rebirth* rebirth = rebirth_.Get();
+  if (rebirth) {
+    rebirth->currentRebirths = keys::kG67RebirthCount.Get();
+    rebirth->rewardMultiplier = keys::kG67RewardMultiplier.Get();
+  }
+  const std::optional<std::int64_t> price = ReadNumber(keys::kG67RebirthPrice, name);
+  if (!price) return KeepStoredFrom(Value::RebirthPrice);
+  if (rebirth) rebirth->rebirthPrice = *price;
+
+  dollars->_mapMultiplyDollar = keys::kG67PickupMultiplier.Get();
+
+  const std::optional<std::int64_t> reward = ReadNumber(keys::kG67DollarReward, name);
+  if (!reward) return KeepStoredFrom(Value::DollarReward);
+  const std::optional<std::int64_t> saved = ReadNumber(keys::kG67Dollars, name);
+  if (!saved) {
+    Keep(Value::DollarReward);
+    return KeepStoredFrom(Value::Dollars);
+  }
+  dollars->SetDollarReward(*reward);
+  dollars->AddDollars(*saved - dollars->GetDollars());
+
+  if (G67_CharacterSpeed* speed = speed_.Get()) {
+    speed->SetSpeedLevel(SaturateToInt32(keys::kG67SpeedLevel.Get()));
+  }
+  if (G67_CharacterHeal* heal = heal_.Get()) {
+    heal->maxHealth = keys::kG67MaxHealth.Get();
+    heal->RestoreFullHealth();
+  }
+  dollars->AddDollarReward(0);
+
+  const std::optional<std::int64_t> rewardPrice = ReadNumber(keys::kG67RewardUpgradePrice, name);
+  const std::optional<std::int64_t> speedPrice = rewardPrice ? ReadNumber(keys::kG67SpeedUpgradePrice, name) : std::nullopt;
+  const std::optional<std::int64_t> healthPrice = speedPrice ? ReadNumber(keys::kG67HealthUpgradePrice, name) : std::nullopt;
+  if (!healthPrice) {
+    // The readable prices before the bad one stay stored as they are.
+    if (rewardPrice) Keep(Value::RewardUpgradePrice);
+    if (speedPrice) Keep(Value::SpeedUpgradePrice);
+    if (!rewardPrice) KeepStoredFrom(Value::RewardUpgradePrice);
+    else if (!speedPrice) KeepStoredFrom(Value::SpeedUpgradePrice);
+    return;
+  }
+  dollars->SetPrices(*speedPrice, *rewardPrice, *healthPrice);
+  engine::Log::Debug(name, "67 progress loaded: prices {} {} {}", *speedPrice, *rewardPrice, *healthPrice);
+}
+
+void G67_SaveData::SaveData() {
+  const std::string& name = gameObject().name();
+  const G67_DollarsManager* dollars = dollars_.Get();
+  if (!dollars) {
+    engine::Log::Debug(name, "no wallet: nothing saved");
+    return;
+  }
+  if (!loadDone_) {
+    engine::Log::Debug(name, "the saved progress is not loaded yet: nothing saved");
+    return;
+  }
+  const G67_CharacterSpeed* speed = speed_.Get();
+  const G67_CharacterHeal* heal = heal_.Get();
+  const G67_Rebirth* rebirth = rebirth_.Get();
+  auto write = [&](Value v, bool available, auto&& set) {
+    if (available && !Kept(v)) set();
+  };
+  write(Value::Cups, true, [&] { keys::kG67Cups.Set(dollars->GetCups()); });
+  write(Value::SpeedLevel, speed, [&] { keys::kG67SpeedLevel.Set(speed->GetSpeedLevel()); });
+  write(Value::MaxHealth, heal, [&] { keys::kG67MaxHealth.Set(heal->maxHealth); });
+  write(Value::PickupMultiplier, true, [&] { keys::kG67PickupMultiplier.Set(dollars->_mapMultiplyDollar); });
+  write(Value::DollarReward, true, [&] { WriteNumber(keys::kG67DollarReward, dollars->UnboostedDollarReward()); });
+  write(Value::Dollars, true, [&] { WriteNumber(keys::kG67Dollars, dollars->GetDollars()); });
+  write(Value::RebirthCount, rebirth, [&] { keys::kG67RebirthCount.Set(rebirth->currentRebirths); });
+  write(Value::RewardMultiplier, rebirth, [&] { keys::kG67RewardMultiplier.Set(rebirth->rewardMultiplier); });
+  write(Value::RebirthPrice, rebirth, [&] { WriteNumber(keys::kG67RebirthPrice, rebirth->rebirthPrice); });
+  using Upgrade = G67_DollarsManager::Upgrade;
+  write(Value::RewardUpgradePrice, true, [&] { WriteNumber(keys::kG67RewardUpgradePrice, dollars->Price(Upgrade::DollarReward)); });
+  write(Value::SpeedUpgradePrice, true, [&] { WriteNumber(keys::kG67SpeedUpgradePrice, dollars->Price(Upgrade::Speed)); });
+  write(Value::HealthUpgradePrice, true, [&] { WriteNumber(keys::kG67HealthUpgradePrice, dollars->Price(Upgrade::Health)); });
+  engine::Prefs::Save();
+}
+
+}  // namespace g67
