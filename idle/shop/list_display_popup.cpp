@@ -7,7 +7,7 @@ namespace idle {
 
 void ListDisplayPopup::Init() {
   if (initialised_) {
-    engine::Log::Warning(gameObject().name(), "initialised already: the list is kept as it is");
+    engine::Log::Debug(gameObject().name(), "initialised already: the list is kept as it is");
     return;
   }
   initialised_ = true;

@@ -9,7 +9,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/button.h"
 #include "frame/economy/money_view.h"
+#include "frame/hub/frame_scenes.h"
+#include "frame/hub/home_ui_controller.h"
+#include "frame/hub/hub_shops_slot.h"
+#include "frame/settings/game_settings.h"
 #include "frame/popup/ui_build.h"
 #include "idle/economy/height_money_controller.h"
 #include "idle/looks/player_skin_assigner.h"
@@ -17,9 +23,11 @@
 #include "idle/looks/skin_controller_binder.h"
 #include "idle/looks/wing_holder.h"
 #include "idle/progress/idle_assets.h"
+#include "idle/shop/home_shops.h"
 #include "idle/shop/scene_initializer.h"
 #include "idle/shop/shop_popup_layout.h"
 #include "tests/idle/idle_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace idle::testing {
 namespace {
@@ -149,6 +157,58 @@ TEST_F(IdleShopSceneTest, BothShopsListTheClimbListsOnTheProgressController) {
   EXPECT_EQ(skinShop_->m_price->text(), "1K");
   EXPECT_TRUE(skinShop_->m_moneyBuy->activeSelf());
   EXPECT_EQ(HeightMoneyController::Instance(), wallet_);
+}
+
+}  // namespace
+}  // namespace idle::testing
+
+namespace idle::testing {
+namespace {
+
+// The home screen's shops, added to the hub by the idle layer's
+// registration.
+class HomeShopsTest : public IdleFixture {
+ protected:
+  void TearDown() override {
+    frame::HubShopsSlot::Build = nullptr;
+    frame::GameSettings::CubraSkinController.Reset();
+    IdleFixture::TearDown();
+  }
+};
+
+TEST_F(HomeShopsTest, TheHubGetsBothShopsOnTheProfileControllerAndButtonsThatOpenThem) {
+  RegisterHomeShops();
+  frame::FrameScenes::Register();
+  runtime().sceneManager().LoadScene(std::string(frame::FrameScenes::kHomeScene));
+  Step(3);
+  frame::HomeUIController* hub = frame::HomeUIController::Instance();
+  ASSERT_NE(hub, nullptr);
+  auto* skin = dynamic_cast<SkinShopListDisplayPopup*>(hub->skinPopup.Get());
+  auto* wing = dynamic_cast<WingShopListDisplayPopup*>(hub->wingPopup.Get());
+  ASSERT_NE(skin, nullptr);
+  ASSERT_NE(wing, nullptr);
+  frame::SkinController* global = &frame::GameSettings::CubraSkinController;
+  EXPECT_EQ(skin->GetSkinController(), global);
+  EXPECT_EQ(wing->GetSkinController(), global);
+  ASSERT_NE(global->skinData, nullptr);
+  EXPECT_EQ(skin->buttons().size(), global->skinData->m_shopItemData.size());
+  EXPECT_EQ(wing->buttons().size(), global->wingData->m_wingShopItemData.size());
+  EXPECT_TRUE(global->IsSkinOwned(0));
+
+  engine::GameObject* skinsButton = runtime().Find("SkinsButton");
+  engine::GameObject* wingsButton = runtime().Find("WingsButton");
+  ASSERT_NE(skinsButton, nullptr);
+  ASSERT_NE(wingsButton, nullptr);
+  skinsButton->GetComponent<engine::Button>()->onClick().Raise();
+  EXPECT_TRUE(skin->isShow);
+  wingsButton->GetComponent<engine::Button>()->onClick().Raise();
+  EXPECT_TRUE(wing->isShow);
+  // Without a height wallet on the home screen a priced skin is refused.
+  engine::testing::LogCapture log;
+  skin->buttons()[1]->m_selectButton->onClick().Raise();
+  skin->m_selectButton->onClick().Raise();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no height-money wallet"));
+  EXPECT_FALSE(global->IsSkinOwned(1));
 }
 
 }  // namespace
