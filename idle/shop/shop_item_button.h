@@ -11,6 +11,7 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/ui/text.h"
 #include "frame/unlock/unlock_view.h"
 #include "idle/shop/list_item_button.h"
 
@@ -20,6 +21,8 @@ class ShopItemButton : public ListItemButton, public frame::IUnlockView {
  public:
   // Scene data.
   engine::Ref<engine::GameObject> m_lockedGraphics;
+  // Optional: the item's name under its icon (placeholder icons look alike).
+  engine::Ref<engine::Text> m_label;
 
   bool m_isPurchased = false;
   int m_currentAmount = 0;

@@ -50,6 +50,7 @@ void ShopListDisplayPopup::SetupButton(ShopItemButton& button, const frame::Shop
                                        int index) {
   button.m_item = item;
   button.Setup(item);
+  if (engine::Text* label = button.m_label.Get()) label->SetText(item ? item->m_itemName : "");
   button.SetIdentifier(index);
   button.SetPurchased(IsOwned(item));
   connections_.Add(button.OnShopClickAction.Connect(

@@ -98,9 +98,11 @@ void BuildShopItemButton(engine::GameObject& go) {
   engine::Image& back = go.AddComponent<engine::Image>();
   back.SetColor(engine::Color{0.3f, 0.32f, 0.45f, 1.0f});
   engine::Button& button = go.AddComponent<engine::Button>();
-  engine::Image& icon = UiBuild::Image("Icon", go.transform(), UiBuild::kCentre, {0, 0},
-                                       {110, 110}, "", engine::Color{0.8f, 0.8f, 0.8f, 1.0f});
+  engine::Image& icon = UiBuild::Image("Icon", go.transform(), UiBuild::kCentre, {0, -6},
+                                       {96, 96}, "", engine::Color{0.8f, 0.8f, 0.8f, 1.0f});
   icon.SetRaycastTarget(false);
+  engine::Text& label =
+      UiBuild::Label("Name", go.transform(), UiBuild::kTop, {0, -16}, {136, 30}, "", 20);
   engine::GameObject& lock =
       UiBuild::Label("Locked", go.transform(), UiBuild::kBottom, {0, 20}, {130, 36}, "Locked", 24)
           .gameObject();
@@ -108,6 +110,7 @@ void BuildShopItemButton(engine::GameObject& go) {
     b.m_selectButton = engine::Ref<engine::Button>(&button);
     b.m_displayImage = engine::Ref<engine::Image>(&icon);
     b.m_lockedGraphics = engine::Ref<engine::GameObject>(&lock);
+    b.m_label = engine::Ref<engine::Text>(&label);
   });
 }
 
