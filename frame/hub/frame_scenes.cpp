@@ -16,6 +16,7 @@
 #include "frame/boot/consent_gate.h"
 #include "frame/boot/init_game.h"
 #include "frame/hub/home_ui_controller.h"
+#include "frame/hub/hub_shops_slot.h"
 #include "frame/hub/open_settings_button.h"
 #include "frame/hub/popup_layouts.h"
 #include "frame/hub/scene_navigator.h"
@@ -241,12 +242,13 @@ void BuildHubRoot(Scene& scene) {
     r.miniGameData =
         profile && profile->m_minigames ? profile->m_minigames : SO_MiniGameData::LoadDefault();
   });
-  root.AddComponentWith<HomeUIController>([&](HomeUIController& h) {
+  HomeUIController& hubUi = root.AddComponentWith<HomeUIController>([&](HomeUIController& h) {
     h.uiHome = &home;
     h.uiLoading = &loading;
     h.uiNotify = &toasts;
     h.settingPopup = &settingPopup;
   });
+  if (HubShopsSlot::Build) HubShopsSlot::Build(popupCanvas.transform(), panel.transform(), hubUi);
   root.AddComponentWith<RateManager>([&](RateManager& r) {
     r.ratePopupTemplate = &BuildRatePopup;
     r.canvasTrans = &rateCanvas.gameObject();
