@@ -45,6 +45,30 @@ struct PairFilter : btOverlapFilterCallback {
   }
 };
 
+// Bullet refreshes the bounds of every awake object before each step. Ours
+// are refreshed where they are placed (colliders as their transforms move,
+// capsules by their motors, kinematic bodies as they follow), so a static or
+// kinematic object already placed since the last pair search (its proxy is
+// in the broadphase's current stage) has nothing to refresh: a crowd's
+// capsules and look-ahead boxes are not measured twice a step. Everything
+// else, dynamic bodies above all, is refreshed as Bullet does.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override {
+    const auto* broadphase = static_cast<const btDbvtBroadphase*>(getBroadphase());
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* object = m_collisionObjects[i];
+      if (!object->isActive()) continue;
+      if (object->isStaticOrKinematicObject()) {
+        const auto* proxy = static_cast<const btDbvtProxy*>(object->getBroadphaseHandle());
+        if (proxy && proxy->stage == broadphase->m_stageCurrent) continue;
+      }
+      updateSingleAabb(object);
+    }
+  }
+};
+
 // pairMask narrows the layer matrix's mask (a trigger's mask).
 void AddToBullet(btDiscreteDynamicsWorld& world, btCollisionObject* object, int layer,
                  const PhysicsLayers& layers, LayerMask pairMask = kAllLayers) {
@@ -86,8 +110,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(&runtime) {
   broadphase->m_deferedcollide = true;
   broadphase_ = std::move(broadphase);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                        solver_.get(), configuration_.get());
+  dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                              solver_.get(), configuration_.get());
   dynamics_->setGravity(ToBt(gravity_));
   // Sleeping scenery keeps its boxes; moved objects refresh theirs.
   dynamics_->setForceUpdateAllAabbs(false);
@@ -115,7 +139,7 @@ PhysicsWorld::~PhysicsWorld() {
     c->world_ = nullptr;
   }
   for (Rigidbody* b : bodies_) {
-    dynamics_->removeRigidBody(b->body_.get());
+    LeaveBullet(*b);
     b->inWorld_ = false;
     b->world_ = nullptr;
     for (Collider* c : b->children_) {
@@ -294,9 +318,28 @@ void PhysicsWorld::RefreshOwnersBelow(Collider& capsule) {
   }
 }
 
-void PhysicsWorld::InsertBody(Rigidbody& body) {
+void PhysicsWorld::JoinBullet(Rigidbody& body) {
+  if (body.inBullet_) return;
+  // A kinematic body without solid colliders of its own (one that only
+  // carries triggers) has nothing to meet: it stays out of the broadphase,
+  // which then neither moves it every step nor walks past it. Its velocity
+  // still follows its motion (see Step).
+  if (body.isKinematic() && body.children_.empty()) return;
   NoteChange();
   AddToBullet(*dynamics_, body.body_.get(), body.syncedLayer_, layers_);
+  body.inBullet_ = true;
+}
+
+void PhysicsWorld::LeaveBullet(Rigidbody& body) {
+  if (!body.inBullet_) return;
+  NoteChange();
+  dynamics_->removeRigidBody(body.body_.get());
+  body.inBullet_ = false;
+}
+
+void PhysicsWorld::InsertBody(Rigidbody& body) {
+  NoteChange();
+  JoinBullet(body);
   body.inWorld_ = true;
   body.worldIndex_ = static_cast<int>(bodies_.size());
   bodies_.push_back(&body);
@@ -304,7 +347,7 @@ void PhysicsWorld::InsertBody(Rigidbody& body) {
 
 void PhysicsWorld::ExtractBody(Rigidbody& body) {
   NoteChange();
-  dynamics_->removeRigidBody(body.body_.get());
+  LeaveBullet(body);
   body.inWorld_ = false;
   if (body.worldIndex_ >= 0) {
     auto i = static_cast<std::size_t>(body.worldIndex_);
@@ -374,9 +417,9 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
   NoteChange();
   if (!body.inWorld_) return;
   UnlinkJointsOf(body);
-  dynamics_->removeRigidBody(body.body_.get());
+  LeaveBullet(body);
   body.ApplySettings();
-  AddToBullet(*dynamics_, body.body_.get(), body.syncedLayer_, layers_);
+  JoinBullet(body);
   jointsDirty_ = true;
 }
 
@@ -472,7 +515,7 @@ void PhysicsWorld::PlaceBody(Rigidbody& body, const glm::vec3& position,
                              const glm::quat& rotation) {
   NoteChange();
   body.body_->setWorldTransform(ToBt(position, rotation));
-  if (body.inWorld_) dynamics_->updateSingleAabb(body.body_.get());
+  if (body.inBullet_) dynamics_->updateSingleAabb(body.body_.get());
   body.syncedVersion_ = body.transform().version();
 }
 
@@ -484,8 +527,8 @@ void PhysicsWorld::RefreshFilters() {
     AddToBullet(*dynamics_, c->object_.get(), c->syncedLayer_, layers_, c->PairMask());
   }
   for (Rigidbody* b : bodies_) {
-    dynamics_->removeRigidBody(b->body_.get());
-    AddToBullet(*dynamics_, b->body_.get(), b->syncedLayer_, layers_);
+    LeaveBullet(*b);
+    JoinBullet(*b);
   }
 }
 
@@ -513,7 +556,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
       body.body_->setInterpolationWorldTransform(pose);
       body.body_->activate(true);
     }
-    dynamics_->updateSingleAabb(body.body_.get());
+    if (body.inBullet_) dynamics_->updateSingleAabb(body.body_.get());
   }
   body.syncedVersion_ = body.transform().version();
 }
@@ -622,6 +665,11 @@ void PhysicsWorld::Step(float dt) {
   for (std::size_t i = 0; i < extensions_.size(); ++i) extensions_[i]->OnPhysicsStep(dt);
   LinkJoints();
   NoteChange();
+  // Bullet works out the velocity of the kinematic bodies it holds from
+  // their motion over the step; the same for those kept out of it.
+  for (Rigidbody* b : bodies_) {
+    if (!b->inBullet_) b->body_->saveKinematicState(dt);
+  }
   dynamics_->stepSimulation(dt, 0, dt);
   WriteBackBodies();
   stepping_ = false;

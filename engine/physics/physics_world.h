@@ -174,6 +174,10 @@ class PhysicsWorld : public RuntimeService {
   void AddBody(Rigidbody& body);
   void RemoveBody(Rigidbody& body);
   void RefreshBody(Rigidbody& body);
+  // Puts a body's Bullet object in the Bullet world, unless it has nothing
+  // to collide with; takes it out.
+  void JoinBullet(Rigidbody& body);
+  void LeaveBullet(Rigidbody& body);
   void AddJoint(Joint& joint);
   void RemoveJoint(Joint& joint);
   void RelinkJoint(Joint& joint);

@@ -97,9 +97,9 @@ void Rigidbody::ApplySettings() {
 }
 
 void Rigidbody::RebuildShape() {
-  btDiscreteDynamicsWorld* bw = (world_ && inWorld_) ? world_->bulletWorld() : nullptr;
+  const bool inWorld = world_ && inWorld_;
   if (world_) world_->NoteChange();
-  if (bw) bw->removeRigidBody(body_.get());
+  if (inWorld) world_->LeaveBullet(*this);
   auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(children_.size()));
   glm::vec3 p;
   glm::quat q;
@@ -119,11 +119,7 @@ void Rigidbody::RebuildShape() {
   }
   compound_ = std::move(compound);
   ApplySettings();
-  if (bw) {
-    int layer = syncedLayer_;
-    bw->addRigidBody(body_.get(), static_cast<int>(LayerBit(layer)),
-                     static_cast<int>(world_->layers().CollisionMask(layer)));
-  }
+  if (inWorld) world_->JoinBullet(*this);
 }
 
 void Rigidbody::SetMass(float mass) {

@@ -130,6 +130,7 @@ class Rigidbody : public Component {
   std::vector<Collider*> children_;   // colliders that are child shapes
   std::vector<Collider*> followers_;  // triggers and meshes moving with it
   bool inWorld_ = false;
+  bool inBullet_ = false;  // its Bullet object is in the Bullet world
   int worldIndex_ = -1;
   int depth_ = 0;  // hierarchy depth, so parents are written back first
   std::uint64_t syncedVersion_ = 0;
