@@ -1,6 +1,9 @@
 #include "idle/pets/eggs_data.h"
 
+#include <string>
+
 #include "engine/core/log.h"
+#include "engine/data/data_assets.h"
 #include "engine/data/json_fields.h"
 #include "idle/records/pet_data.h"
 
@@ -17,6 +20,19 @@ bool EggPetsInList(int currentEggStart, int egg, int petCount, const char* who) 
   engine::Log::Error(who, "egg {} holds pets {}..{} outside the {} pets of the list: refused", egg,
                      first, last, petCount);
   return false;
+}
+
+const EggsData* LoadEggsData(int map) {
+  return engine::DataAssets::Load<EggsData>("idle/eggs/map" + std::to_string(map) + ".json");
+}
+
+void from_json(const nlohmann::json& j, EggLook& look) {
+  engine::ReadField(j, "m_mesh", look.m_mesh);
+  engine::ReadOptional(j, "m_material", look.m_material, "");
+}
+
+void from_json(const nlohmann::json& j, SO_EggLooks& looks) {
+  engine::ReadField(j, "m_eggs", looks.m_eggs);
 }
 
 void from_json(const nlohmann::json& j, EggInfo& egg) {
