@@ -9,6 +9,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/data/data_assets.h"
 #include "engine/render/particle_system.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/constants/game_constants.h"
@@ -59,6 +60,12 @@ class PetHatchTest : public PetFixture {
       done_ = &Create("Done", &popup.transform()).AddComponent<engine::Button>();
       stop_ = &Create("Stop", &popup.transform()).AddComponent<engine::Button>();
       auto_ = &Create("Auto", &popup.transform()).AddComponent<engine::Button>();
+      engine::GameObject& egg = Create("Egg", &popup.transform());
+      egg.AddComponent<EggAnimEvents>();
+      eggAnim_ = &egg.AddComponentWith<engine::Animator>([](engine::Animator& a) {
+        a.SetRuntimeAnimatorController(engine::AnimatorController::Load(kEggBreakAnimatorPath));
+      });
+      egg.SetActive(false);
     });
     inventory_ = &MakeInventory();
     wallet_->OnPurchaseFailure.Subscribe([this] { ++failures_; });
@@ -79,6 +86,7 @@ class PetHatchTest : public PetFixture {
         p.m_autoHatchButton = engine::Ref<engine::Button>(auto_);
         p.m_inventory = engine::Ref<InventoryListDisplayPopup>(inventory_);
         p.m_moneyController = wallet_;
+        p.m_eggAnim = engine::Ref<engine::Animator>(eggAnim_);
         p.m_rollSource = [this] { return nextDraw_; };
       });
     });
@@ -94,6 +102,7 @@ class PetHatchTest : public PetFixture {
   engine::Button* done_ = nullptr;
   engine::Button* stop_ = nullptr;
   engine::Button* auto_ = nullptr;
+  engine::Animator* eggAnim_ = nullptr;
   int nextDraw_ = 0;
   int failures_ = 0;
 };
@@ -125,6 +134,35 @@ TEST_F(PetHatchTest, EggTwoShowsAndHatchesPetsTwentyToTwentyFour) {
   EXPECT_DOUBLE_EQ(wallet_->m_totalMoney, 10000 - 5 * 300);
   EXPECT_EQ(CountEvent(HatchEggPopup::kHatchEvent), 5);
   ExpectSavedCountsMatch(*inventory_);
+}
+
+TEST_F(PetHatchTest, WithoutQuickHatchThePetComesAfterTheEggBreaks) {
+  HatchEggPopup& popup = Popup();
+  popup.SelectEgg(1, "Sphere", "EggSpotted");
+  wallet_->m_totalMoney = 200;
+  nextDraw_ = 99;
+  popup.HatchOnce();
+  EXPECT_TRUE(eggAnim_->gameObject().activeSelf());
+  EXPECT_EQ(manager_->GetPetCount(19, 0), 0) << "not before the egg has broken";
+  StepUntil([&] { return manager_->GetPetCount(19, 0) == 1; }, 200);
+  EXPECT_EQ(manager_->GetPetCount(19, 0), 1);
+  EXPECT_FALSE(eggAnim_->gameObject().activeSelf());
+  StepUntil([&] { return done_->gameObject().activeSelf(); }, 100);
+  EXPECT_TRUE(done_->gameObject().activeSelf());
+  ExpectSavedCountsMatch(*inventory_);
+}
+
+TEST_F(PetHatchTest, TheAuthoredEggsLoad) {
+  const EggsData* map1 = LoadEggsData(1);
+  ASSERT_NE(map1, nullptr);
+  EXPECT_EQ(map1->m_currentEggStart, 10);
+  ASSERT_EQ(map1->m_eggs.size(), 2u);
+  EXPECT_GT(map1->m_eggs[1].m_price, map1->m_eggs[0].m_price);
+  const auto* looks = engine::DataAssets::Load<SO_EggLooks>(kEggLooksPath);
+  ASSERT_NE(looks, nullptr);
+  EXPECT_EQ(looks->m_eggs.size(), 5u);
+  EXPECT_EQ(LoadEggsData(99), nullptr);
+  EXPECT_TRUE(logs_.Contains(engine::LogLevel::Error, "map99"));
 }
 
 TEST_F(PetHatchTest, RefusedHatchesChargeNothing) {
