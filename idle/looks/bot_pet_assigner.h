@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "idle/looks/bot_pet_display.h"
-#include "idle/pets/pet_data.h"
+#include "idle/records/pet_data.h"
 
 namespace idle {
 

@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/trail_renderer.h"
-#include "idle/pets/pet_data.h"
+#include "idle/records/pet_data.h"
 
 namespace idle {
 

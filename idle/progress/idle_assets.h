@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "frame/settings/shop_data.h"
-#include "idle/pets/pet_data.h"
+#include "idle/records/pet_data.h"
 
 namespace idle {
 

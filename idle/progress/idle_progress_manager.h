@@ -27,7 +27,7 @@
 #include "frame/settings/shop_data.h"
 #include "frame/settings/skin_controller.h"
 #include "frame/unlock/unlock_view.h"
-#include "idle/pets/pet_data.h"
+#include "idle/records/pet_data.h"
 
 namespace idle {
 

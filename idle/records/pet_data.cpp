@@ -1,4 +1,4 @@
-#include "idle/pets/pet_data.h"
+#include "idle/records/pet_data.h"
 
 #include "engine/data/json_fields.h"
 
