@@ -203,6 +203,14 @@ class G67BotsTest : public G67ProgressFixture {
 };
 
 TEST_F(G67BotsTest, AttackComesOnADrawBelowTwoThenCoolsTwentySeconds) {
+  frame::testing::TraceCapture trace;
+  brainrot::Slappable* playerSlappable = nullptr;
+  Build([&] {
+    playerSlappable = &player_.character.object->AddComponentWith<brainrot::Slappable>(
+        [&](brainrot::Slappable& s) { s.m_collider = engine::Ref<engine::Collider>(player_.character.motor->capsule()); });
+  });
+  std::vector<engine::Vec3> slaps;
+  auto slapped = playerSlappable->OnAttempSlapped.Connect([&](engine::Vec3 f) { slaps.push_back(f); });
   NoLuck();
   Bot& bot = bots_[0];
   OnlyActive(bot);
@@ -224,6 +232,12 @@ TEST_F(G67BotsTest, AttackComesOnADrawBelowTwoThenCoolsTwentySeconds) {
   EXPECT_FALSE(bot.attack->m_canAttack);
   EXPECT_TRUE(bot.gear->IsEquipped());
   EXPECT_TRUE(bot.gear->HitboxOn);
+  EXPECT_EQ(bot.hitbox->Owner.Get(), bot.t.character.motor->capsule());
+  // The open hitbox touching the player slaps it, and never the bot itself.
+  bot.hitbox->OnTriggerEnter(*bot.t.character.motor->capsule());
+  bot.hitbox->OnTriggerEnter(*player_.character.motor->capsule());
+  EXPECT_EQ(slaps.size(), 1u);
+  EXPECT_NE(trace.Text().find("game slap Player attacker=Bot1"), std::string::npos) << trace.Text();
   Frames(1);
   EXPECT_EQ(bot.behaviour(), bot.t.followWaypoints);
   // Not again within the cooldown, whatever the draw.
