@@ -2,6 +2,7 @@
 // three bots, with scripted draws.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "games/g67/g67_bot_brain.h"
 #include "games/g67/g67_bot_heal.h"
 #include "games/g67/g67_bot_speed.h"
+#include "games/g67/g67_enemy.h"
 #include "games/g67/g67_slap_attack_ai_state.h"
 #include "games/g67/g67_tags.h"
 #include "template/course/template_bot.h"
@@ -361,6 +363,29 @@ TEST_F(G67BotsTest, BotAtZeroLivesOnAndTheNextHitKillsOnceThenRespawns) {
   EXPECT_EQ(deaths, 1u);
   StepSeconds(5.0f, 0.125f);
   EXPECT_EQ(bot.t.character.participant->CurrentCheckpointId, 0);
+}
+
+TEST_F(G67BotsTest, EnemyTouchKnocksBackFifteenAndSixteenAndHurtsOncePerWindow) {
+  Bot& bot = bots_[0];
+  G67_Enemy* enemy = nullptr;
+  Build([&] {
+    engine::GameObject& go = Create("Enemy");
+    go.SetTag(std::string(kEnemyTag));
+    go.transform().SetPosition(bot.t.character.object->transform().position() + glm::vec3(0.0f, 0.0f, -2.0f));
+    go.AddComponentWith<engine::BoxCollider>([](engine::BoxCollider& c) { c.SetTrigger(true); });
+    enemy = &go.AddComponentWith<G67_Enemy>([](G67_Enemy& e) { e._damage = 12.7f; });
+  });
+  const glm::vec3 push = bot.heal->Knockback(glm::vec3(0.0f, 5.0f, 1.0f), glm::vec3(0.0f));
+  EXPECT_NEAR(push.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(push.y, 16.0f, 1e-4f);
+  EXPECT_NEAR(push.z, 15.0f / std::sqrt(26.0f), 1e-4f) << "normalised, then flattened";
+  const int before = bot.heal->currentHealth;
+  engine::Collider& touch = *enemy->gameObject().GetComponent<engine::Collider>();
+  bot.heal->OnTriggerEnter(touch);
+  EXPECT_EQ(bot.heal->currentHealth, before - 12);
+  EXPECT_TRUE(bot.heal->isHurt);
+  bot.heal->OnTriggerEnter(touch);  // within the hurt window
+  EXPECT_EQ(bot.heal->currentHealth, before - 12);
 }
 
 TEST_F(G67BotsTest, HealthAndSpeedDrawsKeepTheirRanges) {
