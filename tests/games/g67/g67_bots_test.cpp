@@ -248,6 +248,9 @@ TEST_F(G67BotsTest, AttackComesOnADrawBelowTwoThenCoolsTwentySeconds) {
   StepSeconds(19.5f, 0.125f);
   EXPECT_FALSE(bot.attack->m_canAttack);
   EXPECT_FALSE(bot.gear->IsEquipped()) << "the gear comes off 2 s after the attack";
+  // No attack draws from here, so that a bot that happens to be within reach
+  // when the cooldown ends does not spend the attack again at once.
+  NoLuck();
   StepSeconds(1.0f, 0.125f);
   EXPECT_TRUE(bot.attack->m_canAttack);
 }
@@ -412,9 +415,10 @@ TEST_F(G67BotsTest, MapTwoGivesEveryBotCheckpointOneOrNineToFourteen) {
     EXPECT_EQ(bots_[i].t.character.participant->CurrentCheckpointId, expected[i]) << i;
   }
   Frames(2);
-  // The lane has two checkpoints: every bot comes back at the last one.
+  // The lane has two checkpoints: every bot comes back at the last one (the
+  // three arrive on one spot and push each other a few metres apart).
   for (const Bot& bot : bots_) {
-    EXPECT_LT(glm::distance(bot.t.character.object->transform().position(), kCheckpoint1), 4.0f)
+    EXPECT_LT(glm::distance(bot.t.character.object->transform().position(), kCheckpoint1), 6.0f)
         << bot.t.character.object->name();
   }
 }
