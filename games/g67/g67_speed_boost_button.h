@@ -1,32 +1,17 @@
 #pragma once
-// The HUD's speed-boost button: while the boost runs it is locked, its
-// advertisement mark hidden and its fill drains from 1 to 0 over the
-// boost's length; at the end the fill is full again, the button
-// interactable, the mark shown and the boost ends
+// The HUD's speed-boost button: a cooldown over the boost's length; at the
+// end the fill is full again and the boost ends
 // (G67_CharacterSpeed::EndDoubleSpeed).
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
+#include "games/g67/g67_cooldown_button.h"
 
 namespace g67 {
 
-class G67_SpeedBoostButton : public engine::Component {
- public:
-  engine::Ref<engine::Button> _buttonSpeed;
-  engine::Ref<engine::Image> _imageFill;
-  engine::Ref<engine::GameObject> _adsImage;
-
-  void StartCooldown();
-  bool coolingDown() const { return cooling_; }
-
- private:
-  void EndCooldown();
-
-  engine::Tween drain_;
-  bool cooling_ = false;
+class G67_SpeedBoostButton : public G67_CooldownButton {
+ protected:
+  float CooldownSeconds() const override;
+  float EndFill() const override { return 1.0f; }
+  void EndReward() override;
 };
 
 }  // namespace g67
