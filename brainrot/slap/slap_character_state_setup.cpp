@@ -20,10 +20,7 @@ void SlapCharacterStateSetup::Awake() {
   m_trussToggler =
       std::make_shared<tmpl::TrussClimbTrigger>(board.Motor.Get(), board.m_trussLayer, truss);
   std::weak_ptr<tmpl::TrussClimbTrigger> trigger = m_trussToggler;
-  normal->OnWallHitEvent.Subscribe(
-      [trigger](engine::Collider& collider, engine::Vec3 normalVec, engine::Vec3 point) {
-        if (auto t = trigger.lock()) t->OnWallHit(collider, normalVec, point);
-      });
+  tmpl::TrussClimbTrigger::ListenToWallHits(*normal, trigger);
 
   const engine::Ref<RagdollState> rag(ragdoll);
   slapConnection_ = m_slappableComponent->OnAttempSlapped.Connect([rag](engine::Vec3 force) {
@@ -42,14 +39,7 @@ void SlapCharacterStateSetup::Awake() {
   controller->AddTransition(*normal, *ragdoll, [rag] { return rag && rag->IsRagdolled; });
   controller->AddTransition(*ragdoll, *normal, [rag] { return !rag || !rag->IsRagdolled; });
   controller->AddTransition(*truss, *ragdoll, [rag] { return rag && rag->IsRagdolled; });
-  controller->AddTransition(*normal, *truss, [trigger] {
-    auto t = trigger.lock();
-    return t && t->ShouldEnter();
-  });
-  controller->AddTransition(*truss, *normal, [trigger] {
-    auto t = trigger.lock();
-    return !t || t->ShouldExit();
-  });
+  tmpl::TrussClimbTrigger::AddTransitions(*controller, *normal, *truss, trigger);
 }
 
 }  // namespace brainrot

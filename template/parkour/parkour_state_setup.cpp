@@ -16,21 +16,11 @@ void ParkourPlayerStateSetup::Awake() {
   const CubraStateBlackboard& board = controller->blackboard();
   trussTrigger_ = std::make_shared<TrussClimbTrigger>(board.Motor.Get(), board.m_trussLayer, truss);
   std::weak_ptr<TrussClimbTrigger> trigger = trussTrigger_;
-  normal->OnWallHitEvent.Subscribe(
-      [trigger](engine::Collider& collider, engine::Vec3 normalVec, engine::Vec3 point) {
-        if (auto t = trigger.lock()) t->OnWallHit(collider, normalVec, point);
-      });
+  TrussClimbTrigger::ListenToWallHits(*normal, trigger);
   const engine::Ref<DeathToggler> toggler = m_deathToggler;
   controller->AddTransition(*normal, *death, [toggler] { return toggler && toggler->IsDead; });
   controller->AddTransition(*death, *normal, [toggler] { return !toggler || !toggler->IsDead; });
-  controller->AddTransition(*normal, *truss, [trigger] {
-    auto t = trigger.lock();
-    return t && t->ShouldEnter();
-  });
-  controller->AddTransition(*truss, *normal, [trigger] {
-    auto t = trigger.lock();
-    return !t || t->ShouldExit();
-  });
+  TrussClimbTrigger::AddTransitions(*controller, *normal, *truss, trigger);
 }
 
 void ParkourBotStateSetup::Awake() {

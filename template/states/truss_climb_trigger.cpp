@@ -1,6 +1,7 @@
 #include "template/states/truss_climb_trigger.h"
 
 #include "engine/core/game_object.h"
+#include "template/states/normal_movement_state.h"
 #include "template/states/truss_climbing_state.h"
 
 namespace tmpl {
@@ -30,6 +31,27 @@ bool TrussClimbTrigger::ShouldExit() {
   const bool end = truss ? truss->CheckClimbEnd() : true;
   ClimbRequested = !end;
   return end;
+}
+
+void TrussClimbTrigger::ListenToWallHits(NormalMovementState& normal,
+                                         std::weak_ptr<TrussClimbTrigger> trigger) {
+  normal.OnWallHitEvent.Subscribe(
+      [trigger](engine::Collider& collider, engine::Vec3 normalVec, engine::Vec3 point) {
+        if (auto t = trigger.lock()) t->OnWallHit(collider, normalVec, point);
+      });
+}
+
+void TrussClimbTrigger::AddTransitions(CharacterStateController& controller, CharacterState& normal,
+                                       CharacterState& truss,
+                                       std::weak_ptr<TrussClimbTrigger> trigger) {
+  controller.AddTransition(normal, truss, [trigger] {
+    auto t = trigger.lock();
+    return t && t->ShouldEnter();
+  });
+  controller.AddTransition(truss, normal, [trigger] {
+    auto t = trigger.lock();
+    return !t || t->ShouldExit();
+  });
 }
 
 }  // namespace tmpl

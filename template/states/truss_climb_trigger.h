@@ -9,14 +9,18 @@
 // 0.1), and both its forward and its planar velocity are within 30 degrees
 // of the way into the wall. Other hits change nothing.
 
+#include <memory>
+
 #include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "engine/motor/character_motor.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
+#include "template/character/character_state_controller.h"
 
 namespace tmpl {
 
+class NormalMovementState;
 class TrussClimbingState;
 
 class TrussClimbTrigger {
@@ -30,6 +34,15 @@ class TrussClimbTrigger {
   bool ShouldExit();
 
   bool ClimbRequested = false;
+
+  // The wiring's two halves, each through a weak reference so that a
+  // trigger gone with its wiring is never called: the normal state's wall
+  // hits feed OnWallHit, and normal -> truss on ShouldEnter, truss -> normal
+  // on ShouldExit are added to the controller (at the caller's point in the
+  // transition order).
+  static void ListenToWallHits(NormalMovementState& normal, std::weak_ptr<TrussClimbTrigger> trigger);
+  static void AddTransitions(CharacterStateController& controller, CharacterState& normal,
+                             CharacterState& truss, std::weak_ptr<TrussClimbTrigger> trigger);
 
  private:
   engine::Ref<engine::CharacterMotor> motor_;
