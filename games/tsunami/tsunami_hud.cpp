@@ -63,10 +63,10 @@ TsunamiHud BuildTsunamiHud(engine::Runtime& /*runtime*/) {
     hud.noticesCentre.push_back(&NoticeLine(c, "NoticeCentre" + std::to_string(i), -640.0f - 60.0f * i));
   }
   hud.hint = &NoticeLine(c, "Hint", -800.0f);
-  UiBuild::Label("Controls", c, UiBuild::kBottom, {0, 330}, {700, 90},
+  UiBuild::Label("Controls", c, UiBuild::kBottom, {0, 40}, {700, 70},
                  "Joystick or WASD: run   Space: jump   Right side: look\n"
                  "Run up the track for rarer brainrots, bring them to your base",
-                 24);
+                 22);
   return hud;
 }
 
