@@ -39,6 +39,7 @@
 #include "games/tsunami/tsunami_hud.h"
 #include "games/tsunami/tsunami_layout.h"
 #include "games/tsunami/tsunami_scenes.h"
+#include "games/tsunami/tsunami_tool_bar.h"
 #include "gameplay/indicators/billboard_registry.h"
 #include "gameplay/steps/tutorial_progress.h"
 #include "gameplay/steps/tutorial_runner.h"
@@ -236,6 +237,7 @@ void BuildScene(engine::Scene& scene) {
   player.object->SetTag(std::string(frame::GameConstants::PlayerTag));
   tmpl::BuildCourseFollowCamera(runtime, *player.object);
 
+  TsunamiGears gears;
   runtime.Build([&] {
     tmpl::BuildCourseControls(runtime, *player.playerBrain);
     if (!frame::RoutineHost::Instance()) {
@@ -253,6 +255,7 @@ void BuildScene(engine::Scene& scene) {
         });
 
     TsunamiHud hud = BuildTsunamiHud(runtime);
+    gears = BuildTsunamiGears(runtime, *player.object, *hud.canvas);
     engine::GameObject& walletObject = runtime.CreateGameObject("Wallet");
     auto& view = walletObject.AddComponentWith<frame::MoneyView>(
         [&](frame::MoneyView& v) { v.m_totalCoinTxt = hud.coins; });
@@ -318,6 +321,7 @@ void BuildScene(engine::Scene& scene) {
       r.m_rebirthScript = rebirth.popup;
       r.m_tutorial = &tutorial;
       r.m_currentZoneText = hud.zoneLabel;
+      r.m_toolBar = gears.bar;
     });
   });
 }

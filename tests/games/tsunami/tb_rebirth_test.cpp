@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "brainrot/rebirth/rebirth_script.h"
@@ -36,6 +37,8 @@ struct RebirthCase {
   const char* speedLabel;
   int speedAfter;
 };
+
+void PrintTo(const RebirthCase& c, std::ostream* os) { *os << c.name; }
 
 class TB_RebirthCases : public TB_RebirthTest, public ::testing::WithParamInterface<RebirthCase> {};
 
