@@ -41,6 +41,10 @@
 #include "games/tsunami/tsunami_scenes.h"
 #include "games/tsunami/tsunami_tool_bar.h"
 #include "gameplay/indicators/billboard_registry.h"
+#include "gameplay/indicators/button_click_screen_indicator.h"
+#include "gameplay/indicators/interact_button_views.h"
+#include "gameplay/interact/indicator_controller.h"
+#include "gameplay/interact/interact_actor.h"
 #include "gameplay/steps/tutorial_progress.h"
 #include "gameplay/steps/tutorial_runner.h"
 #include "template/course/course_camera.h"
@@ -256,6 +260,22 @@ void BuildScene(engine::Scene& scene) {
 
     TsunamiHud hud = BuildTsunamiHud(runtime);
     gears = BuildTsunamiGears(runtime, *player.object, *hud.canvas);
+    // The interact buttons over brainrots and slots.
+    engine::GameObject& marker = runtime.CreateGameObject("InteractIndicator");
+    auto& buttons = marker.AddComponentWith<gameplay::ButtonClickScreenIndicator>(
+        [&](gameplay::ButtonClickScreenIndicator& i) {
+          i.canvas = hud.canvas;
+          i.onScreenTemplate = gameplay::ButtonClusterTemplate(2);
+          i.offScreenTemplate = gameplay::ButtonClusterTemplate(2);
+          i.settings().onScreen.offset = {0.0f, 60.0f};
+          i.settings().offScreen.rotateWithAngle = false;
+          i.settings().edgeMargin = 150.0f;
+          i.settings().hide = true;
+        });
+    runtime.CreateGameObject("IndicatorController")
+        .AddComponentWith<gameplay::IndicatorController>(
+            [&](gameplay::IndicatorController& c) { c.clickButtonIndicator = &buttons; });
+    player.object->AddComponent<gameplay::InteractActor>();
     engine::GameObject& walletObject = runtime.CreateGameObject("Wallet");
     auto& view = walletObject.AddComponentWith<frame::MoneyView>(
         [&](frame::MoneyView& v) { v.m_totalCoinTxt = hud.coins; });
