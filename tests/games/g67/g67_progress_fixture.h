@@ -70,9 +70,11 @@ class G67ProgressFixture : public G67Fixture {
   }
 
   // The lane, the player and the progress parts; withSave adds the save
-  // component (its load runs 1 s later).
-  Progress BuildProgress(bool withSave = false) {
-    BuildLane({G67_EnemyType::_67}, /*withManager=*/false);
+  // component (its load runs 1 s later). The lane's enemy kinds and its
+  // wave manager as BuildLane takes them.
+  Progress BuildProgress(bool withSave = false, std::vector<G67_EnemyType> enemies = {G67_EnemyType::_67},
+                         bool withManager = false) {
+    BuildLane(std::move(enemies), withManager);
     player_ = SpawnPlayer();
     Progress p;
     Build([&] {
