@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/settings/game_settings.h"
 #include "games/g67/g67_notify_manager.h"
 #include "games/g67/g67_tutorial_state.h"
 #include "tests/games/g67/g67_ui_fixture.h"
@@ -23,6 +28,25 @@ class G67UiPopupsTest : public G67UiFixture {
   }
   void SetDollars(std::int64_t dollars) { progress_.wallet->AddDollars(dollars - progress_.wallet->GetDollars()); }
   static std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text() : "<none>"; }
+  // An audio service with one one-shot source and the popup clip.
+  void MakeAudio() {
+    frame::GameSettings::SoundOn = true;
+    Build([&] {
+      engine::GameObject& go = Create("Audio");
+      engine::AudioSource& source = Create("Sound", &go.transform()).AddComponent<engine::AudioSource>();
+      go.AddComponentWith<frame::AudioManager>([&](frame::AudioManager& a) {
+        a.soundSources = {engine::Ref<engine::AudioSource>(&source)};
+        a.m_popupSound = engine::MakeAudioClip("popup", 0.3f);
+      });
+    });
+  }
+  int PopupSounds() {
+    int n = 0;
+    for (const engine::AudioEvent& e : runtime().Service<engine::AudioMixer>().EventsFor("popup")) {
+      n += e.kind == engine::AudioEventKind::PlayOneShot;
+    }
+    return n;
+  }
 
   Screens s_;
 };
@@ -138,8 +162,10 @@ TEST_F(G67UiPopupsTest, DuringItsTutorialStepTheSpeedButtonMovesTheTutorialOnBef
 }
 
 TEST_F(G67UiPopupsTest, TheShopZoneShowsTheShopWhileThePlayerStandsInIt) {
+  MakeAudio();
   MoveTo(kShopZone);
   EXPECT_TRUE(s_.shop->isShow);
+  EXPECT_EQ(PopupSounds(), 2);  // the popup's own and the zone's
   Seconds(1.0f);
   EXPECT_TRUE(s_.shop->isShow);
   MoveTo(kOutside);
