@@ -64,6 +64,12 @@ TEST_F(G67UiHudTest, AFailedAdvertisementToastsAndGrantsNothing) {
   EXPECT_EQ(Toasts(), (std::vector<std::string>{"Watch video failed! Try again!"}));
   EXPECT_FALSE(player_.speed->isDoubleSpeedActive);
   EXPECT_EQ(CountEvent(G67_UIController::kBoostSpeedEvent), 0);
+  Seconds(2.0f);
+  s_.controller->buttonDoubleReward->onClick().Raise();
+  Frames(2);
+  EXPECT_FALSE(progress_.wallet->isDoubleCashActive);
+  EXPECT_EQ(progress_.wallet->DollarReward(), 600);
+  EXPECT_EQ(CountEvent(G67_UIController::kDoubleRewardEvent), 0);
 }
 
 TEST_F(G67UiHudTest, WithRewardButtonsSwitchedOffBothHudButtonsAreHidden) {
@@ -83,6 +89,7 @@ TEST_F(G67UiHudTest, TheFreeRewardNeedsThreeUninterruptedSecondsWhileReady) {
   frame::testing::TraceCapture trace;
   RaiseCount completed(G67_ProgressBarUI::Completed);
   EXPECT_FLOAT_EQ(s_.countdown->secondsLeft(), 15.0f * 60.0f - 2.0f * kFrame);
+  EXPECT_EQ(s_.countdown->countdownText->text(), "14:59");
   // While the countdown runs the zone does nothing.
   MoveTo(kFreeZone);
   Seconds(4.0f);

@@ -180,6 +180,20 @@ TEST_F(G67UiPopupsTest, TheShopZoneShowsTheShopWhileThePlayerStandsInIt) {
   EXPECT_EQ(G67_TutorialState::Progress(), progressBefore + 1);
 }
 
+TEST_F(G67UiPopupsTest, LeavingTheShopZoneAfterTheShopWasClosedAsksForNoSecondInterstitial) {
+  StartAds();
+  MoveTo(kShopZone);
+  Seconds(0.5f);
+  s_.shop->btnClose->onClick().Raise();
+  Frames(1);
+  const int requests = CountEvent("ads_inters_call_show");
+  EXPECT_EQ(requests, 1);
+  UntilClosed();
+  MoveTo(kOutside);
+  Seconds(0.5f);
+  EXPECT_EQ(CountEvent("ads_inters_call_show"), requests);
+}
+
 TEST_F(G67UiPopupsTest, TheWorldZoneShowsTheWorldPopupWithTheMapButtons) {
   MoveTo(kWorldZone);
   EXPECT_TRUE(s_.world->isShow);
