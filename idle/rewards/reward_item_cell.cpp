@@ -18,7 +18,7 @@ void RewardItemCell::Setup(int id, const RewardInfo& reward) {
   m_id = id;
   m_type = reward.type();
   m_amount = reward.m_amount;
-  ShowRewardIcon(reward, m_rewardImage.Get());
+  ShowRewardIcon(reward, m_rewardImage.Get(), m_kindLabel.Get());
   if (engine::Text* amount = m_amountText.Get()) {
     frame::MoneyView::FormatMoney(static_cast<double>(reward.m_amount), *amount, false);
   }

@@ -33,6 +33,7 @@ class RewardItemCell : public engine::Component {
   std::int64_t m_amount = 0;
   engine::Ref<engine::Button> m_button;
   engine::Ref<engine::GameObject> m_tickImage;
+  engine::Ref<engine::Text> m_kindLabel;  // optional: the stand-in's letter
 
   engine::Event<int> OnRewardClicked;
   bool m_canClick = false;
