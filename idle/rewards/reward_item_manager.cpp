@@ -99,7 +99,8 @@ void RewardItemManager::ScheduleCountdowns() {
 }
 
 void RewardItemManager::UpdateCell(int index, int remaining) {
-  if (!HasEntry(index)) return;
+  // A reset board keeps its looks until the next scene.
+  if (!counting_ || !HasEntry(index)) return;
   RewardItemCell* cell = Cell(index);
   const char state = m_rewardState[At(index)];
   if (state == kClaimed || state == kReady || (cell && (cell->m_received || cell->m_canClick))) return;
