@@ -72,9 +72,11 @@ class ClimbFixture : public frame::testing::AdsFixture {
     return go.AddComponent<engine::BoxCollider>();
   }
 
-  // A climb player facing +z. `extra` adds further parts in the same build.
+  // A climb player facing +z. `extra` adds further parts in the same build;
+  // without `climbWiring` the states are there but not wired.
   ClimbPlayer SpawnPlayer(const Vec3& position,
-                          const std::function<void(engine::GameObject&)>& extra = {}) {
+                          const std::function<void(engine::GameObject&)>& extra = {},
+                          bool climbWiring = true) {
     ClimbPlayer p;
     Build([&] {
       engine::GameObject& go = Create("Player");
@@ -94,7 +96,7 @@ class ClimbFixture : public frame::testing::AdsFixture {
             c.m_blackboard.m_trussLayer = engine::LayerBit(kTrussLayer);
             c.SetInitialState(p.normal);
           });
-      p.initer = &go.AddComponentWith<CAJ_StateMachineInitializer>(
+      if (climbWiring) p.initer = &go.AddComponentWith<CAJ_StateMachineInitializer>(
           [&](CAJ_StateMachineInitializer& i) {
             i.StateController = engine::Ref<tmpl::CharacterStateController>(p.controller);
             i.m_normalMovement = engine::Ref<tmpl::CharacterState>(p.normal);
