@@ -21,6 +21,7 @@ void StaminaClimbState::OnEnter() {
 
   jumpRequest_ = false;
   verticalInput_ = 1.0f;
+  // A new climb: how the last one ended must not place this one's exit.
   leaveMode_ = tmpl::LadderState::CLIMBING;
   SetAnimatorBool(IsBlimbingParameter, true);
 

@@ -192,6 +192,23 @@ TEST_F(ClimbStatesTest, LeavingAtTheTopStepsOntoItMovingForward) {
   EXPECT_NEAR(glm::length(p.motor->baseVelocity() - Vec3{0, 0, 1}), 0.0f, 1e-5f);
 }
 
+TEST_F(ClimbStatesTest, AJumpFromTheClimbAfterATopExitStaysWhereItJumped) {
+  ClimbPlayer p = ClimbingPlayer();
+  p.motor->SetPosition({0, kTowerTop - 1.0f, p.motor->transientPosition().z}, true);
+  ASSERT_GT(StepUntil(100, [&] { return p.current() != p.climb; }), 0);
+  ASSERT_EQ(p.climb->leaveMode(), LadderState::LEAVING_TOP);
+
+  // Back at the foot: a second climb left by a jump is not put on the top.
+  p.motor->SetPosition({0, 0, 4}, true);
+  ASSERT_GT(StepUntil(100, [&] { return p.current() == p.climb; }), 0);
+  Steps(10);
+  p.input().JumpPressed = true;
+  p.input().MoveInput = {0, 0, 0};
+  ASSERT_GT(StepUntil(5, [&] { return p.current() == p.jump; }), 0);
+  EXPECT_LT(p.motor->transientPosition().y, 5.0f);
+  EXPECT_LT(p.motor->transientPosition().z, kTowerFrontZ);
+}
+
 TEST_F(ClimbStatesTest, LeavingAtTheBottomNeedsStableGroundAndPullingDown) {
   ClimbPlayer p = ClimbingPlayer();
   Steps(10);
