@@ -275,6 +275,23 @@ TEST_F(ClimbStatesTest, AJumpFromHighFallsAfterMinus11AndTheFallLandsOnce) {
   EXPECT_EQ(landings, 1);
 }
 
+TEST_F(ClimbStatesTest, AFallLandingInALongFrameIsAnnouncedOnce) {
+  ClimbPlayer p = ClimbingPlayer();
+  p.motor->SetPosition({0, 20.0f, p.motor->transientPosition().z}, true);
+  p.input().JumpPressed = true;
+  p.input().MoveInput = {0, 0, 0};
+  ASSERT_GT(StepUntil(100, [&] { return p.current() == p.fall; }), 0);
+  int fallLandings = 0, landings = 0;
+  p.fall->OnGroundHitEvent.Subscribe([&] { ++fallLandings; });
+  p.initer->OnGroundHitEvent.Subscribe([&] { ++landings; });
+  // Frames of several physics steps each: the ground is met in more than
+  // one step before the transition leaves the fall.
+  for (int i = 0; i < 40 && p.current() == p.fall; ++i) Step(1, 0.1f);
+  EXPECT_EQ(p.current(), p.normal);
+  EXPECT_EQ(fallLandings, 1);
+  EXPECT_EQ(landings, 1);
+}
+
 TEST_F(ClimbStatesTest, ClimbSpeedIsBasePlusBonusTimesTheMultiplierAlsoAfterZero) {
   ClimbPlayer p = SpawnPlayer({0, 0, -10});
   StaminaClimbState& s = *p.climb;
