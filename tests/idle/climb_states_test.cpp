@@ -219,6 +219,8 @@ TEST_F(ClimbStatesTest, LeavingAtTheBottomNeedsStableGroundAndPullingDown) {
   EXPECT_EQ(p.current(), p.normal);
 
   // Pulling down in the air does not leave.
+  runtime().Destroy(*p.object);
+  Steps(1);
   ClimbPlayer q = ClimbingPlayer();
   Steps(50);
   q.input().MoveInput = {0, 0, -1};
