@@ -2,6 +2,7 @@
 // machine, the cannon flight, the space launch, and the space wallet.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <vector>
