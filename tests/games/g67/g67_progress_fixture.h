@@ -70,10 +70,11 @@ class G67ProgressFixture : public G67Fixture {
   }
 
   // The lane, the player and the progress parts; withSave adds the save
-  // component (its load runs 1 s later).
-  Progress BuildProgress(bool withSave = false) {
+  // component (its load runs 1 s later), slappablePlayer the player's slap
+  // wiring.
+  Progress BuildProgress(bool withSave = false, bool slappablePlayer = false) {
     BuildLane({G67_EnemyType::_67}, /*withManager=*/false);
-    player_ = SpawnPlayer();
+    player_ = SpawnPlayer(slappablePlayer);
     Progress p;
     Build([&] {
       engine::Canvas& canvas = frame::UiBuild::Canvas("Hud", nullptr, 10);
