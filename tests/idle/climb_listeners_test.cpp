@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/economy/money_fly_effect.h"
@@ -15,6 +16,7 @@
 #include "idle/climb/cam_fov_swapper.h"
 #include "idle/climb/climb_fall_effects.h"
 #include "idle/climb/climb_money_hooks.h"
+#include "idle/climb/first_egg_guide_climb_link.h"
 #include "idle/climb/wing_climb_stats_link.h"
 #include "idle/looks/wing_holder.h"
 #include "tests/idle/climb_fixture.h"
@@ -153,6 +155,38 @@ TEST_F(ClimbListenersTest, TheWindAndTrailsRunFromTheFallToItsImpact) {
   EXPECT_FALSE(audio.IsLooping(audio.m_windSound));
   EXPECT_EQ(audio.played, std::vector<std::string>{"impact"});
   EXPECT_FALSE(trails[0]->emitting() || trails[1]->emitting());
+}
+
+TEST_F(ClimbListenersTest, TheEndOfAClimbWith200CoinsShowsTheFirstEggGuide) {
+  gameplay::GuideLine* line = nullptr;
+  frame::MoneyController* coins = nullptr;
+  ClimbPlayer p = SpawnPlayer({0, 0, 4}, [&](engine::GameObject& player) {
+    coins = &Create("Coins").AddComponent<frame::MoneyController>();
+    engine::GameObject& lineObject = Create("GuideLine");
+    line = &lineObject.AddComponentWith<gameplay::GuideLine>([&](gameplay::GuideLine& g) {
+      g.m_line = engine::Ref<engine::LineRenderer>(&lineObject.AddComponent<engine::LineRenderer>());
+    });
+    lineObject.SetActive(false);
+    engine::GameObject& from = Create("From");
+    engine::GameObject& to = Create("To");
+    engine::GameObject& guide = Create("FirstEggGuide");
+    guide.AddComponentWith<FirstEggGuide>([&](FirstEggGuide& g) {
+      g.m_coins = engine::Ref<frame::MoneyController>(coins);
+      g.m_guideLine = engine::Ref<gameplay::GuideLine>(line);
+      g.m_target1 = &from;
+      g.m_target2 = &to;
+    });
+    guide.AddComponentWith<FirstEggGuideClimbLink>([&](FirstEggGuideClimbLink& l) {
+      l.m_slideState = player.GetComponent<StaminaClimbState>();
+    });
+  });
+  coins->m_totalMoney = 200;
+  p.input().MoveInput = {0, 0, 1};
+  ASSERT_GT(StepUntil(100, [&] { return p.current() == p.climb; }), 0);
+  EXPECT_FALSE(line->gameObject().activeSelf());
+  p.motor->SetPosition({0, kTowerTop - 1.0f, p.motor->transientPosition().z}, true);
+  ASSERT_GT(StepUntil(100, [&] { return p.current() != p.climb; }), 0);
+  EXPECT_TRUE(line->gameObject().activeSelf());
 }
 
 TEST_F(ClimbListenersTest, TheWingStatsLinkGivesTheHolderTheClimbReceiver) {
