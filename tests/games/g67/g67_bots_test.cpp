@@ -17,10 +17,12 @@
 #include "games/g67/g67_bot_heal.h"
 #include "games/g67/g67_bot_speed.h"
 #include "games/g67/g67_enemy.h"
+#include "games/g67/g67_player_slap.h"
 #include "games/g67/g67_slap_attack_ai_state.h"
 #include "games/g67/g67_tags.h"
 #include "template/course/template_bot.h"
 #include "template/gear/gear_slot.h"
+#include "template/shield/shield_component.h"
 #include "tests/games/g67/g67_progress_fixture.h"
 
 namespace g67::testing {
@@ -71,7 +73,7 @@ class G67BotsTest : public G67ProgressFixture {
  protected:
   void SetUp() override {
     G67ProgressFixture::SetUp();
-    p_ = BuildProgress();
+    p_ = BuildProgress(/*withSave=*/false, slappablePlayer_);
     Build([&] {
       Create("SlapRegistry").AddComponent<brainrot::SlappableRegistry>();
       // A loop of two nodes down the lane: the walk never finishes.
@@ -196,6 +198,7 @@ class G67BotsTest : public G67ProgressFixture {
     }
   }
 
+  bool slappablePlayer_ = false;  // set before SetUp
   BotRandom botRandom_;
   Progress p_;
   tmpl::Waypoint* wpA_ = nullptr;
@@ -421,6 +424,88 @@ TEST_F(G67BotsTest, MapTwoGivesEveryBotCheckpointOneOrNineToFourteen) {
     EXPECT_LT(glm::distance(bot.t.character.object->transform().position(), kCheckpoint1), 6.0f)
         << bot.t.character.object->name();
   }
+}
+
+// The 67 player with its slap wiring.
+class G67PlayerSlapTest : public G67BotsTest {
+ protected:
+  G67PlayerSlapTest() { slappablePlayer_ = true; }
+
+  // Bot 1 attacks: its hitbox is open. The player is slapped by handing its
+  // capsule to the hitbox, wherever the crowd happens to stand.
+  Bot& Attack() {
+    NoLuck();
+    Bot& bot = bots_[0];
+    OnlyActive(bot);
+    botRandom_.ints = {1};
+    Frames(2);  // the transition, then the swing
+    EXPECT_TRUE(bot.attack->attacked);
+    EXPECT_TRUE(bot.gear->HitboxOn);
+    return bot;
+  }
+  tmpl::CharacterState* PlayerState() const { return player_.character.current(); }
+};
+
+TEST_F(G67PlayerSlapTest, BotSlapThrowsThePlayerAndItWalksAgainAfterTwoSeconds) {
+  frame::testing::TraceCapture trace;
+  const G67_PlayerSlap& slap = player_.slap;
+  ASSERT_NE(slap.setup, nullptr);
+  ASSERT_EQ(PlayerState(), player_.character.normal);
+  Bot& bot = Attack();
+  bot.hitbox->OnTriggerEnter(*player_.character.motor->capsule());
+  EXPECT_NE(trace.Text().find("game slap Player attacker=Bot1"), std::string::npos) << trace.Text();
+  EXPECT_TRUE(slap.ragdoll->IsRagdolled);
+  Frames(1);
+  ASSERT_EQ(PlayerState(), slap.ragdoll);
+  EXPECT_FALSE(slap.body->isKinematic()) << "the body flies";
+  EXPECT_FALSE(player_.character.motor->enabled());
+  EXPECT_FALSE(player_.character.motor->capsule()->enabled());
+  // The push has an upward part: the body leaves the ground.
+  EXPECT_GT(slap.ragdoll->m_launchForce.y, 0.0f);
+
+  const glm::vec3 slappedAt = PlayerPosition();
+  StepSeconds(2.0f, 0.125f);
+  EXPECT_FALSE(slap.ragdoll->IsRagdolled);
+  Frames(1);
+  EXPECT_EQ(PlayerState(), player_.character.normal);
+  EXPECT_TRUE(player_.character.motor->enabled());
+  EXPECT_TRUE(player_.character.motor->capsule()->enabled());
+  EXPECT_TRUE(slap.body->isKinematic());
+  EXPECT_LT(glm::length(slap.body->transform().position() - PlayerPosition() - glm::vec3(0.0f, 1.0f, 0.0f)), 0.01f)
+      << "the body is back under the player";
+  EXPECT_GT(glm::length(engine::Horizontal(PlayerPosition() - slappedAt)), 1.0f)
+      << "the player stands up where the throw left it";
+  EXPECT_FALSE(slap.setup->IsDead());
+}
+
+TEST_F(G67PlayerSlapTest, DeathDuringTheThrowWinsAndTheRespawnWalksAgain) {
+  const G67_PlayerSlap& slap = player_.slap;
+  Bot& bot = Attack();
+  bot.hitbox->OnTriggerEnter(*player_.character.motor->capsule());
+  Frames(2);
+  ASSERT_EQ(PlayerState(), slap.ragdoll);
+  slap.deathEvent->Kill();
+  Frames(1);
+  EXPECT_EQ(PlayerState(), player_.character.death) << "death overrides the ragdoll";
+  EXPECT_TRUE(slap.body->isKinematic());
+  for (int i = 0; i < 40 && PlayerState() != player_.character.normal; ++i) Frames(1);
+  EXPECT_EQ(PlayerState(), player_.character.normal) << "the checkpoint respawn clears the death";
+  EXPECT_FALSE(slap.setup->IsDead());
+}
+
+TEST_F(G67PlayerSlapTest, ShieldedPlayerIsNotThrown) {
+  tmpl::ShieldComponent* shield = nullptr;
+  Build([&] { shield = &Create("Shield").AddComponent<tmpl::ShieldComponent>(); });
+  shield->SetShield(true);
+  Bot& bot = Attack();
+  bot.hitbox->OnTriggerEnter(*player_.character.motor->capsule());
+  for (int i = 0; i < 4; ++i) {
+    Frames(1);
+    EXPECT_EQ(PlayerState(), player_.character.normal) << i;
+  }
+  EXPECT_FALSE(player_.slap.ragdoll->IsRagdolled);
+  EXPECT_TRUE(player_.slap.body->isKinematic());
+  shield->SetShield(false);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "games/g67/g67_enemy_pool.h"
 #include "games/g67/g67_hand_enemy.h"
 #include "games/g67/g67_notify_manager.h"
+#include "games/g67/g67_player_slap.h"
 #include "games/g67/g67_revice_popup.h"
 #include "games/g67/g67_speed_boost_button.h"
 #include "template/course/template_character.h"
@@ -87,6 +88,7 @@ struct Player {
   engine::GameObject* blood = nullptr;
   engine::FreeLookCamera* camera = nullptr;
   G67_CameraShake* shake = nullptr;
+  G67_PlayerSlap slap;  // with SpawnPlayer(slappable)
 };
 
 class G67Fixture : public frame::testing::AdsManagerFixture {
@@ -186,8 +188,9 @@ class G67Fixture : public frame::testing::AdsManagerFixture {
     return lane;
   }
 
-  // The 67 player at checkpoint 0 of the lane (BuildLane first).
-  Player SpawnPlayer() {
+  // The 67 player at checkpoint 0 of the lane (BuildLane first); slappable:
+  // with the slap wiring (AddG67PlayerSlap) in place of the racer's standard one.
+  Player SpawnPlayer(bool slappable = false) {
     Player p;
     tmpl::TemplateCharacterOptions options;
     options.name = "Player";
@@ -197,10 +200,12 @@ class G67Fixture : public frame::testing::AdsManagerFixture {
     options.interpolate = false;
     options.visible = false;
     options.parkour = true;
+    options.standardWiring = !slappable;
     p.character = tmpl::SpawnTemplateCharacter(runtime(), options);
     Build([&] {
       engine::GameObject& go = *p.character.object;
       go.SetTag(std::string(frame::GameConstants::PlayerTag));
+      if (slappable) p.slap = AddG67PlayerSlap(runtime(), p.character);
       p.graphic = &Create("Graphic", &go.transform());
       p.blood = &Create("Blood", &go.transform());
       p.blood->SetActive(false);
