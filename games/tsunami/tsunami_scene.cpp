@@ -39,6 +39,7 @@
 #include "games/tsunami/tsunami_hud.h"
 #include "games/tsunami/tsunami_layout.h"
 #include "games/tsunami/tsunami_scenes.h"
+#include "games/tsunami/tsunami_player.h"
 #include "games/tsunami/tsunami_tool_bar.h"
 #include "gameplay/indicators/billboard_registry.h"
 #include "gameplay/indicators/button_click_screen_indicator.h"
@@ -168,8 +169,11 @@ World BuildWorld(engine::Runtime& runtime, const TsunamiLayout& layout, const br
     Box(runtime, name + "Floor", engine::Vec3(0.0f, top + 0.01f, z + zl.length * 0.5f),
         engine::Vec3(layout.trackWidth, 0.02f, zl.length - 0.2f), floor, false);
     const std::string text = rarity ? rarity->Rarity : name;
-    Label(runtime, i + 1 == layout.zones.size() ? text + " (celestial drop)" : text,
-          engine::Vec3(0.0f, top + 4.0f, z + 1.0f), color, 20);
+    // The zone's name at its start, on both edges of the track.
+    for (float side : {-1.0f, 1.0f}) {
+      Label(runtime, i + 1 == layout.zones.size() ? text + " (celestial drop)" : text,
+            engine::Vec3(side * (layout.trackWidth * 0.5f - 3.0f), top + 3.0f, z + 1.0f), color, 16);
+    }
     TsunamiSpawnZone zone;
     zone.m_zone = &box;
     zone.m_spawnLimit = zl.limit;
@@ -233,15 +237,9 @@ void BuildScene(engine::Scene& scene) {
 
   World world = BuildWorld(runtime, layout, assets->kinds);
   engine::GameObject& mainCamera = tmpl::BuildCourseMainCamera(runtime);
-  tmpl::TemplateCharacterOptions options;
-  options.position = layout.playerStart;
-  options.camera = &mainCamera;
-  const tmpl::TemplateCharacter player = tmpl::SpawnTemplateCharacter(runtime, options);
-  player.object->SetLayer(tmpl::kCharacterLayer);
-  player.object->SetTag(std::string(frame::GameConstants::PlayerTag));
+  const tmpl::TemplateCharacter player = SpawnTsunamiCharacter(runtime, layout, mainCamera);
   tmpl::BuildCourseFollowCamera(runtime, *player.object);
 
-  TsunamiGears gears;
   runtime.Build([&] {
     tmpl::BuildCourseControls(runtime, *player.playerBrain);
     if (!frame::RoutineHost::Instance()) {
@@ -253,13 +251,9 @@ void BuildScene(engine::Scene& scene) {
     confetti.SetPlayOnAwake(false);
     effects.AddComponentWith<frame::ParticleManager>([&](frame::ParticleManager& p) { p.m_confetti = &confetti; });
 
-    g67::G67_CharacterSpeed& speed =
-        player.object->AddComponentWith<g67::G67_CharacterSpeed>([&](g67::G67_CharacterSpeed& s) {
-          s._normalMovement = player.normal;
-        });
-
     TsunamiHud hud = BuildTsunamiHud(runtime);
-    gears = BuildTsunamiGears(runtime, *player.object, *hud.canvas);
+    const TsunamiPlayer wired = WireTsunamiPlayer(runtime, player, layout, *hud.canvas, *world.playerBase);
+    g67::G67_CharacterSpeed& speed = *wired.speed;
     // The interact buttons over brainrots and slots.
     engine::GameObject& marker = runtime.CreateGameObject("InteractIndicator");
     auto& buttons = marker.AddComponentWith<gameplay::ButtonClickScreenIndicator>(
@@ -327,7 +321,7 @@ void BuildScene(engine::Scene& scene) {
     auto& tutorial = tutorialObject.AddComponentWith<gameplay::TutorialRunner>(
         [](gameplay::TutorialRunner& r) { r.RunOnStart = false; });
 
-    runtime.CreateGameObject("RoundController").AddComponentWith<TB_RoundController>([&](TB_RoundController& r) {
+    TB_RoundController& round = runtime.CreateGameObject("RoundController").AddComponentWith<TB_RoundController>([&](TB_RoundController& r) {
       r.Controller = &manager;
       r.m_spawnZones = std::move(world.zones);
       r.m_celestialCountdown = hud.celestial;
@@ -335,13 +329,20 @@ void BuildScene(engine::Scene& scene) {
       r.m_adminAbuseText = hud.adminLabel;
       r.NotifyManager = &notices;
       r.m_musicSwap = world.music;
-      r.m_playerDeath = player.parkourDeath;
       r.m_skipCelestialButton = hud.skipCelestial;
       r.m_skipAdminButton = hud.skipAdmin;
       r.m_rebirthScript = rebirth.popup;
       r.m_tutorial = &tutorial;
       r.m_currentZoneText = hud.zoneLabel;
-      r.m_toolBar = gears.bar;
+      r.m_toolBar = wired.gears.bar;
+    });
+    // The player's deaths come from its checkpoint manager (its wiring has no parkour death state).
+    const engine::Ref<TB_RoundController> roundRef(&round);
+    wired.checkpoints->PlayerDied().Subscribe([roundRef] {
+      if (TB_RoundController* r = roundRef.Get()) r->OnPlayerDeathChanged(true);
+    });
+    wired.checkpoints->PlayerRespawned().Subscribe([roundRef] {
+      if (TB_RoundController* r = roundRef.Get()) r->OnPlayerDeathChanged(false);
     });
   });
 }

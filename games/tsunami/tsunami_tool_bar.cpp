@@ -92,7 +92,7 @@ TsunamiGears BuildTsunamiGears(engine::Runtime& runtime, engine::GameObject& cha
   layout.SetChildControlHeight(false);
   layout.SetChildForceExpandWidth(false);
   layout.SetChildForceExpandHeight(false);
-  out.action = &UiBuild::Button("SlapButton", canvas.transform(), UiBuild::kBottom, {250, 260}, {150, 110},
+  out.action = &UiBuild::Button("SlapButton", canvas.transform(), UiBuild::kBottom, {210, 720}, {190, 100},
                                 "button_close", "Slap!");
   out.action->gameObject().SetActive(false);
   tmpl::GearController* controller = out.controller;
