@@ -207,13 +207,14 @@ void BuildScene(engine::Scene& scene) {
   places.playerStart = start;
   // The receive zone across the front of the player's base.
   places.receiveZone = playerAt + engine::Vec3(5.0f, 1.0f, -4.5f);
-  places.bots = {engine::Vec3(-layout.columnSpacing * 1.5f - 6.0f, 0.1f, 3.0f),
-                 engine::Vec3(-layout.columnSpacing * 1.5f - 6.0f, 0.1f, 9.0f)};
+  places.bots = {engine::Vec3(-layout.columnSpacing * 1.5f - 3.0f, 0.1f, 6.0f),
+                 engine::Vec3(-layout.columnSpacing * 1.5f - 3.0f, 0.1f, 12.0f)};
   places.killBox = start + engine::Vec3(0.0f, 0.4f, -6.0f);
   YardCarry carry = BuildYardPlayer(runtime, places, &mainCamera);
   const tmpl::TemplateCharacter& player = carry.player;
   tmpl::BuildCourseFollowCamera(runtime, *player.object);
-  BuildGround(runtime, playerAt + engine::Vec3(5.0f, -0.5f, 2.0f), engine::Vec3(18.0f, 1.0f, 14.0f));
+  // The player's ground reaches the rows' ground, so the player walks home.
+  BuildGround(runtime, playerAt + engine::Vec3(6.0f, -0.5f, 1.5f), engine::Vec3(20.0f, 1.0f, 16.0f));
   BuildGround(runtime, botAt + engine::Vec3(5.0f, -0.5f, 2.0f), engine::Vec3(18.0f, 1.0f, 14.0f));
 
   BrainrotManager* manager = nullptr;
