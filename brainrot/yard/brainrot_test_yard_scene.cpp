@@ -209,7 +209,7 @@ void BuildScene(engine::Scene& scene) {
   places.receiveZone = playerAt + engine::Vec3(5.0f, 1.0f, -4.5f);
   places.bots = {engine::Vec3(-layout.columnSpacing * 1.5f - 3.0f, 0.1f, 6.0f),
                  engine::Vec3(-layout.columnSpacing * 1.5f - 3.0f, 0.1f, 12.0f)};
-  places.killBox = start + engine::Vec3(0.0f, 0.4f, -6.0f);
+  places.killBox = start + engine::Vec3(2.5f, 0.4f, -4.0f);
   YardCarry carry = BuildYardPlayer(runtime, places, &mainCamera);
   const tmpl::TemplateCharacter& player = carry.player;
   tmpl::BuildCourseFollowCamera(runtime, *player.object);

@@ -34,6 +34,7 @@
 #include "template/character/character_state_controller.h"
 #include "template/gear/gear_controller.h"
 #include "template/gear/gear_slot.h"
+#include "template/parkour/parkour_death_event.h"
 #include "template/parkour/parkour_death_state.h"
 #include "template/course/test_course.h"
 #include "template/shield/shield_component.h"
@@ -161,6 +162,14 @@ YardCarry BuildYardPlayer(engine::Runtime& runtime, const YardCarryPlaces& place
     go.SetLayer(tmpl::kCharacterLayer);
     go.SetTag(std::string(frame::GameConstants::PlayerTag));
     go.AddComponent<SlapVibration>();
+    // The kill box's contact (and a fall off the yard) knocks the player out.
+    w.c.deathToggler->m_killableStates.emplace_back(static_cast<tmpl::CharacterState*>(w.c.normal));
+    go.AddComponentWith<tmpl::Parkour_DeathEvent>([&](tmpl::Parkour_DeathEvent& d) {
+      d.Motor = engine::Ref<engine::CharacterMotor>(w.c.motor);
+      d.m_data = engine::Ref<tmpl::CheckpointParticipant>(w.c.participant);
+      d.StuckDeath = false;
+      d.KillHeight = -10.0f;
+    });
     go.AddComponentWith<YardRespawn>([&](YardRespawn& r) {
       r.m_toggler = engine::Ref<tmpl::DeathToggler>(w.c.deathToggler);
       r.m_motor = engine::Ref<engine::CharacterMotor>(w.c.motor);
@@ -188,6 +197,7 @@ void BuildYardCarryWorld(engine::Runtime& runtime, YardCarry& carry, const YardC
     options.position = places.bots[i];
     options.rotation = engine::AngleAxis(180.0f, engine::Vec3(0.0f, 1.0f, 0.0f));
     options.color = engine::Color{0.9f, 0.3f, 0.3f, 1.0f};
+    options.material = "YardBot";  // its own colour, not the player's shared material
     Wired w = SpawnCarrierCharacter(runtime, options);
     carry.bots.push_back(w.carrier);
     runtime.Build([&] {
@@ -218,6 +228,7 @@ void BuildYardCarryWorld(engine::Runtime& runtime, YardCarry& carry, const YardC
     w.gears->Equip(*slaps.back());
   }
 
+  BrainrotDropPanel* panel = nullptr;
   runtime.Build([&] {
     if (!frame::ParticleManager::Instance()) {
       engine::GameObject& particles = runtime.CreateGameObject("Particles");
@@ -250,19 +261,19 @@ void BuildYardCarryWorld(engine::Runtime& runtime, YardCarry& carry, const YardC
 
     // The HUD: the hot-bar line (hidden while carrying), the drop button
     // (shown while carrying) and the shield button.
-    engine::Text& hotBar = frame::UiBuild::Label("HotBar", hud.transform(), frame::UiBuild::kBottom,
-                                                 {0.0f, 200.0f}, {600.0f, 60.0f}, "Hot-bar: hold a brainrot", 30.0f);
-    engine::Button& drop = frame::UiBuild::Button("DropButton", hud.transform(), frame::UiBuild::kBottom,
-                                                  {0.0f, 200.0f}, {260.0f, 90.0f}, "button_red", "Drop");
-    runtime.CreateGameObject("DropPanel").AddComponentWith<BrainrotDropPanel>([&](BrainrotDropPanel& p) {
+    engine::Text& hotBar = frame::UiBuild::Label("HotBar", hud.transform(), frame::UiBuild::kTop,
+                                                 {-110.0f, -180.0f}, {420.0f, 60.0f}, "Take a brainrot", 30.0f);
+    engine::Button& drop = frame::UiBuild::Button("DropButton", hud.transform(), frame::UiBuild::kTop,
+                                                  {-110.0f, -180.0f}, {240.0f, 90.0f}, "button_close", "Drop");
+    panel = &runtime.CreateGameObject("DropPanel").AddComponentWith<BrainrotDropPanel>([&](BrainrotDropPanel& p) {
       p.m_button = engine::Ref<engine::Button>(&drop);
       p.m_toolbar = engine::Ref<engine::GameObject>(&hotBar.gameObject());
       p.m_player = engine::Ref<BrainrotCarrier>(carry.carrier);
     });
     engine::Button& shield = frame::UiBuild::Button("ShieldButton", hud.transform(), frame::UiBuild::kTopRight,
-                                                    {-160.0f, -260.0f}, {240.0f, 90.0f}, "button_blue", "Shield");
+                                                    {-140.0f, -180.0f}, {220.0f, 90.0f}, "button_switch", "Shield");
     engine::Image& filler = frame::UiBuild::Image("ShieldFill", shield.transform(), frame::UiBuild::kBottom,
-                                                  {0.0f, -10.0f}, {240.0f, 14.0f}, "bar_green");
+                                                  {0.0f, -10.0f}, {220.0f, 14.0f}, "slider_fill");
     filler.SetType(engine::Image::Type::Filled);
     filler.SetFillAmount(0.0f);
     engine::Text& adMark = frame::UiBuild::Label("AdMark", shield.transform(), frame::UiBuild::kTopRight,
@@ -278,6 +289,8 @@ void BuildYardCarryWorld(engine::Runtime& runtime, YardCarry& carry, const YardC
       for (BrainrotCarrier* bot : carry.bots) u.InitUsers.emplace_back(bot);
     });
   });
+  // The yard has no popup registry to initialise its panels.
+  if (panel) panel->Init();
 }
 
 }  // namespace brainrot
