@@ -1,6 +1,7 @@
 #include "engine/motor/capsule_caster.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
@@ -137,6 +138,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     if (!c || !caster.AcceptsCollider(*c)) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     collider = c;
+    taken = true;
     normal = normalInWorldSpace
                  ? r.m_hitNormalLocal
                  : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -145,6 +147,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   }
   const CapsuleCaster& caster;
   Collider* collider = nullptr;
+  bool taken = false;  // the last object tested became the nearest hit
   btVector3 normal{0, 0, 0};
   btVector3 point{0, 0, 0};
 };
@@ -328,24 +331,47 @@ bool CapsuleCaster::Cast(const btConvexShape& shape, const glm::vec3& from,
     const bool rounded = AsRoundedSegment(shape, start, moving);
     const glm::vec3 motion = direction * distance;
     const BroadphaseRay ray(start.getOrigin(), end.getOrigin());
-    for (const btCollisionObject* object : *candidates) {
-      if (cb.m_closestHitFraction == btScalar(0)) break;
+    // What Bullet has to test, each with the stretch of the sweep it
+    // certainly keeps clear for.
+    queue_.clear();
+    for (std::size_t i = 0; i < candidates->size(); ++i) {
+      const btCollisionObject* object = (*candidates)[i];
       if (!ray.Touches(object, shapeMin, shapeMax)) continue;
       // Capsules, spheres and boxes the sweep keeps clear of cannot be hit.
+      float clear = 0.0f;
       if (rounded) {
         RoundedSegment resting;
         if (AsRoundedSegment(*object->getCollisionShape(), object->getWorldTransform(), resting)) {
-          // Bullet's hit would come later than the clear stretch: past the
-          // nearest hit so far it would not count (nor reach the filter).
-          const float clear = SweepClearFraction(moving, motion, resting, kSweepClearance);
-          if (clear >= 1.0f || clear >= cb.m_closestHitFraction) continue;
+          clear = SweepClearFraction(moving, motion, resting, kSweepClearance);
+          if (clear >= 1.0f) continue;
         } else if (BoxGap(*object, moving, motion) > kSweepClearance) {
           continue;
         }
       }
-      btCollisionWorld::objectQuerySingle(&shape, start, end, const_cast<btCollisionObject*>(object),
-                                          object->getCollisionShape(),
-                                          object->getWorldTransform(), cb, 0);
+      queue_.push_back({object, clear, static_cast<int>(i)});
+    }
+    // The nearest first: once a hit is found, whatever keeps clear until past
+    // it is not tested at all (Bullet's hit there would not count).
+    std::stable_sort(queue_.begin(), queue_.end(),
+                     [](const QueuedObject& x, const QueuedObject& y) { return x.clear < y.clear; });
+    // Bullet's walk keeps the first of equal hits in broadphase order: an
+    // object before the best so far wins a tie, one after it needs a nearer hit.
+    int bestOrder = -1;
+    for (const QueuedObject& q : queue_) {
+      const btScalar best = cb.m_closestHitFraction;
+      const bool before = bestOrder >= 0 && q.order < bestOrder;
+      if (before ? q.clear > best : q.clear >= best) continue;
+      if (before) cb.m_closestHitFraction = std::nextafter(best, btScalar(2));
+      cb.taken = false;
+      btCollisionWorld::objectQuerySingle(&shape, start, end,
+                                          const_cast<btCollisionObject*>(q.object),
+                                          q.object->getCollisionShape(),
+                                          q.object->getWorldTransform(), cb, 0);
+      if (cb.taken) {
+        bestOrder = q.order;
+      } else {
+        cb.m_closestHitFraction = best;
+      }
     }
   } else {
     world_->bulletWorld()->convexSweepTest(&shape, start, end, cb);

@@ -15,7 +15,9 @@
 // Sweeps skip the capsules, spheres and boxes they certainly keep clear of
 // (capsule_sweep.h) and overlap tests the colliders the capsule keeps clear
 // of: those tests could only answer "no". Everything else goes to Bullet's
-// own per-object tests.
+// own per-object tests, a sweep's nearest first, so that once a hit is found
+// what keeps clear until past it is skipped too; ties keep the broadphase's
+// order, so the nearest hit is the one Bullet's walk would keep.
 
 #include <memory>
 #include <vector>
@@ -129,6 +131,14 @@ class CapsuleCaster {
   mutable btVector3 regionMin_{0, 0, 0};
   mutable btVector3 regionMax_{0, 0, 0};
   mutable std::vector<const btCollisionObject*> candidates_;
+  // A sweep's objects for Bullet: how far along it each stays clear, and its
+  // place in the broadphase's order.
+  struct QueuedObject {
+    const btCollisionObject* object;
+    float clear;
+    int order;
+  };
+  mutable std::vector<QueuedObject> queue_;
 
   std::unique_ptr<btCapsuleShape> shape_;
   std::unique_ptr<btSphereShape> cap_;
