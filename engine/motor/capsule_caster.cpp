@@ -352,8 +352,13 @@ bool CapsuleCaster::Cast(const btConvexShape& shape, const glm::vec3& from,
     }
     // The nearest first: once a hit is found, whatever keeps clear until past
     // it is not tested at all (Bullet's hit there would not count).
-    std::stable_sort(queue_.begin(), queue_.end(),
-                     [](const QueuedObject& x, const QueuedObject& y) { return x.clear < y.clear; });
+    // (An insertion sort: a few objects, stable, and no buffer to allocate.)
+    for (std::size_t i = 1; i < queue_.size(); ++i) {
+      const QueuedObject q = queue_[i];
+      std::size_t j = i;
+      for (; j > 0 && q.clear < queue_[j - 1].clear; --j) queue_[j] = queue_[j - 1];
+      queue_[j] = q;
+    }
     // Bullet's walk keeps the first of equal hits in broadphase order: an
     // object before the best so far wins a tie, one after it needs a nearer hit.
     int bestOrder = -1;
