@@ -74,10 +74,11 @@ float BoxGap(const btCollisionObject& object, const RoundedSegment& shape,
   return BoxSeparationBound(ToGlm(pose.getOrigin()), axes, ToGlm(half), shape, motion);
 }
 
-// Whether a resting capsule certainly keeps clear of an object.
-bool ClearOf(const btCollisionObject& object, const RoundedSegment& capsule) {
-  RoundedSegment other;
-  if (AsRoundedSegment(*object.getCollisionShape(), object.getWorldTransform(), other)) {
+// Whether a resting capsule certainly keeps clear of an object (`other` is
+// the object as a rounded segment, when `rounded`).
+bool ClearOf(const btCollisionObject& object, bool rounded, const RoundedSegment& other,
+             const RoundedSegment& capsule) {
+  if (rounded) {
     glm::vec3 onCapsule;
     glm::vec3 onOther;
     ClosestPointsOfSegments(capsule.a, capsule.b, other.a, other.b, onCapsule, onOther);
@@ -115,16 +116,20 @@ struct BroadphaseRay {
   btScalar lambdaMax;
 };
 
+template <typename Candidate>
 struct GatherCallback : btBroadphaseAabbCallback {
-  GatherCallback(const CapsuleCaster& caster, std::vector<const btCollisionObject*>& out)
+  GatherCallback(const CapsuleCaster& caster, std::vector<Candidate>& out)
       : caster(caster), out(out) {}
   bool process(const btBroadphaseProxy* proxy) override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (caster.Accepts(object)) out.push_back(object);
+    if (!caster.Accepts(object)) return true;
+    Candidate& c = out.emplace_back();
+    c.object = object;
+    c.rounded = AsRoundedSegment(*object->getCollisionShape(), object->getWorldTransform(), c.segment);
     return true;
   }
   const CapsuleCaster& caster;
-  std::vector<const btCollisionObject*>& out;
+  std::vector<Candidate>& out;
 };
 
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
@@ -249,7 +254,7 @@ void CapsuleCaster::EndStep() {
   candidates_.clear();
 }
 
-const std::vector<const btCollisionObject*>* CapsuleCaster::CandidatesFor(
+const std::vector<CapsuleCaster::Candidate>* CapsuleCaster::CandidatesFor(
     const btVector3& min, const btVector3& max) const {
   if (!inStep_) return nullptr;
   const std::uint64_t stamp = world_->changeStamp();
@@ -270,7 +275,7 @@ const std::vector<const btCollisionObject*>* CapsuleCaster::CandidatesFor(
   regionStamp_ = stamp;
   regionValid_ = true;
   candidates_.clear();
-  GatherCallback gather(*this, candidates_);
+  GatherCallback<Candidate> gather(*this, candidates_);
   world_->bulletWorld()->getBroadphase()->aabbTest(regionMin_, regionMax_, gather);
   return &candidates_;
 }
@@ -335,14 +340,14 @@ bool CapsuleCaster::Cast(const btConvexShape& shape, const glm::vec3& from,
     // certainly keeps clear for.
     queue_.clear();
     for (std::size_t i = 0; i < candidates->size(); ++i) {
-      const btCollisionObject* object = (*candidates)[i];
+      const Candidate& candidate = (*candidates)[i];
+      const btCollisionObject* object = candidate.object;
       if (!ray.Touches(object, shapeMin, shapeMax)) continue;
       // Capsules, spheres and boxes the sweep keeps clear of cannot be hit.
       float clear = 0.0f;
       if (rounded) {
-        RoundedSegment resting;
-        if (AsRoundedSegment(*object->getCollisionShape(), object->getWorldTransform(), resting)) {
-          clear = SweepClearFraction(moving, motion, resting, kSweepClearance);
+        if (candidate.rounded) {
+          clear = SweepClearFraction(moving, motion, candidate.segment, kSweepClearance);
           if (clear >= 1.0f) continue;
         } else if (BoxGap(*object, moving, motion) > kSweepClearance) {
           continue;
@@ -408,7 +413,8 @@ bool CapsuleCaster::Raycast(const glm::vec3& origin, const glm::vec3& direction,
     start.setOrigin(from);
     end.setIdentity();
     end.setOrigin(to);
-    for (const btCollisionObject* object : *candidates) {
+    for (const Candidate& candidate : *candidates) {
+      const btCollisionObject* object = candidate.object;
       if (cb.m_closestHitFraction == btScalar(0)) break;
       if (!ray.Touches(object, zero, zero)) continue;
       btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(object),
@@ -436,10 +442,11 @@ void CapsuleCaster::Penetrations(const glm::vec3& position, const glm::quat& rot
     const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
     RoundedSegment capsule;
     AsRoundedSegment(*shape_, query_->getWorldTransform(), capsule);
-    for (const btCollisionObject* object : *candidates) {
+    for (const Candidate& candidate : *candidates) {
+      const btCollisionObject* object = candidate.object;
       const auto* proxy = static_cast<const btDbvtProxy*>(object->getBroadphaseHandle());
       if (!proxy || !proxy->leaf || !Intersect(proxy->leaf->volume, box)) continue;
-      if (ClearOf(*object, capsule)) continue;
+      if (ClearOf(*object, candidate.rounded, candidate.segment, capsule)) continue;
       world_->bulletWorld()->contactPairTest(query_.get(), const_cast<btCollisionObject*>(object),
                                              cb);
     }

@@ -28,6 +28,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/motor/capsule_sweep.h"
 #include "engine/physics/layers.h"
 
 class btCapsuleShape;
@@ -122,15 +123,21 @@ class CapsuleCaster {
             const glm::vec3& direction, float distance, CastHit& hit) const;
   // The objects the caster accepts whose broadphase boxes touch [min, max],
   // in broadphase order; nullptr outside a step (the caller asks the world).
-  const std::vector<const btCollisionObject*>* CandidatesFor(const btVector3& min,
-                                                             const btVector3& max) const;
+  // A gathered object; a capsule or sphere also as a segment with a radius,
+  // worked out once for all the casts of the step.
+  struct Candidate {
+    const btCollisionObject* object;
+    RoundedSegment segment;
+    bool rounded;
+  };
+  const std::vector<Candidate>* CandidatesFor(const btVector3& min, const btVector3& max) const;
 
   bool inStep_ = false;
   mutable bool regionValid_ = false;
   mutable std::uint64_t regionStamp_ = 0;
   mutable btVector3 regionMin_{0, 0, 0};
   mutable btVector3 regionMax_{0, 0, 0};
-  mutable std::vector<const btCollisionObject*> candidates_;
+  mutable std::vector<Candidate> candidates_;
   // A sweep's objects for Bullet: how far along it each stays clear, and its
   // place in the broadphase's order.
   struct QueuedObject {
