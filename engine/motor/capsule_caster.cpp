@@ -33,6 +33,10 @@ constexpr btScalar kRegionBelow = 0.35f;
 // Colliders the sweep keeps farther than this from cannot be hit: Bullet's
 // cast reports a hit only once the gap is down to kSweepStopGap.
 constexpr float kSweepClearance = 2.0f * kSweepStopGap;
+// A sweep parts from what it touches when at least this share of its motion
+// leads away from it, and the cores are at least this far apart.
+constexpr float kPartingShare = 0.01f;
+constexpr float kPartingMinCore = 0.05f;
 // Colliders farther than this from a resting capsule do not overlap it (a
 // push needs a depth of 1e-5).
 constexpr float kOverlapClearance = 1e-4f;
@@ -72,6 +76,22 @@ float BoxGap(const btCollisionObject& object, const RoundedSegment& shape,
                        ToGlm(basis.getColumn(2)));
   const btVector3 half = static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
   return BoxSeparationBound(ToGlm(pose.getOrigin()), axes, ToGlm(half), shape, motion);
+}
+
+// Whether a sweep that starts touching a capsule or sphere (or in it) moves
+// plainly away from it: Bullet's cast then reports no hit, as it answers
+// "no" for motion away from the contact normal at the start. The normal is
+// the line between the two cores' closest points, which Bullet finds to far
+// better than the share of the motion asked here; cores too close for that
+// are left to Bullet.
+bool Parting(const RoundedSegment& moving, const glm::vec3& motion, const RoundedSegment& resting) {
+  glm::vec3 onMoving;
+  glm::vec3 onResting;
+  ClosestPointsOfSegments(moving.a, moving.b, resting.a, resting.b, onMoving, onResting);
+  const glm::vec3 d = onMoving - onResting;
+  const float core = glm::length(d);
+  if (!(core > kPartingMinCore)) return false;
+  return glm::dot(motion, d) > kPartingShare * glm::length(motion) * core;
 }
 
 // Whether a resting capsule certainly keeps clear of an object (`other` is
@@ -349,6 +369,7 @@ bool CapsuleCaster::Cast(const btConvexShape& shape, const glm::vec3& from,
         if (candidate.rounded) {
           clear = SweepClearFraction(moving, motion, candidate.segment, kSweepClearance);
           if (clear >= 1.0f) continue;
+          if (clear <= 0.0f && Parting(moving, motion, candidate.segment)) continue;
         } else if (BoxGap(*object, moving, motion) > kSweepClearance) {
           continue;
         }
