@@ -291,10 +291,13 @@ void TB_RoundController::OnAdminEvent() {
 }
 
 engine::Routine TB_RoundController::AdminRoutine() {
-  if (engine::GameObject* rain = m_rainObject.Get()) rain->SetActive(true);
-  if (m_runAdminRounds) {
-    const engine::RoutineHandle rounds = m_runAdminRounds();
+  if (brainrot::MutationZone* rain = m_rain.Get()) {
+    rain->gameObject().SetActive(true);
+    rain->StopAllRoutines();
+    const engine::RoutineHandle rounds = rain->StartRoutine(rain->RunRounds());
     co_await rounds;
+  } else {
+    engine::Log::Warning(gameObject().name(), "no mutation zone: the admin event ends at once");
   }
   if (frame::CountdownTimer* timer = m_adminAbuseCountdown.Get()) timer->gameObject().SetActive(true);
   if (engine::Text* label = m_adminAbuseText.Get()) label->SetEnabled(true);

@@ -29,6 +29,7 @@
 #include "brainrot/entity/brainrot.h"
 #include "brainrot/manager/brainrot_manager.h"
 #include "brainrot/model/brainrot_types.h"
+#include "brainrot/mutation/mutation_zone.h"
 #include "brainrot/rebirth/rebirth_script.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -82,10 +83,7 @@ class TB_RoundController : public engine::Component {
   engine::Ref<tmpl::CubraToolBar> m_toolBar;
   int m_playerZone = -1;  // none
   engine::Ref<engine::Text> m_currentZoneText;
-  // Runs the admin event's rounds on its own object and returns the handle
-  // to wait for (the mutation zone's RunRounds); none ends the event at once.
-  std::function<engine::RoutineHandle()> m_runAdminRounds;
-  engine::Ref<engine::GameObject> m_rainObject;  // activated for the admin event
+  engine::Ref<brainrot::MutationZone> m_rain;  // the admin event's rounds
 
   static inline int SpeedLevelCount = 0;
   static void ResetStatics() { SpeedLevelCount = 0; }

@@ -3,6 +3,12 @@
 #include <string>
 
 #include "brainrot/base/brainrot_base_manager.h"
+#include "brainrot/carry/brainrot_drop_panel.h"
+#include "brainrot/carry/brainrot_receive_zone.h"
+#include "brainrot/carry/brainrot_users.h"
+#include "brainrot/mutation/mutation_zone.h"
+#include "brainrot/slap/shield_button.h"
+#include "brainrot/slap/slappable_registry.h"
 #include "brainrot/entity/billboard_registrant.h"
 #include "brainrot/entity/brainrot_pool.h"
 #include "brainrot/manager/brainrot_manager.h"
@@ -38,6 +44,7 @@
 #include "games/tsunami/tb_round_controller.h"
 #include "games/tsunami/tsunami_hud.h"
 #include "games/tsunami/tsunami_layout.h"
+#include "games/tsunami/tsunami_look.h"
 #include "games/tsunami/tsunami_scenes.h"
 #include "games/tsunami/tsunami_player.h"
 #include "games/tsunami/tsunami_tool_bar.h"
@@ -46,7 +53,9 @@
 #include "gameplay/indicators/interact_button_views.h"
 #include "gameplay/interact/indicator_controller.h"
 #include "gameplay/interact/interact_actor.h"
+#include "gameplay/steps/tutorial_guide.h"
 #include "gameplay/steps/tutorial_progress.h"
+#include "engine/render/line_renderer.h"
 #include "gameplay/steps/tutorial_runner.h"
 #include "template/course/course_camera.h"
 #include "template/course/course_controls.h"
@@ -84,11 +93,7 @@ engine::GameObject& Box(engine::Runtime& runtime, const std::string& name, const
   go.transform().SetPosition(center);
   go.transform().SetLocalScale(size);
   if (collider) go.AddComponent<engine::BoxCollider>();
-  auto material = engine::Material::Create(name + "Look");
-  material->SetColor(color);
-  auto& renderer = go.AddComponent<engine::MeshRenderer>();
-  renderer.SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Cube));
-  renderer.SetSharedMaterial(material);
+  PaintCube(go, color);
   return go;
 }
 
@@ -225,6 +230,67 @@ World BuildWorld(engine::Runtime& runtime, const TsunamiLayout& layout, const br
   return world;
 }
 
+// The receive zone across the front of the player's base, drawn as a yellow mat.
+void BuildReceiveZone(engine::Runtime& runtime, const TsunamiLayout& layout) {
+  engine::GameObject& zone = runtime.CreateGameObject("ReceiveZone");
+  const engine::Vec3 at = layout.playerBase + engine::Vec3(5.0f, 1.5f, 7.0f);
+  const engine::Vec3 size(14.0f, 3.0f, 3.0f);
+  zone.transform().SetPosition(at);
+  zone.AddComponentWith<engine::BoxCollider>([&](engine::BoxCollider& b) {
+    b.SetSize(size);
+    b.SetTrigger(true);
+  });
+  zone.AddComponent<brainrot::BrainrotReceiveZone>();
+  Box(runtime, "ReceiveZoneMat", engine::Vec3(at.x, layout.groundY + 0.02f, at.z), engine::Vec3(size.x, 0.03f, size.z),
+      engine::Color{0.95f, 0.85f, 0.2f, 1.0f}, false);
+  Label(runtime, "Bring brainrots here", engine::Vec3(at.x, layout.groundY + 2.5f, at.z), {0.95f, 0.85f, 0.2f, 1.0f},
+        16);
+}
+
+// The admin event's mutation zone: a violet volume with its effect, off (and
+// its object inactive) until the round runs it.
+brainrot::MutationZone& BuildMutationZone(engine::Runtime& runtime, const TsunamiLayout& layout,
+                                          brainrot::BrainrotManager& manager) {
+  engine::GameObject& go = runtime.CreateGameObject("MutationZone");
+  const float size = layout.mutationZoneSize;
+  go.transform().SetPosition(layout.mutationPlaces.empty() ? engine::Vec3(0.0f) : layout.mutationPlaces.front());
+  auto& collider = go.AddComponentWith<engine::BoxCollider>([&](engine::BoxCollider& b) {
+    b.SetSize(engine::Vec3(size, 6.0f, size));
+    b.SetCenter(engine::Vec3(0.0f, 3.0f, 0.0f));
+    b.SetTrigger(true);
+  });
+  engine::GameObject& look = Box(runtime, "MutationZoneLook", engine::Vec3(0.0f), engine::Vec3(1.0f),
+                                 engine::Color{0.6f, 0.3f, 1.0f, 0.35f}, false, &go.transform());
+  look.transform().SetLocalPosition(engine::Vec3(0.0f, 3.0f, 0.0f));
+  look.transform().SetLocalScale(engine::Vec3(size, 6.0f, size));
+  auto& particle = runtime.CreateGameObject("MutationRain", &go.transform()).AddComponent<engine::ParticleSystem>();
+  particle.SetPlayOnAwake(false);
+  brainrot::MutationZone& zone = go.AddComponentWith<brainrot::MutationZone>([&](brainrot::MutationZone& z) {
+    z.Controller = &manager;
+    z.m_collider = &collider;
+    z.m_renderer = look.GetComponent<engine::MeshRenderer>();
+    z.m_particle = &particle;
+    z.m_spawnLocations = layout.mutationPlaces;
+  });
+  go.SetActive(false);  // until the admin event
+  return zone;
+}
+
+// The line from the player to the mutation zone.
+void BuildGuide(engine::Runtime& runtime) {
+  engine::GameObject& lineObject = runtime.CreateGameObject("GuideLine");
+  auto material = engine::Material::Create("TsunamiGuideLine");
+  material->SetColor({1.0f, 0.92f, 0.02f, 0.9f});
+  auto& line = lineObject.AddComponent<engine::LineRenderer>();
+  line.SetWidth(0.2f, 0.2f);
+  line.SetSharedMaterial(material);
+  gameplay::GuideLine& guideLine =
+      lineObject.AddComponentWith<gameplay::GuideLine>([&](gameplay::GuideLine& l) { l.m_line = &line; });
+  lineObject.SetActive(false);
+  runtime.CreateGameObject("TutorialGuide").AddComponentWith<gameplay::TutorialGuide>(
+      [&](gameplay::TutorialGuide& g) { g.m_line = &guideLine; });
+}
+
 void BuildScene(engine::Scene& scene) {
   engine::Runtime& runtime = scene.runtime();
   const TsunamiLayout* loaded = engine::DataAssets::Load<TsunamiLayout>(kTsunamiLayoutFile);
@@ -236,6 +302,7 @@ void BuildScene(engine::Scene& scene) {
   CheckBuckets(layout, assets->kinds);
 
   World world = BuildWorld(runtime, layout, assets->kinds);
+  runtime.Build([&] { runtime.CreateGameObject("Slappables").AddComponent<brainrot::SlappableRegistry>(); });
   engine::GameObject& mainCamera = tmpl::BuildCourseMainCamera(runtime);
   const tmpl::TemplateCharacter player = SpawnTsunamiCharacter(runtime, layout, mainCamera);
   tmpl::BuildCourseFollowCamera(runtime, *player.object);
@@ -254,6 +321,31 @@ void BuildScene(engine::Scene& scene) {
     TsunamiHud hud = BuildTsunamiHud(runtime);
     const TsunamiPlayer wired = WireTsunamiPlayer(runtime, player, layout, *hud.canvas, *world.playerBase);
     g67::G67_CharacterSpeed& speed = *wired.speed;
+    runtime.CreateGameObject("BrainrotUsers").AddComponentWith<brainrot::BrainrotUsers>(
+        [&](brainrot::BrainrotUsers& u) { u.InitUsers.emplace_back(wired.carrier); });
+    BuildReceiveZone(runtime, layout);
+    BuildGuide(runtime);
+    engine::Button& drop = frame::UiBuild::Button("DropButton", hud.canvas->transform(), frame::UiBuild::kBottom,
+                                                  {0.0f, 150.0f}, {240.0f, 80.0f}, "button_close", "Drop");
+    auto& dropPanel = runtime.CreateGameObject("DropPanel").AddComponentWith<brainrot::BrainrotDropPanel>(
+        [&](brainrot::BrainrotDropPanel& p) {
+          p.m_button = &drop;
+          p.m_toolbar = &wired.gears.bar->gameObject();
+          p.m_player = wired.carrier;
+        });
+    engine::Button& shield = frame::UiBuild::Button("ShieldButton", hud.canvas->transform(), frame::UiBuild::kTopRight,
+                                                    {-90.0f, -320.0f}, {150.0f, 90.0f}, "button_switch", "Shield");
+    engine::Image& filler = frame::UiBuild::Image("ShieldFill", shield.transform(), frame::UiBuild::kBottom,
+                                                  {0.0f, -10.0f}, {150.0f, 14.0f}, "slider_fill");
+    filler.SetType(engine::Image::Type::Filled);
+    filler.SetFillAmount(0.0f);
+    engine::Text& adMark = frame::UiBuild::Label("AdMark", shield.transform(), frame::UiBuild::kTopRight,
+                                                 {-20.0f, -10.0f}, {50.0f, 34.0f}, "AD", 22.0f);
+    shield.gameObject().AddComponentWith<brainrot::ShieldButton>([&](brainrot::ShieldButton& sb) {
+      sb.shieldButton = &shield;
+      sb.shieldFiller = &filler;
+      sb.shieldAdIcon = &adMark.gameObject();
+    });
     // The interact buttons over brainrots and slots.
     engine::GameObject& marker = runtime.CreateGameObject("InteractIndicator");
     auto& buttons = marker.AddComponentWith<gameplay::ButtonClickScreenIndicator>(
@@ -290,7 +382,9 @@ void BuildScene(engine::Scene& scene) {
     engine::Canvas& popups = frame::UiBuild::Canvas("TsunamiPopups", nullptr, 20);
     const TB_RebirthPopupParts rebirth = BuildTB_RebirthPopup(popups.transform(), &speed, world.playerBase);
     popups.gameObject().AddComponentWith<frame::UIController>(
-        [&](frame::UIController& c) { c.uis = {engine::Ref<frame::BaseUI>(rebirth.popup)}; });
+        [&](frame::UIController& c) {
+          c.uis = {engine::Ref<frame::BaseUI>(rebirth.popup), engine::Ref<frame::BaseUI>(&dropPanel)};
+        });
     const engine::Ref<brainrot::RebirthScript> popupRef(rebirth.popup);
     hud.rebirth->onClick().Subscribe([popupRef] {
       if (brainrot::RebirthScript* p = popupRef.Get(); p && !p->isShow) p->Show();
@@ -316,6 +410,7 @@ void BuildScene(engine::Scene& scene) {
           m.m_botBases = world.botNames;
         });
 
+    brainrot::MutationZone& rain = BuildMutationZone(runtime, layout, manager);
     engine::GameObject& tutorialObject = runtime.CreateGameObject("Tutorial");
     tutorialObject.AddComponent<gameplay::TutorialProgress>();
     auto& tutorial = tutorialObject.AddComponentWith<gameplay::TutorialRunner>(
@@ -335,15 +430,9 @@ void BuildScene(engine::Scene& scene) {
       r.m_tutorial = &tutorial;
       r.m_currentZoneText = hud.zoneLabel;
       r.m_toolBar = wired.gears.bar;
+      r.m_rain = &rain;
     });
-    // The player's deaths come from its checkpoint manager (its wiring has no parkour death state).
-    const engine::Ref<TB_RoundController> roundRef(&round);
-    wired.checkpoints->PlayerDied().Subscribe([roundRef] {
-      if (TB_RoundController* r = roundRef.Get()) r->OnPlayerDeathChanged(true);
-    });
-    wired.checkpoints->PlayerRespawned().Subscribe([roundRef] {
-      if (TB_RoundController* r = roundRef.Get()) r->OnPlayerDeathChanged(false);
-    });
+    wired.deathLink->m_round = &round;
   });
 }
 

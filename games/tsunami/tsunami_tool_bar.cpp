@@ -1,15 +1,15 @@
 #include "games/tsunami/tsunami_tool_bar.h"
 
+#include "brainrot/entity/brainrot.h"
+#include "brainrot/entity/brainrot_gear.h"
 #include "brainrot/slap/slap_gear.h"
 #include "brainrot/slap/slap_hitbox.h"
 #include "engine/physics/primitive_colliders.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "frame/popup/ui_build.h"
+#include "games/tsunami/tsunami_look.h"
 #include "template/gear/cubra_ui_tool_item.h"
 #include "template/gear/gear_slot.h"
 
@@ -61,11 +61,7 @@ void BuildSlapGear(engine::GameObject& go) {
   engine::GameObject& hand = go.runtime().CreateGameObject("Glove", &go.transform());
   hand.transform().SetLocalPosition(engine::Vec3(0.5f, 1.0f, 0.4f));
   hand.transform().SetLocalScale(engine::Vec3(0.35f));
-  auto material = engine::Material::Create("SlapGlove");
-  material->SetColor(engine::Color{0.9f, 0.2f, 0.2f, 1.0f});
-  auto& renderer = hand.AddComponent<engine::MeshRenderer>();
-  renderer.SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Cube));
-  renderer.SetSharedMaterial(material);
+  PaintCube(hand, engine::Color{0.9f, 0.2f, 0.2f, 1.0f});
   go.AddComponentWith<brainrot::SlapGear>([&](brainrot::SlapGear& g) {
     g.EquipSlot = tmpl::CubraSlotType::HAND_RIGHT;
     g.m_hitbox = &hitbox;
@@ -111,6 +107,12 @@ TsunamiGears BuildTsunamiGears(engine::Runtime& runtime, engine::GameObject& cha
     b.interactButton = &out.action->gameObject();
   });
   return out;
+}
+
+void TB_ToolBar::OnToolItemAdded(tmpl::Cubra_UIToolItem& item) {
+  auto* gear = dynamic_cast<brainrot::BrainrotGear*>(item.gear());
+  const brainrot::Brainrot* b = gear ? gear->brainrot() : nullptr;
+  if (b && b->Data) item.SetLabel(b->Data->Name);
 }
 
 void TB_ToolBar::LoadFromRegistry() {

@@ -3,7 +3,7 @@
 // action button (bottom right, for the worn slap gear) and the player's gear
 // set (a hand and a body slot under a "Gears" child with its controller).
 // The slap gear is the bar's first gear, free; hot-bar brainrots take the
-// next buttons as the carrier announces them.
+// next buttons as the carrier announces them, each labelled with its name.
 
 #include <memory>
 
@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "template/gear/cubra_tool_bar.h"
+#include "template/gear/cubra_ui_tool_item.h"
 #include "template/gear/gear_controller.h"
 #include "template/gear/gear_data.h"
 
@@ -23,6 +24,8 @@ class TB_ToolBar : public tmpl::CubraToolBar {
  public:
   std::shared_ptr<tmpl::GearToolData> m_slapGear;
   void LoadFromRegistry() override;
+  // A hot-bar brainrot's button shows its name.
+  void OnToolItemAdded(tmpl::Cubra_UIToolItem& item) override;
 };
 
 struct TsunamiGears {

@@ -181,52 +181,34 @@ TEST_F(TB_RoundTest, TwoSkipsAtOneHundredSecondsLeaveZeroAndTheEventFiresOnTheNe
   EXPECT_EQ(celestial_->GetRemaining(), 100);
 }
 
-// Rounds that last ten seconds on their own object.
-class FakeRounds : public engine::Component {
- public:
-  engine::Routine Run() {
-    ++runs;
-    co_await engine::WaitForSeconds{10.0f};
-  }
-  int runs = 0;
-};
-
-TEST_F(TB_RoundTest, TheAdminEventRunsTheRoundsWithEverythingHiddenAndThenRestarts) {
+TEST_F(TB_RoundTest, TheAdminEventRunsTheMutationZoneWithEverythingHiddenAndThenRestarts) {
   frame::SaveStore::SetAdminEventTimeTsunami(5);
-  FakeRounds* rounds = nullptr;
-  engine::GameObject* rain = nullptr;
-  Build([&] {
-    rain = &Create("Rain");
-    rounds = &rain->AddComponent<FakeRounds>();
-  });
-  rain->SetActive(false);
-  RoundOptions options;
-  options.adminRounds = [&] { return rounds->StartRoutine(rounds->Run()); };
-  TB_RoundController& round = MakeRound(options);
-  round.m_rainObject = rain;
+  ScriptedRandom random;  // every pause 10 s: a run of 4 + 4 x (30 + 10) = 164 s
+  TB_RoundController& round = MakeRound();
   frame::testing::TraceCapture trace;
   Seconds(5.5f);
   EXPECT_EQ(Lines(trace, "game admin"), (std::vector<std::string>{"game admin_event_start"}));
   EXPECT_TRUE(round.AdminEventRunning());
-  EXPECT_TRUE(rain->activeSelf());
-  EXPECT_EQ(rounds->runs, 1);
+  EXPECT_TRUE(rain_->gameObject().activeSelf());
   EXPECT_FALSE(admin_->gameObject().activeSelf());
   EXPECT_FALSE(adminLabel_->enabled());
   EXPECT_FALSE(skipAdmin_->gameObject().activeSelf());
   EXPECT_EQ(music_->m_idleMusic, music_->m_adminIdleMusic);
-  // A skip while it runs reaches no countdown.
-  Seconds(9.0f);
+  Seconds(4.0f);
+  EXPECT_TRUE(rain_->IsOn()) << "the first round";
+  Seconds(158.0f);
   EXPECT_TRUE(round.AdminEventRunning());
-  Seconds(1.0f);
+  EXPECT_FALSE(admin_->gameObject().activeSelf());
+  Seconds(2.0f);
   EXPECT_EQ(Lines(trace, "game admin"),
             (std::vector<std::string>{"game admin_event_start", "game admin_event_end"}));
+  EXPECT_FALSE(round.AdminEventRunning());
   EXPECT_TRUE(admin_->gameObject().activeSelf());
   EXPECT_TRUE(adminLabel_->enabled());
   EXPECT_TRUE(skipAdmin_->gameObject().activeSelf());
   EXPECT_EQ(music_->m_idleMusic, music_->m_baseIdleMusic);
-  EXPECT_EQ(admin_->GetRemaining(), 5) << "restarted only after the rounds";
-  Seconds(5.5f);
-  EXPECT_EQ(rounds->runs, 2);
+  EXPECT_GE(admin_->GetRemaining(), 4) << "restarted only after the last round";
+  EXPECT_LE(admin_->GetRemaining(), 5);
 }
 
 TEST_F(TB_RoundTest, TheMusicFollowsTheSideThePlayerLeavesTheLineTo) {

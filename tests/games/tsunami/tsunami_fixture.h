@@ -25,6 +25,7 @@
 #include "frame/effects/countdown_timer.h"
 #include "frame/util/trigger_relay.h"
 #include "games/g67/g67_notify_manager.h"
+#include "brainrot/mutation/mutation_zone.h"
 #include "games/tsunami/tb_music_swap.h"
 #include "games/tsunami/tb_rebirth_popup.h"
 #include "games/tsunami/tb_round_controller.h"
@@ -40,8 +41,6 @@ inline constexpr int kMinigame = 3;  // "minigame_climb" in the ads fixture's re
 
 struct RoundOptions {
   std::vector<int> limits{3, 3, 2, 2, 2, 2, 2, 2, 2};
-  // Runs instead of the mutation zone's rounds.
-  std::function<engine::RoutineHandle()> adminRounds;
 };
 
 class TsunamiFixture : public frame::testing::AdsManagerFixture {
@@ -172,6 +171,17 @@ class TsunamiFixture : public frame::testing::AdsManagerFixture {
         relays_.push_back(zone.m_box.Get());
         zones.push_back(std::move(zone));
       }
+      engine::GameObject& rain = Create("MutationZone");
+      rain.transform().SetPosition(engine::Vec3(0.0f, 1.0f, 50.0f));
+      rainCollider_ = &rain.AddComponentWith<engine::BoxCollider>([](engine::BoxCollider& c) {
+        c.SetSize(engine::Vec3(8.0f, 3.0f, 8.0f));
+        c.SetTrigger(true);
+      });
+      rain_ = &rain.AddComponentWith<brainrot::MutationZone>([&](brainrot::MutationZone& z) {
+        z.Controller = manager_;
+        z.m_collider = rainCollider_;
+        z.m_spawnLocations = {engine::Vec3(0.0f, 1.0f, 50.0f)};
+      });
       player_ = &Create("Player");
       player_->SetTag("Player");
       playerCollider_ = &player_->AddComponent<engine::BoxCollider>();
@@ -186,9 +196,10 @@ class TsunamiFixture : public frame::testing::AdsManagerFixture {
         r.m_skipCelestialButton = skipCelestial_;
         r.m_skipAdminButton = skipAdmin_;
         r.m_currentZoneText = zoneLabel_;
-        r.m_runAdminRounds = options.adminRounds;
+        r.m_rain = rain_;
       });
     });
+    rain_->gameObject().SetActive(false);
     return *round_;
   }
 
@@ -221,6 +232,8 @@ class TsunamiFixture : public frame::testing::AdsManagerFixture {
   g67::G67_NotifyManager* notices_ = nullptr;
   TB_MusicSwap* music_ = nullptr;
   std::vector<frame::TriggerRelay*> relays_;
+  brainrot::MutationZone* rain_ = nullptr;
+  engine::BoxCollider* rainCollider_ = nullptr;
   engine::GameObject* player_ = nullptr;
   engine::BoxCollider* playerCollider_ = nullptr;
   brainrot::Brainrot_Pool* pool_ = nullptr;

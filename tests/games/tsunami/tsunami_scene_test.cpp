@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "brainrot/carry/brainrot_users.h"
 #include "brainrot/manager/brainrot_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
@@ -62,6 +63,12 @@ TEST_F(TsunamiSceneTest, TheRoundStandsWithItsZonesBasesAndTile) {
   EXPECT_EQ(round->m_rebirthScript->m_currentRebirthText->text(), "0");
   ASSERT_NE(round->m_toolBar.Get(), nullptr);
   EXPECT_EQ(round->m_toolBar->freeButtons(), 9) << "the slap gear has the first button";
+  ASSERT_NE(round->m_rain.Get(), nullptr);
+  EXPECT_FALSE(round->m_rain->gameObject().activeSelf()) << "until the admin event";
+  brainrot::BrainrotCarrier* player = brainrot::BrainrotUsers::Player();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->m_owningBase.Get(), manager->m_playerBase.Get());
+  EXPECT_TRUE(player->CanTakeBrainrot);
 }
 
 }  // namespace
