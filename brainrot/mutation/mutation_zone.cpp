@@ -58,11 +58,13 @@ void MutationZone::OnTriggerEnter(engine::Collider& other) {
   BrainrotCarrier* carrier = CarrierOf(other);
   if (!carrier) return;
   const engine::Ref<BrainrotCarrier> ref(carrier);
-  if (std::find(m_userList.begin(), m_userList.end(), ref) == m_userList.end()) m_userList.push_back(ref);
+  if (std::find(m_userList.begin(), m_userList.end(), ref) == m_userList.end())
+    m_userList.push_back(ref);
 }
 
 void MutationZone::OnTriggerExit(engine::Collider& other) {
-  if (BrainrotCarrier* carrier = CarrierOf(other)) std::erase(m_userList, engine::Ref<BrainrotCarrier>(carrier));
+  if (BrainrotCarrier* carrier = CarrierOf(other))
+    std::erase(m_userList, engine::Ref<BrainrotCarrier>(carrier));
 }
 
 engine::Routine MutationZone::RunRounds() {
@@ -71,7 +73,8 @@ engine::Routine MutationZone::RunRounds() {
   for (int round = 0; round < kRounds; ++round) {
     NoticeHook::ShowCenter(kRoundText, kNoticeColor, kNoticeSeconds);
     if (gameplay::TutorialGuide* guide = gameplay::TutorialGuide::Instance()) {
-      if (BrainrotCarrier* player = BrainrotUsers::Player()) guide->ShowLine(player->transform(), transform());
+      if (BrainrotCarrier* player = BrainrotUsers::Player())
+        guide->ShowLine(player->transform(), transform());
     }
     SetOn(true);
     if (!m_spawnLocations.empty()) {
@@ -111,13 +114,15 @@ void MutationZone::Roll(BrainrotCarrier& carrier) {
   frame::GameTrace::WriteFormat("mutation_roll", "user={} mutation={}", carrier.UserId,
                                 frame::ToString(after));
   if (!carrier.IsPlayer()) return;
-  if (frame::ParticleManager* particles = frame::ParticleManager::Instance()) particles->PlayConfetti();
+  if (frame::ParticleManager* particles = frame::ParticleManager::Instance())
+    particles->PlayConfetti();
   frame::Vibration::Vibrate(kVibrationMs);
   if (after == before) return;
   const auto& held = carrier.m_currentHoldingBrainrots;
   const auto it = std::find(held.begin(), held.end(), engine::Ref<BrainrotGear>(gear));
   if (it == held.end()) return;
-  if (IHeldSaveHost* host = HeldSaveHost::Current()) host->SaveHeldAt(static_cast<int>(it - held.begin()));
+  if (IHeldSaveHost* host = HeldSaveHost::Current())
+    host->SaveHeldAt(static_cast<int>(it - held.begin()));
 }
 
 }  // namespace brainrot

@@ -44,8 +44,10 @@ IRebirthCondition* RebirthScript::condition() const {
 
 void RebirthScript::WriteNumbers() {
   if (!SetRebirthText) return;
-  if (engine::Text* t = m_currentRebirthText.Get()) t->SetText(fmt::format(kNumberFormat, m_rebirthCount));
-  if (engine::Text* t = m_nextRebirthText.Get()) t->SetText(fmt::format(kNumberFormat, m_rebirthCount + 1));
+  if (engine::Text* t = m_currentRebirthText.Get())
+    t->SetText(fmt::format(kNumberFormat, m_rebirthCount));
+  if (engine::Text* t = m_nextRebirthText.Get())
+    t->SetText(fmt::format(kNumberFormat, m_rebirthCount + 1));
 }
 
 void RebirthScript::Initialize() {
@@ -88,7 +90,8 @@ void RebirthScript::Show() {
 
 void RebirthScript::OnRebirthClicked() {
   if (!CanRebirth) {
-    if (!condition()) engine::Log::Warning(gameObject().name(), "no rebirth condition: the button does nothing");
+    if (!condition())
+      engine::Log::Warning(gameObject().name(), "no rebirth condition: the button does nothing");
     return;
   }
   Rebirth(Path::Button);
@@ -107,15 +110,17 @@ void RebirthScript::OnAdRebirthClicked() {
         RebirthScript* popup = self.Get();
         if (!popup) return;
         popup->Rebirth(Path::Advertisement);
-        frame::AnalyticsLogger::LogEvent(
-            frame::GameConstants::GetRewardedRebirthEvent(frame::MiniGameRegistry::CurrentLogName()),
-            {{std::string(frame::GameConstants::RebirthIndexParam), std::to_string(popup->m_rebirthCount)}});
+        frame::AnalyticsLogger::LogEvent(frame::GameConstants::GetRewardedRebirthEvent(
+                                             frame::MiniGameRegistry::CurrentLogName()),
+                                         {{std::string(frame::GameConstants::RebirthIndexParam),
+                                           std::to_string(popup->m_rebirthCount)}});
       },
       [] { frame::GameConstants::ShowWatchVideoFailedToast(); }, frame::AdPlacement::rw_rebirth);
 }
 
 void RebirthScript::Rebirth(Path path) {
-  if (frame::ParticleManager* particles = frame::ParticleManager::Instance()) particles->PlayConfetti();
+  if (frame::ParticleManager* particles = frame::ParticleManager::Instance())
+    particles->PlayConfetti();
   DoRebirth();
   frame::GameTrace::WriteFormat("rebirth", "count={} by={}", m_rebirthCount,
                                 path == Path::Button ? "button" : "advertisement");

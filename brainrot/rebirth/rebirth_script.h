@@ -34,7 +34,7 @@ class RebirthScript : public frame::BasePopup {
 
   engine::Ref<engine::Button> m_rebirthButton;
   engine::Ref<engine::Button> m_adRebirthButton;  // optional
-  bool CanRebirth = false;  // the condition's answer at the last Show
+  bool CanRebirth = false;                        // the condition's answer at the last Show
   engine::Ref<engine::Text> m_currentRebirthText;
   engine::Ref<engine::Text> m_nextRebirthText;
   int m_rebirthCount = 0;

@@ -22,6 +22,6 @@ struct TB_RebirthPopupParts {
 
 // Under a canvas, inactive (inside a Runtime::Build).
 TB_RebirthPopupParts BuildTB_RebirthPopup(engine::Transform& canvas, g67::G67_CharacterSpeed* speed,
-                                         brainrot::Brainrot_BaseManager* base);
+                                          brainrot::Brainrot_BaseManager* base);
 
 }  // namespace tsunami

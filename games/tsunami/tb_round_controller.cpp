@@ -104,7 +104,8 @@ void TB_RoundController::WatchPool() {
     return;
   }
   // Waiting ones sit under the pool; those in use may stand elsewhere (slots).
-  for (brainrot::BrainrotMeshView* view : pool->gameObject().GetComponentsInChildren<brainrot::BrainrotMeshView>(true)) {
+  for (brainrot::BrainrotMeshView* view :
+       pool->gameObject().GetComponentsInChildren<brainrot::BrainrotMeshView>(true)) {
     Watch(*view);
   }
   for (const engine::Ref<brainrot::BrainrotMeshView>& view : pool->Pool.actives()) {
@@ -135,11 +136,13 @@ void TB_RoundController::SpawnInZone(int zoneIndex, int rarityOrder, int lifetim
   if (zone.IsFull()) return;
   const brainrot::Brainrot_DataSO* data = m_brainrotData;
   if (!data || rarityOrder < 0 || rarityOrder >= static_cast<int>(data->m_rarityWeights.size())) {
-    engine::Log::Error(gameObject().name(), "zone {}: the kind table has no rarity bucket {}; nothing spawns",
-                       zoneIndex, rarityOrder);
+    engine::Log::Error(gameObject().name(),
+                       "zone {}: the kind table has no rarity bucket {}; nothing spawns", zoneIndex,
+                       rarityOrder);
     return;
   }
-  const std::vector<int>& ids = data->m_rarityWeights[static_cast<std::size_t>(rarityOrder)].RarityWeight.m_ids;
+  const std::vector<int>& ids =
+      data->m_rarityWeights[static_cast<std::size_t>(rarityOrder)].RarityWeight.m_ids;
   if (ids.empty()) {
     engine::Log::Error(gameObject().name(), "zone {}: rarity bucket {} is empty; nothing spawns",
                        zoneIndex, rarityOrder);
@@ -149,7 +152,8 @@ void TB_RoundController::SpawnInZone(int zoneIndex, int rarityOrder, int lifetim
   brainrot::Brainrot_Pool* pool = brainrot::Brainrot_Pool::Instance();
   brainrot::BrainrotManager* manager = Controller.Get();
   if (!box || !pool) {
-    engine::Log::Error(gameObject().name(), "zone {}: no zone box or no brainrot pool; nothing spawns", zoneIndex);
+    engine::Log::Error(gameObject().name(),
+                       "zone {}: no zone box or no brainrot pool; nothing spawns", zoneIndex);
     return;
   }
   const engine::Bounds bounds = box->bounds();
@@ -159,22 +163,24 @@ void TB_RoundController::SpawnInZone(int zoneIndex, int rarityOrder, int lifetim
     brainrot::BrainrotMeshView* view = pool->Take();
     brainrot::Brainrot* b = view ? view->brainrot() : nullptr;
     if (!b) {
-      engine::Log::Error(gameObject().name(), "the brainrot pool gave nothing; zone {} stays short", zoneIndex);
+      engine::Log::Error(gameObject().name(), "the brainrot pool gave nothing; zone {} stays short",
+                         zoneIndex);
       return;
     }
     b->SetTaken(false);
     const int k = engine::Random::Range(0, static_cast<int>(ids.size()));
     const int id = ids[static_cast<std::size_t>(k)];
     if (id < 0 || id >= static_cast<int>(data->DataList.size())) {
-      engine::Log::Error(gameObject().name(), "rarity bucket {} names kind {} outside the kind table",
-                         rarityOrder, id);
+      engine::Log::Error(gameObject().name(),
+                         "rarity bucket {} names kind {} outside the kind table", rarityOrder, id);
       pool->Return(*view);
       return;
     }
     const float x = engine::Random::Range(c.x - e.x + kZoneMargin, c.x + e.x - kZoneMargin);
     const float z = engine::Random::Range(c.z - e.z + kZoneMargin, c.z + e.z - kZoneMargin);
     view->Setup(data->DataList[static_cast<std::size_t>(id)], 0);
-    b->RemainingTime = lifetime > 0 ? lifetime : engine::Random::Range(kFirstLifetimeMin, kFirstLifetimeMax + 1);
+    b->RemainingTime =
+        lifetime > 0 ? lifetime : engine::Random::Range(kFirstLifetimeMin, kFirstLifetimeMax + 1);
     b->SetTimerObjectActive(true);
     b->SetTimerVisible(true);
     if (brainrot::BrainrotGear* gear = b->m_interactComponent.Get()) gear->SetInteractable(true);
@@ -219,12 +225,14 @@ void TB_RoundController::TickLifetimes() {
 
 void TB_RoundController::ReduceOrRefill(int zoneIndex) {
   if (zoneIndex < 0 || zoneIndex >= static_cast<int>(m_spawnZones.size())) {
-    engine::Log::Warning(gameObject().name(), "a brainrot of rarity order {} has no zone", zoneIndex);
+    engine::Log::Warning(gameObject().name(), "a brainrot of rarity order {} has no zone",
+                         zoneIndex);
     return;
   }
   TsunamiSpawnZone& zone = m_spawnZones[static_cast<std::size_t>(zoneIndex)];
   --zone.m_currentAmount;
-  if (zoneIndex != CelestialZone() && !zone.IsFull()) SpawnInZone(zoneIndex, zoneIndex, kRefillLifetime);
+  if (zoneIndex != CelestialZone() && !zone.IsFull())
+    SpawnInZone(zoneIndex, zoneIndex, kRefillLifetime);
 }
 
 void TB_RoundController::OnBrainrotPause(brainrot::Brainrot& brainrot, bool paused) {
@@ -283,7 +291,8 @@ void TB_RoundController::OnCelestialEvent() {
 void TB_RoundController::OnAdminEvent() {
   if (TB_MusicSwap* music = m_musicSwap.Get()) music->SetAdminMusic(true);
   if (engine::Text* label = m_adminAbuseText.Get()) label->SetEnabled(false);
-  if (frame::CountdownTimer* timer = m_adminAbuseCountdown.Get()) timer->gameObject().SetActive(false);
+  if (frame::CountdownTimer* timer = m_adminAbuseCountdown.Get())
+    timer->gameObject().SetActive(false);
   if (engine::Button* skip = m_skipAdminButton.Get()) skip->gameObject().SetActive(false);
   frame::GameTrace::Write("admin_event_start");
   StopRoutine(admin_);
@@ -299,7 +308,8 @@ engine::Routine TB_RoundController::AdminRoutine() {
   } else {
     engine::Log::Warning(gameObject().name(), "no mutation zone: the admin event ends at once");
   }
-  if (frame::CountdownTimer* timer = m_adminAbuseCountdown.Get()) timer->gameObject().SetActive(true);
+  if (frame::CountdownTimer* timer = m_adminAbuseCountdown.Get())
+    timer->gameObject().SetActive(true);
   if (engine::Text* label = m_adminAbuseText.Get()) label->SetEnabled(true);
   if (engine::Button* skip = m_skipAdminButton.Get()) {
     if (frame::Utils_UIController::on_off_reward_button) skip->gameObject().SetActive(true);
@@ -311,8 +321,8 @@ engine::Routine TB_RoundController::AdminRoutine() {
   }
 }
 
-void TB_RoundController::Skip(engine::Ref<frame::CountdownTimer> timer, frame::AdPlacement placement,
-                              std::string_view event) {
+void TB_RoundController::Skip(engine::Ref<frame::CountdownTimer> timer,
+                              frame::AdPlacement placement, std::string_view event) {
   frame::AdsManager* ads = frame::AdsManager::Instance();
   if (!ads) {
     frame::GameConstants::ShowWatchVideoFailedToast();
@@ -329,11 +339,13 @@ void TB_RoundController::Skip(engine::Ref<frame::CountdownTimer> timer, frame::A
 }
 
 void TB_RoundController::SkipCelestial() {
-  Skip(m_celestialCountdown, frame::AdPlacement::rw_tsunami_celestial_reduce_time_event, kSkipEvent);
+  Skip(m_celestialCountdown, frame::AdPlacement::rw_tsunami_celestial_reduce_time_event,
+       kSkipEvent);
 }
 
 void TB_RoundController::SkipAdmin() {
-  Skip(m_adminAbuseCountdown, frame::AdPlacement::rw_tsunami_admin_reduce_time_event, kSkipAdminEvent);
+  Skip(m_adminAbuseCountdown, frame::AdPlacement::rw_tsunami_admin_reduce_time_event,
+       kSkipAdminEvent);
 }
 
 void TB_RoundController::OnPlayerDeathChanged(bool dead) {

@@ -40,10 +40,10 @@
 #include "engine/ui/text.h"
 #include "frame/ad_requests/ad_placement.h"
 #include "frame/effects/countdown_timer.h"
+#include "gameplay/steps/tutorial_runner.h"
 #include "games/g67/g67_notify_manager.h"
 #include "games/tsunami/tb_music_swap.h"
 #include "games/tsunami/tsunami_spawn_zone.h"
-#include "gameplay/steps/tutorial_runner.h"
 #include "template/gear/cubra_tool_bar.h"
 #include "template/parkour/parkour_death_state.h"
 
@@ -55,12 +55,13 @@ class TB_RoundController : public engine::Component {
   static constexpr int kCelestialLifetime = 180;
   static constexpr int kFirstLifetimeMin = 10;  // drawn among 10 to 59
   static constexpr int kFirstLifetimeMax = 59;
-  static constexpr float kZoneMargin = 2.0f;   // kept free inside each side of a zone box
-  static constexpr float kGroundY = -0.7f;     // where a spawned brainrot stands
+  static constexpr float kZoneMargin = 2.0f;  // kept free inside each side of a zone box
+  static constexpr float kGroundY = -0.7f;    // where a spawned brainrot stands
   static constexpr int kSkipSeconds = 90;
   static constexpr float kCelestialHoldSeconds = 5.0f;
   static constexpr engine::Color kCelestialColor{0.0f, 1.0f, 1.0f, 1.0f};
-  static constexpr std::string_view kCelestialText = "Celestial brainrots have fallen on the track!";
+  static constexpr std::string_view kCelestialText =
+      "Celestial brainrots have fallen on the track!";
   static constexpr std::string_view kSkipEvent = "rw_tsunami_celestial_reduce_time_event";
   static constexpr std::string_view kSkipAdminEvent = "rw_tsunami_admin_reduce_time_event";
 
@@ -117,7 +118,8 @@ class TB_RoundController : public engine::Component {
   void WatchPool();
   void Watch(brainrot::BrainrotMeshView& view);
   void ReduceOrRefill(int zoneIndex);
-  void Skip(engine::Ref<frame::CountdownTimer> timer, frame::AdPlacement placement, std::string_view event);
+  void Skip(engine::Ref<frame::CountdownTimer> timer, frame::AdPlacement placement,
+            std::string_view event);
   std::vector<engine::Ref<brainrot::Brainrot>>& Active();
 
   std::vector<engine::Ref<brainrot::Brainrot>> ownList_;  // when no manager gives one

@@ -30,10 +30,10 @@ struct TsunamiLayout {
   std::string mutationPool = "brainrot/mutation_pool.json";
   std::vector<std::string> baseMaterials;
   std::map<std::string, std::string> materials;  // material name -> "#RRGGBB"
-  float groundY = -0.7f;                          // the top of the ground
+  float groundY = -0.7f;                         // the top of the ground
   float trackWidth = 40.0f;
   float trackStartZ = 0.0f;
-  std::vector<TsunamiZoneLayout> zones;           // nine by default
+  std::vector<TsunamiZoneLayout> zones;  // nine by default
   int playerSlots = 30;
   int botSlots = 29;
   engine::Vec3 playerBase{0.0f, -0.7f, -26.0f};

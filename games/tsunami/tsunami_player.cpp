@@ -16,8 +16,9 @@ namespace tsunami {
 
 namespace {
 
-engine::GameObject& Shape(engine::Runtime& runtime, const std::string& name, engine::Transform& parent,
-                          const engine::Vec3& at, const engine::Vec3& size, const engine::Color& color) {
+engine::GameObject& Shape(engine::Runtime& runtime, const std::string& name,
+                          engine::Transform& parent, const engine::Vec3& at,
+                          const engine::Vec3& size, const engine::Color& color) {
   engine::GameObject& go = runtime.CreateGameObject(name, &parent);
   go.transform().SetLocalPosition(at);
   go.transform().SetLocalScale(size);
@@ -65,22 +66,25 @@ TsunamiPlayer WireTsunamiPlayer(engine::Runtime& runtime, const tmpl::TemplateCh
   go.AddComponent<brainrot::SlapVibration>();
   p.speed = &go.AddComponentWith<g67::G67_CharacterSpeed>(
       [&](g67::G67_CharacterSpeed& s) { s._normalMovement = character.normal; });
-  engine::GameObject& bubble = Shape(runtime, "ShieldBubble", go.transform(), engine::Vec3(0.0f, 1.0f, 0.0f),
-                                     engine::Vec3(1.6f, 2.2f, 1.6f), engine::Color{0.3f, 0.7f, 1.0f, 0.35f});
+  engine::GameObject& bubble =
+      Shape(runtime, "ShieldBubble", go.transform(), engine::Vec3(0.0f, 1.0f, 0.0f),
+            engine::Vec3(1.6f, 2.2f, 1.6f), engine::Color{0.3f, 0.7f, 1.0f, 0.35f});
   bubble.SetActive(false);
-  go.AddComponentWith<tmpl::ShieldComponent>([&](tmpl::ShieldComponent& s) { s.shieldEffect = &bubble; });
+  go.AddComponentWith<tmpl::ShieldComponent>(
+      [&](tmpl::ShieldComponent& s) { s.shieldEffect = &bubble; });
 
   p.gears = BuildTsunamiGears(runtime, go, hud);
   // The stack rides in a crate on the back, shown while carried.
   engine::GameObject& crate = runtime.CreateGameObject("Crate", &go.transform());
   crate.transform().SetLocalPosition(engine::Vec3(0.0f, 1.6f, -0.7f));
-  Shape(runtime, "CrateMesh", crate.transform(), engine::Vec3(0.0f), engine::Vec3(0.6f, 0.15f, 0.6f),
-        engine::Color{0.6f, 0.4f, 0.2f, 1.0f});
-  p.stack = &runtime.CreateGameObject("StackGear", &p.gears.gearsObject->transform())
-                 .AddComponentWith<brainrot::BrainrotStackGear>([&](brainrot::BrainrotStackGear& s) {
-                   s.m_equipGraphic = &crate;
-                   s.m_capacity = layout.stackCapacity;
-                 });
+  Shape(runtime, "CrateMesh", crate.transform(), engine::Vec3(0.0f),
+        engine::Vec3(0.6f, 0.15f, 0.6f), engine::Color{0.6f, 0.4f, 0.2f, 1.0f});
+  p.stack =
+      &runtime.CreateGameObject("StackGear", &p.gears.gearsObject->transform())
+           .AddComponentWith<brainrot::BrainrotStackGear>([&](brainrot::BrainrotStackGear& s) {
+             s.m_equipGraphic = &crate;
+             s.m_capacity = layout.stackCapacity;
+           });
   p.carrier = &go.AddComponentWith<brainrot::BrainrotCarrier>([&](brainrot::BrainrotCarrier& c) {
     c.m_gearController = p.gears.controller;
     c.m_stackedCarrierGear = p.stack;
@@ -101,10 +105,11 @@ TsunamiPlayer WireTsunamiPlayer(engine::Runtime& runtime, const tmpl::TemplateCh
     c.SetTrigger(true);
   });
   p.checkpoints = &runtime.CreateGameObject("Checkpoints")
-                       .AddComponentWith<tmpl::Parkour_CheckpointManager>([&](tmpl::Parkour_CheckpointManager& m) {
-                         m.Checkpoints.emplace_back(&checkpoint);
-                         m.m_player = character.participant;
-                       });
+                       .AddComponentWith<tmpl::Parkour_CheckpointManager>(
+                           [&](tmpl::Parkour_CheckpointManager& m) {
+                             m.Checkpoints.emplace_back(&checkpoint);
+                             m.m_player = character.participant;
+                           });
   p.deathLink = &go.AddComponentWith<TB_PlayerDeathLink>([&](TB_PlayerDeathLink& l) {
     l.m_checkpoints = p.checkpoints;
     l.m_carrier = p.carrier;

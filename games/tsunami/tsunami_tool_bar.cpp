@@ -71,7 +71,8 @@ void BuildSlapGear(engine::GameObject& go) {
 
 }  // namespace
 
-TsunamiGears BuildTsunamiGears(engine::Runtime& runtime, engine::GameObject& character, engine::Canvas& canvas) {
+TsunamiGears BuildTsunamiGears(engine::Runtime& runtime, engine::GameObject& character,
+                               engine::Canvas& canvas) {
   TsunamiGears out;
   out.gearsObject = &runtime.CreateGameObject("Gears", &character.transform());
   for (tmpl::CubraSlotType type : {tmpl::CubraSlotType::HAND_RIGHT, tmpl::CubraSlotType::BODY}) {
@@ -80,7 +81,8 @@ TsunamiGears BuildTsunamiGears(engine::Runtime& runtime, engine::GameObject& cha
   }
   out.controller = &out.gearsObject->AddComponent<tmpl::GearController>();
 
-  engine::RectTransform& row = UiBuild::Rect("ToolBar", canvas.transform(), UiBuild::kBottom, {0, 150}, {700, 80});
+  engine::RectTransform& row =
+      UiBuild::Rect("ToolBar", canvas.transform(), UiBuild::kBottom, {0, 150}, {700, 80});
   auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
   layout.SetSpacing(6.0f);
   layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
@@ -88,8 +90,8 @@ TsunamiGears BuildTsunamiGears(engine::Runtime& runtime, engine::GameObject& cha
   layout.SetChildControlHeight(false);
   layout.SetChildForceExpandWidth(false);
   layout.SetChildForceExpandHeight(false);
-  out.action = &UiBuild::Button("SlapButton", canvas.transform(), UiBuild::kBottom, {210, 720}, {190, 100},
-                                "button_close", "Slap!");
+  out.action = &UiBuild::Button("SlapButton", canvas.transform(), UiBuild::kBottom, {210, 720},
+                                {190, 100}, "button_close", "Slap!");
   out.action->gameObject().SetActive(false);
   tmpl::GearController* controller = out.controller;
   out.action->onClick().Subscribe([controller] {

@@ -37,6 +37,7 @@ struct TsunamiGears {
 };
 
 // The gear set on the character and the bar on the canvas (inside a Build).
-TsunamiGears BuildTsunamiGears(engine::Runtime& runtime, engine::GameObject& character, engine::Canvas& canvas);
+TsunamiGears BuildTsunamiGears(engine::Runtime& runtime, engine::GameObject& character,
+                               engine::Canvas& canvas);
 
 }  // namespace tsunami

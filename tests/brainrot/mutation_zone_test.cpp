@@ -32,11 +32,13 @@ class MutationZoneTest : public CarryFixture {
         c.SetSize(engine::Vec3(6.0f, 3.0f, 6.0f));
         c.SetTrigger(true);
       });
-      auto& confetti = Create("Confetti").AddComponentWith<engine::ParticleSystem>(
-          [](engine::ParticleSystem& p) { p.SetPlayOnAwake(false); });
+      auto& confetti = Create("Confetti")
+                           .AddComponentWith<engine::ParticleSystem>(
+                               [](engine::ParticleSystem& p) { p.SetPlayOnAwake(false); });
       confetti_ = &confetti;
-      Create("Particles").AddComponentWith<frame::ParticleManager>(
-          [&](frame::ParticleManager& m) { m.m_confetti = &confetti; });
+      Create("Particles").AddComponentWith<frame::ParticleManager>([&](frame::ParticleManager& m) {
+        m.m_confetti = &confetti;
+      });
       zone_ = &go.AddComponentWith<MutationZone>([&](MutationZone& z) {
         z.Controller = manager_;
         z.m_collider = collider_;
@@ -52,7 +54,9 @@ class MutationZoneTest : public CarryFixture {
     EXPECT_EQ(hero_.carrier->GetEquipped(), &gear);
     return *gear.brainrot();
   }
-  engine::Collider& Of(const Character& c) { return *c.object->GetComponent<engine::BoxCollider>(); }
+  engine::Collider& Of(const Character& c) {
+    return *c.object->GetComponent<engine::BoxCollider>();
+  }
   // Starts the run and waits for the first round (announce 4 s).
   void StartRun() {
     zone_->StartRoutine(zone_->RunRounds());
@@ -138,7 +142,7 @@ TEST_F(MutationZoneTest, ARunIsFourRoundsOfThirtySecondsAndAPauseAfterTheAnnounc
   ScriptedRandom random;
   MakeZone();
   for (int round = 0; round < MutationZone::kRounds; ++round) {
-    random.Expect(0, 0, 1);                                   // the place
+    random.Expect(0, 0, 1);                                                   // the place
     random.Expect(12, MutationZone::kPauseMin, MutationZone::kPauseMax + 1);  // the pause
   }
   const engine::RoutineHandle run = zone_->StartRoutine(zone_->RunRounds());

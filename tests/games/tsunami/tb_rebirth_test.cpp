@@ -16,9 +16,15 @@ namespace {
 
 class TB_RebirthTest : public TsunamiFixture {
  protected:
-  static std::string Text(const engine::Ref<engine::Text>& t) { return t ? t->text() : std::string(); }
-  std::string RebirthEvent() const { return frame::GameConstants::GetPlayerRebirthEvent("minigame_climb"); }
-  std::string AdRebirthEvent() const { return frame::GameConstants::GetRewardedRebirthEvent("minigame_climb"); }
+  static std::string Text(const engine::Ref<engine::Text>& t) {
+    return t ? t->text() : std::string();
+  }
+  std::string RebirthEvent() const {
+    return frame::GameConstants::GetPlayerRebirthEvent("minigame_climb");
+  }
+  std::string AdRebirthEvent() const {
+    return frame::GameConstants::GetRewardedRebirthEvent("minigame_climb");
+  }
 };
 
 enum class Press { None, Button, Advertisement };
@@ -28,17 +34,19 @@ struct RebirthCase {
   int savedCount;
   int speed;
   Press press;
-  int count;           // afterwards, also saved
-  int required;        // speed
-  float multiplier;    // the base's
+  int count;         // afterwards, also saved
+  int required;      // speed
+  float multiplier;  // the base's
   const char* current;
   const char* next;
-  const char* after;   // the after-rebirth multiplier label
+  const char* after;  // the after-rebirth multiplier label
   const char* speedLabel;
   int speedAfter;
 };
 
-void PrintTo(const RebirthCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RebirthCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TB_RebirthCases : public TB_RebirthTest, public ::testing::WithParamInterface<RebirthCase> {};
 
@@ -74,8 +82,9 @@ TEST_P(TB_RebirthCases, CountLabelsRequirementAndMultiplier) {
   if (rebirthed) {
     EXPECT_EQ(Param(LastEvent(RebirthEvent()), "rebirth_index"), std::to_string(c.count));
     const std::string by = c.press == Press::Button ? "button" : "advertisement";
-    EXPECT_EQ(trace.GameLines(),
-              (std::vector<std::string>{"game rebirth count=" + std::to_string(c.count) + " by=" + by}));
+    EXPECT_EQ(
+        trace.GameLines(),
+        (std::vector<std::string>{"game rebirth count=" + std::to_string(c.count) + " by=" + by}));
   }
   if (c.press == Press::Advertisement) {
     EXPECT_EQ(Param(LastEvent(AdRebirthEvent()), "rebirth_index"), "1");
@@ -84,12 +93,16 @@ TEST_P(TB_RebirthCases, CountLabelsRequirementAndMultiplier) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TB_RebirthCases,
-    ::testing::Values(
-        RebirthCase{"FirstStart", 0, 20, Press::None, 0, 40, 1.0f, "0", "1", "x1.5", "20/40", 20},
-        RebirthCase{"Speed39Button", 0, 39, Press::Button, 0, 40, 1.0f, "0", "1", "x1.5", "39/40", 39},
-        RebirthCase{"Speed39Advertisement", 0, 39, Press::Advertisement, 1, 50, 1.5f, "1", "2", "x2", "20/50", 20},
-        RebirthCase{"Speed40Button", 0, 40, Press::Button, 1, 50, 1.5f, "1", "2", "x2", "20/50", 20},
-        RebirthCase{"RestartWithTwoSaved", 2, 20, Press::None, 2, 60, 2.0f, "2", "3", "x2.5", "20/60", 20}),
+    ::testing::Values(RebirthCase{"FirstStart", 0, 20, Press::None, 0, 40, 1.0f, "0", "1", "x1.5",
+                                  "20/40", 20},
+                      RebirthCase{"Speed39Button", 0, 39, Press::Button, 0, 40, 1.0f, "0", "1",
+                                  "x1.5", "39/40", 39},
+                      RebirthCase{"Speed39Advertisement", 0, 39, Press::Advertisement, 1, 50, 1.5f,
+                                  "1", "2", "x2", "20/50", 20},
+                      RebirthCase{"Speed40Button", 0, 40, Press::Button, 1, 50, 1.5f, "1", "2",
+                                  "x2", "20/50", 20},
+                      RebirthCase{"RestartWithTwoSaved", 2, 20, Press::None, 2, 60, 2.0f, "2", "3",
+                                  "x2.5", "20/60", 20}),
     [](const ::testing::TestParamInfo<RebirthCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TB_RebirthTest, TheSpeedLabelWaitsForTheLevelToMoveEvenWhenTheRequirementChanged) {

@@ -17,7 +17,8 @@ using brainrot::testing::ScriptedRandom;
 
 class TB_RoundTest : public TsunamiFixture {
  protected:
-  std::vector<std::string> Lines(const frame::testing::TraceCapture& trace, std::string_view prefix) const {
+  std::vector<std::string> Lines(const frame::testing::TraceCapture& trace,
+                                 std::string_view prefix) const {
     std::vector<std::string> out;
     for (const std::string& line : trace.GameLines()) {
       if (line.rfind(prefix, 0) == 0) out.push_back(line);
@@ -34,7 +35,8 @@ TEST_F(TB_RoundTest, TheStartFillsEveryZoneButTheCelestialOneInsideItsBox) {
   (void)random;
   Frames(1);
   for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(Amount(i), round.m_spawnZones[static_cast<std::size_t>(i)].m_spawnLimit) << "zone " << i;
+    EXPECT_EQ(Amount(i), round.m_spawnZones[static_cast<std::size_t>(i)].m_spawnLimit)
+        << "zone " << i;
     EXPECT_EQ(InZone(i), Amount(i)) << "zone " << i;
   }
   EXPECT_EQ(Amount(8), 0);
@@ -74,7 +76,8 @@ TEST_F(TB_RoundTest, AnExpiredBrainrotLeavesWithinASecondAndItsZoneRefillsWithSi
   const brainrot::Brainrot* fresh = manager_->m_activeBrainrots.back().Get();
   EXPECT_EQ(fresh->Data->RarityOrder, 0);
   EXPECT_GE(fresh->RemainingTime, 59);
-  EXPECT_EQ(Lines(trace, "game brainrot_expired"), (std::vector<std::string>{"game brainrot_expired zone=0"}));
+  EXPECT_EQ(Lines(trace, "game brainrot_expired"),
+            (std::vector<std::string>{"game brainrot_expired zone=0"}));
 }
 
 TEST_F(TB_RoundTest, ATakeRefillsTheZoneAndADropCountsWithoutTheLimit) {
@@ -85,7 +88,8 @@ TEST_F(TB_RoundTest, ATakeRefillsTheZoneAndADropCountsWithoutTheLimit) {
   ASSERT_NE(taken, nullptr);
   taken->SetPaused(true);  // stacked on a back
   EXPECT_EQ(std::count(manager_->m_activeBrainrots.begin(), manager_->m_activeBrainrots.end(),
-                       engine::Ref<brainrot::Brainrot>(taken)), 0);
+                       engine::Ref<brainrot::Brainrot>(taken)),
+            0);
   EXPECT_EQ(Amount(2), 2);
   EXPECT_EQ(InZone(2), 2);
   EXPECT_EQ(manager_->m_activeBrainrots.back()->RemainingTime, TB_RoundController::kRefillLifetime);
@@ -131,7 +135,8 @@ TEST_F(TB_RoundTest, ThePlayerOnTheBorderOfTwoZonesShowsTheZoneEnteredLast) {
   engine::BoxCollider& other = Create("Stone").AddComponent<engine::BoxCollider>();
   relays_[2]->OnTriggerEnter(other);
   EXPECT_EQ(round_->m_playerZone, -1);
-  EXPECT_EQ(trace.GameLines(), (std::vector<std::string>{"game zone_enter zone=0", "game zone_enter zone=1"}));
+  EXPECT_EQ(trace.GameLines(),
+            (std::vector<std::string>{"game zone_enter zone=0", "game zone_enter zone=1"}));
 }
 
 TEST_F(TB_RoundTest, WithTheRemoteValue120TheCelestialDropComesEvery120Seconds) {

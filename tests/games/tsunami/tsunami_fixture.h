@@ -14,23 +14,23 @@
 #include "brainrot/entity/brainrot_pool.h"
 #include "brainrot/manager/brainrot_manager.h"
 #include "brainrot/model/brainrot_assets.h"
-#include "engine/ui/canvas.h"
-#include "frame/popup/ui_build.h"
-#include "frame/save/save_store.h"
-#include "games/g67/g67_character_speed.h"
+#include "brainrot/mutation/mutation_zone.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/primitive_colliders.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "frame/effects/countdown_timer.h"
+#include "frame/popup/ui_build.h"
+#include "frame/save/save_store.h"
 #include "frame/util/trigger_relay.h"
+#include "gameplay/indicators/billboard_registry.h"
+#include "games/g67/g67_character_speed.h"
 #include "games/g67/g67_notify_manager.h"
-#include "brainrot/mutation/mutation_zone.h"
 #include "games/tsunami/tb_music_swap.h"
 #include "games/tsunami/tb_rebirth_popup.h"
 #include "games/tsunami/tb_round_controller.h"
 #include "tests/brainrot/brainrot_fixture.h"
-#include "gameplay/indicators/billboard_registry.h"
 #include "tests/frame/ads_manager_fixture.h"
 #include "tests/frame/trace_capture.h"
 
@@ -123,30 +123,34 @@ class TsunamiFixture : public frame::testing::AdsManagerFixture {
       MakeBrainrots();
       engine::Canvas& canvas = frame::UiBuild::Canvas("Hud", nullptr, 4);
       auto text = [&](const std::string& name) {
-        return &frame::UiBuild::Label(name, canvas.transform(), frame::UiBuild::kTop, {0, 0}, {400, 50}, "");
+        return &frame::UiBuild::Label(name, canvas.transform(), frame::UiBuild::kTop, {0, 0},
+                                      {400, 50}, "");
       };
       auto timer = [&](const std::string& name) {
         engine::Text* display = text(name + "Text");
-        return &Create(name, &canvas.transform()).AddComponentWith<frame::CountdownTimer>(
-            [&](frame::CountdownTimer& t) { t.m_display = display; });
+        return &Create(name, &canvas.transform())
+                    .AddComponentWith<frame::CountdownTimer>(
+                        [&](frame::CountdownTimer& t) { t.m_display = display; });
       };
       celestial_ = timer("Celestial");
       admin_ = timer("Admin");
       adminLabel_ = text("AdminLabel");
       zoneLabel_ = text("ZoneLabel");
-      skipCelestial_ = &frame::UiBuild::Button("SkipCelestial", canvas.transform(), frame::UiBuild::kTop, {0, 0},
-                                               {80, 80}, "button_green", "-90");
-      skipAdmin_ = &frame::UiBuild::Button("SkipAdmin", canvas.transform(), frame::UiBuild::kTop, {0, 0},
-                                           {80, 80}, "button_green", "-90");
+      skipCelestial_ =
+          &frame::UiBuild::Button("SkipCelestial", canvas.transform(), frame::UiBuild::kTop, {0, 0},
+                                  {80, 80}, "button_green", "-90");
+      skipAdmin_ = &frame::UiBuild::Button("SkipAdmin", canvas.transform(), frame::UiBuild::kTop,
+                                           {0, 0}, {80, 80}, "button_green", "-90");
       for (int i = 0; i < 2; ++i) {
         engine::Text* line = text("Centre" + std::to_string(i));
         line->gameObject().AddComponent<engine::CanvasGroup>();
         line->gameObject().SetActive(false);
         centre_.push_back(line);
       }
-      notices_ = &Create("Notices").AddComponentWith<g67::G67_NotifyManager>([&](g67::G67_NotifyManager& n) {
-        for (engine::Text* t : centre_) n._notifiesCenter.emplace_back(t);
-      });
+      notices_ = &Create("Notices").AddComponentWith<g67::G67_NotifyManager>(
+          [&](g67::G67_NotifyManager& n) {
+            for (engine::Text* t : centre_) n._notifiesCenter.emplace_back(t);
+          });
       engine::GameObject& swap = Create("MusicSwap");
       swap.transform().SetPosition(engine::Vec3(0.0f, 1.0f, -5.0f));
       music_ = &swap.AddComponentWith<TB_MusicSwap>([](TB_MusicSwap& m) {
@@ -211,7 +215,9 @@ class TsunamiFixture : public frame::testing::AdsManagerFixture {
     }
     return n;
   }
-  int Amount(int i) const { return round_->m_spawnZones[static_cast<std::size_t>(i)].m_currentAmount; }
+  int Amount(int i) const {
+    return round_->m_spawnZones[static_cast<std::size_t>(i)].m_currentAmount;
+  }
   brainrot::Brainrot* FirstIn(int zone) const {
     for (const engine::Ref<brainrot::Brainrot>& b : *round_->m_activeBrainrots) {
       if (b && b->Data && b->Data->RarityOrder == zone) return b.Get();
