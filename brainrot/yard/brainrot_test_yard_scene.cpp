@@ -10,6 +10,7 @@
 #include "brainrot/manager/brainrot_manager.h"
 #include "brainrot/model/brainrot_assets.h"
 #include "brainrot/yard/base_builder.h"
+#include "brainrot/yard/yard_carry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -156,6 +157,7 @@ class YardRows : public engine::Component {
         BrainrotGear* gear =
             m->SpawnBrainrot(kind, mutation, level, Brainrot_EventAdminType::None);
         if (!gear) continue;
+        gear->SetInteractable(true);
         gear->transform().SetPosition(
             engine::Vec3(static_cast<float>(column) * layout.columnSpacing, 0.0f, z));
         gear->transform().SetRotation(
@@ -196,22 +198,27 @@ void BuildScene(engine::Scene& scene) {
               engine::Vec3(width + 8.0f, 1.0f, depth + 8.0f));
 
   engine::GameObject& mainCamera = tmpl::BuildCourseMainCamera(runtime);
-  tmpl::TemplateCharacterOptions options;
-  options.position = engine::Vec3(-layout.columnSpacing * 1.5f, 0.1f, -layout.rowSpacing);
-  options.camera = &mainCamera;
-  const tmpl::TemplateCharacter player = tmpl::SpawnTemplateCharacter(runtime, options);
-  player.object->SetLayer(tmpl::kCharacterLayer);
-  player.object->SetTag(std::string(frame::GameConstants::PlayerTag));
-  tmpl::BuildCourseFollowCamera(runtime, *player.object);
-
   // The bases: the player's three floors with plates left of the rows, a
   // bot base right of them, each on its own ground.
   const engine::Vec3 playerAt(-layout.columnSpacing * 1.5f - 20.0f, 0.0f, 0.0f);
   const engine::Vec3 botAt(width + 2.0f, 0.0f, 0.0f);
-  BuildGround(runtime, playerAt + engine::Vec3(5.0f, -0.5f, 2.0f), engine::Vec3(18.0f, 1.0f, 14.0f));
+  const engine::Vec3 start(-layout.columnSpacing * 1.5f, 0.1f, -layout.rowSpacing);
+  YardCarryPlaces places;
+  places.playerStart = start;
+  // The receive zone across the front of the player's base.
+  places.receiveZone = playerAt + engine::Vec3(5.0f, 1.0f, -4.5f);
+  places.bots = {engine::Vec3(-layout.columnSpacing * 1.5f - 3.0f, 0.1f, 6.0f),
+                 engine::Vec3(-layout.columnSpacing * 1.5f - 3.0f, 0.1f, 12.0f)};
+  places.killBox = start + engine::Vec3(2.5f, 0.4f, -4.0f);
+  YardCarry carry = BuildYardPlayer(runtime, places, &mainCamera);
+  const tmpl::TemplateCharacter& player = carry.player;
+  tmpl::BuildCourseFollowCamera(runtime, *player.object);
+  // The player's ground reaches the rows' ground, so the player walks home.
+  BuildGround(runtime, playerAt + engine::Vec3(6.0f, -0.5f, 1.5f), engine::Vec3(20.0f, 1.0f, 16.0f));
   BuildGround(runtime, botAt + engine::Vec3(5.0f, -0.5f, 2.0f), engine::Vec3(18.0f, 1.0f, 14.0f));
 
   BrainrotManager* manager = nullptr;
+  engine::Canvas* hud = nullptr;
   runtime.Build([&] {
     tmpl::BuildCourseControls(runtime, *player.playerBrain);
     if (!frame::RoutineHost::Instance()) {
@@ -220,8 +227,8 @@ void BuildScene(engine::Scene& scene) {
     runtime.CreateGameObject("Billboards").AddComponent<gameplay::BillboardRegistry>();
 
     // The coin counter and the interact button over the HUD.
-    engine::Canvas& hud = frame::UiBuild::Canvas("YardHud", nullptr, 4);
-    engine::Text& coins = frame::UiBuild::Label("Coins", hud.transform(), frame::UiBuild::kTop,
+    hud = &frame::UiBuild::Canvas("YardHud", nullptr, 4);
+    engine::Text& coins = frame::UiBuild::Label("Coins", hud->transform(), frame::UiBuild::kTop,
                                                 {0.0f, -70.0f}, {420.0f, 80.0f}, "0", 48.0f);
     engine::GameObject& walletObject = runtime.CreateGameObject("Wallet");
     auto& view = walletObject.AddComponentWith<frame::MoneyView>(
@@ -236,7 +243,7 @@ void BuildScene(engine::Scene& scene) {
     engine::GameObject& marker = runtime.CreateGameObject("InteractIndicator");
     auto& buttons = marker.AddComponentWith<gameplay::ButtonClickScreenIndicator>(
         [&](gameplay::ButtonClickScreenIndicator& i) {
-          i.canvas = &hud;
+          i.canvas = hud;
           i.onScreenTemplate = gameplay::ButtonClusterTemplate(2);
           i.offScreenTemplate = gameplay::ButtonClusterTemplate(2);
           i.settings().onScreen.offset = {0.0f, 60.0f};
@@ -260,6 +267,7 @@ void BuildScene(engine::Scene& scene) {
     botOptions.position = botAt;
     botOptions.slots = kYardBotSlots;
     botOptions.floorColor = engine::Color{0.6f, 0.4f, 0.4f, 1.0f};
+    botOptions.stealable = true;
     Brainrot_BaseManager& botBase = BuildBase(runtime, botOptions);
     engine::GameObject& botLabel = runtime.CreateGameObject("BotBaseName");
     botLabel.transform().SetPosition(botAt + engine::Vec3(5.0f, 3.5f, -2.0f));
@@ -291,6 +299,8 @@ void BuildScene(engine::Scene& scene) {
                      m.m_botBases = {engine::Ref<engine::WorldText>(&botName)};
                    });
   });
+  BuildYardCarryWorld(runtime, carry, places, *manager->m_playerBase.Get(), *manager->m_allBases[0].Get(),
+                      *hud);
   runtime.Build([&] {
     runtime.CreateGameObject("Yard").AddComponentWith<YardRows>([&](YardRows& rows) {
       rows.layout = layout;
