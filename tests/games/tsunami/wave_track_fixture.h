@@ -4,7 +4,9 @@
 // collider of the template's kill tag), a launcher on scripted draws, and
 // on request the end zone and characters that stand on the track.
 
+#include <algorithm>
 #include <deque>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,17 +25,24 @@
 
 namespace tsunami::testing {
 
-// Draws given by the test, in order; the default when the script runs out.
+// Draws given by the test: first those queued for the range, then the shared
+// queue, then the default; each clamped into its range. Float draws give
+// the low end.
 class ScriptedDraws : public WaveRandom {
  public:
   std::deque<int> ints;
+  std::map<std::pair<int, int>, std::deque<int>> byRange;
   int defaultInt = 1;  // `_normal` among the five kinds; 3 s as an interval
   std::vector<std::pair<int, int>> intRanges;
 
   int Range(int min, int maxExclusive) override {
     intRanges.emplace_back(min, maxExclusive);
     int v = defaultInt;
-    if (!ints.empty()) {
+    auto queued = byRange.find({min, maxExclusive});
+    if (queued != byRange.end() && !queued->second.empty()) {
+      v = queued->second.front();
+      queued->second.pop_front();
+    } else if (!ints.empty()) {
       v = ints.front();
       ints.pop_front();
     }
