@@ -324,6 +324,27 @@ TEST_F(TbBotsTest, TheHuntGoesForTheNearestOtherSlappableAndEndsOnTime) {
   EXPECT_EQ(bot.behaviour(), bot.wander);
 }
 
+TEST_F(TbBotsTest, ADeathBeforeTheHuntLeavesTheHuntOnItsTime) {
+  draws_.byRange[{15, 120}] = {15};
+  draws_.byRange[{5, 8}] = {5};
+  BuildYard(1);
+  Frames(2);
+  TsunamiBot& bot = bots_[0];
+  bot.ai->ChangeState(bot.get);
+  Seconds(5.0f);
+  bot.deathEvent->Kill();
+  Frames(1);
+  EXPECT_EQ(bot.behaviour(), bot.nothing);
+  Seconds(3.0f);  // back at its base, collecting
+  EXPECT_FALSE(bot.character.deathToggler->IsDead);
+  EXPECT_EQ(bot.behaviour(), bot.get);
+  Seconds(6.5f);  // 14.5 s after the routine began
+  EXPECT_FALSE(bot.brain->IsHitting);
+  Seconds(0.7f);
+  EXPECT_TRUE(bot.brain->IsHitting);
+  EXPECT_EQ(bot.behaviour(), bot.attack);
+}
+
 TEST_F(TbBotsTest, ABotKilledWhileHuntingEndsItsHuntAndComesBackOnceAtItsBase) {
   BuildYard(1);
   Frames(2);
