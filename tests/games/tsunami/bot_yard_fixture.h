@@ -6,7 +6,8 @@
 // with their receive zones, the slappable registry, the wave pool, the
 // player (user 0: a parkour racer with its carrier), the rival bots (users
 // 1.., built by BuildTsunamiBot), the users registry, the revive popup, the
-// shield button and the respawn component. Frames of 1/60 s.
+// shield button, the audio service (death sound "dead") and the respawn
+// component. Frames of 1/60 s.
 
 #include <deque>
 #include <memory>
@@ -24,11 +25,15 @@
 #include "brainrot/slap/shield_button.h"
 #include "brainrot/slap/slappable_registry.h"
 #include "brainrot/yard/base_builder.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/core/screen.h"
+#include "frame/audio/audio_manager.h"
 #include "frame/constants/game_constants.h"
 #include "frame/economy/money_controller.h"
 #include "frame/popup/ui_build.h"
@@ -102,7 +107,15 @@ class BotYardFixture : public frame::testing::AdsManagerFixture {
 
   // The yard with `bots` rival bots (their draws from draws_).
   void BuildYard(int bots) {
-    Build([&] { MakeRegistry(); });
+    Build([&] {
+      MakeRegistry();
+      engine::GameObject& audio = Create("Audio");
+      engine::AudioSource& source = Create("Sound", &audio.transform()).AddComponent<engine::AudioSource>();
+      audio.AddComponentWith<frame::AudioManager>([&](frame::AudioManager& a) {
+        a.soundSources = {engine::Ref<engine::AudioSource>(&source)};
+        a.deadSound = engine::MakeAudioClip("dead", 0.5f);
+      });
+    });
     Build([&] {
       engine::GameObject& ground = Create("Ground");
       ground.transform().SetPosition({0.0f, -0.5f, 80.0f});
@@ -250,6 +263,14 @@ class BotYardFixture : public frame::testing::AdsManagerFixture {
     wanderZones_.clear();
     trace_.reset();  // closes the trace before the next one opens
     trace_ = std::make_unique<frame::testing::TraceCapture>();
+  }
+  // One-shots of the named clip played so far.
+  int OneShots(const char* clip) {
+    int n = 0;
+    for (const engine::AudioEvent& e : runtime().Service<engine::AudioMixer>().EventsFor(clip)) {
+      n += e.kind == engine::AudioEventKind::PlayOneShot;
+    }
+    return n;
   }
   // Game lines of the trace since the yard was built, that start with prefix.
   int Lines(const std::string& prefix) const {

@@ -369,8 +369,8 @@ TEST_F(TbBotsTest, ABotKilledWhileHuntingEndsItsHuntAndComesBackOnceAtItsBase) {
   EXPECT_EQ(bot.behaviour(), bot.get);  // collecting, not wandering
 }
 
-// The player dies 20 across and 70 up the yard: the sound, the event, the
-// popup and the analytics event; then `after` settles it.
+// The player dies out on the track: the death sound, the event, the popup
+// and the analytics event; then the revive or the popup's timeout.
 void TbBotsTest::PlayerDiesThen(bool revived) {
   BuildYard(1);
   Frames(2);
@@ -384,6 +384,7 @@ void TbBotsTest::PlayerDiesThen(bool revived) {
   player_.character.deathEvent->Kill();
   Frames(1);
   EXPECT_EQ(died, 1);
+  EXPECT_EQ(OneShots("dead"), 1);
   EXPECT_TRUE(popup_->isShow);
   EXPECT_EQ(CountEvent("player_dead_game_minigame_climb"), 1) << ::testing::PrintToString(EventNames());
   if (revived) {
