@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/math/math.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/settings/game_settings.h"
 #include "games/tsunami/rotate_wood.h"
 #include "template/shield/shield_component.h"
 #include "tests/games/tsunami/wave_track_fixture.h"
@@ -209,6 +212,30 @@ TEST_F(TsunamiWavesTest, AWaveKillsARacerThroughItsDeathDetectorUnlessTheShieldI
       EXPECT_EQ(racer.deathEvent->lastCause(), tmpl::DeathCause::Kill);
     }
   }
+}
+
+TEST_F(TsunamiWavesTest, APooledWaveRegistersItsOwnLoopSourceWithTheSoundSwitch) {
+  struct SoundOff {
+    SoundOff() { frame::GameSettings::SoundOn = false; }
+    ~SoundOff() { frame::GameSettings::SoundOn = true; }
+  } soundOff;
+  Build([&] { Create("Audio").AddComponent<frame::AudioManager>(); });
+  draws_.ints = {1, 10};
+  TrackOptions options;
+  options.kinds = {GTS_TsunamiType::_normal};
+  BuildTrack(options);
+  launcher_->_listType = {GTS_TsunamiType::_normal};
+  GTS_Tsunami* templ = nullptr;
+  Build([&] {
+    templ = pool_->_listTsunami[0].Get();
+    templ->gameObject().AddComponentWith<engine::AudioSource>([](engine::AudioSource& a) { a.SetLoop(true); });
+  });
+  Frames(1);
+  ASSERT_EQ(pool_->ActiveTsunamis().size(), 1u);
+  GTS_Tsunami& wave = *pool_->ActiveTsunamis()[0].Get();
+  ASSERT_TRUE(wave.m_source);
+  EXPECT_EQ(&wave.m_source->gameObject(), &wave.gameObject());
+  EXPECT_TRUE(wave.m_source->mute());
 }
 
 TEST_F(TsunamiWavesTest, ALogTurnsThirtyDegreesASecondAboutEachChosenWorldAxis) {
