@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "games/tsunami/tb_speed_shop_analytics.h"
 #include "games/tsunami/tb_ui_shop_speed.h"
@@ -137,6 +138,18 @@ TEST_F(SpeedShopTest, ARebirthResetsTheLevelTheCountAndThePrice) {
   EXPECT_EQ(Text(shop._requirmentSpeedText), "233");
   EXPECT_EQ(Text(shop.m_next), "21");
   EXPECT_EQ(changes, 3);
+}
+
+TEST_F(SpeedShopTest, AMoneyPurchaseLogsBeforeApplyingAndAnAdvertisementOneAfter) {
+  TB_UIShopSpeed& shop = MakeShop(1000);
+  std::vector<int> loggedWhenApplied;
+  engine::ScopedConnection changed = shop.SpeedChanged.Connect(
+      [&] { loggedWhenApplied.push_back(CountEvent(TB_SpeedShopAnalytics::kEventName)); });
+  shop.BuyWithMoney(1);
+  shop.BuyWithAd(10);
+  EXPECT_EQ(loggedWhenApplied, (std::vector<int>{1, 1}));
+  EXPECT_EQ(CountEvent(TB_SpeedShopAnalytics::kEventName), 2);
+  EXPECT_EQ(Param(LastEvent(TB_SpeedShopAnalytics::kEventName), TB_SpeedShopAnalytics::kLevelsParam), "10");
 }
 
 TEST_F(SpeedShopTest, TheBoughtCountCanLiveWithTheRound) {
