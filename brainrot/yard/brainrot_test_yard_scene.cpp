@@ -10,6 +10,7 @@
 #include "brainrot/manager/brainrot_manager.h"
 #include "brainrot/model/brainrot_assets.h"
 #include "brainrot/yard/base_builder.h"
+#include "brainrot/yard/yard_looks.h"
 #include "brainrot/yard/yard_carry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -60,24 +61,6 @@ void from_json(const nlohmann::json& j, BrainrotTestYardLayout& layout) {
 
 namespace {
 
-constexpr std::string_view kLog = "BrainrotTestYard";
-
-void RegisterMaterials(engine::Runtime& runtime, const BrainrotTestYardLayout& layout) {
-  auto& library = runtime.Service<engine::MaterialLibrary>();
-  for (const auto& [name, colour] : layout.materials) {
-    engine::Color color = engine::Color::White();
-    try {
-      engine::from_json(nlohmann::json(colour), color);
-    } catch (const std::exception&) {
-      engine::Log::Error(kLog, "{}: materials.{}: \"{}\" is not a colour; white is used",
-                         kBrainrotTestYardFile, name, colour);
-    }
-    auto material = engine::Material::Create(name);
-    material->SetColor(color);
-    library.Register(material);
-  }
-}
-
 void BuildGround(engine::Runtime& runtime, const engine::Vec3& center, const engine::Vec3& size) {
   engine::GameObject& go = runtime.CreateGameObject("Ground");
   go.transform().SetPosition(center);
@@ -88,21 +71,6 @@ void BuildGround(engine::Runtime& runtime, const engine::Vec3& center, const eng
   auto& renderer = go.AddComponent<engine::MeshRenderer>();
   renderer.SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Cube));
   renderer.SetSharedMaterial(material);
-}
-
-void AddLabel(engine::Runtime& runtime, const std::string& text, const engine::Vec3& at,
-              const engine::Color& color, int fontSize) {
-  engine::GameObject& go = runtime.CreateGameObject("Label " + text);
-  go.transform().SetPosition(at);
-  go.AddComponent<BillboardRegistrant>();
-  // Turned about under the billboard, so that the text reads left to right.
-  engine::GameObject& textObject = runtime.CreateGameObject("Text", &go.transform());
-  textObject.transform().SetLocalRotation(engine::AngleAxis(180.0f, engine::Vec3(0.0f, 1.0f, 0.0f)));
-  auto& label = textObject.AddComponent<engine::WorldText>();
-  label.SetText(text);
-  label.SetColor(color);
-  label.SetFontSize(fontSize);
-  label.SetCharacterSize(0.2f);
 }
 
 // The multiplier line under a bot base's name.
@@ -140,9 +108,9 @@ class YardRows : public engine::Component {
       const RarityWeight& tier = tiers[row].RarityWeight;
       const float z = static_cast<float>(row) * layout.rowSpacing;
       const CollectibleRarity_SO* rarity = tier.m_rarity;
-      AddLabel(runtime, rarity ? rarity->Rarity : fmt::format("Tier {}", row),
-               engine::Vec3(-layout.columnSpacing, 1.2f, z),
-               rarity ? rarity->m_rarityColor : engine::Color::White(), 14);
+      AddBillboardLabel(runtime, rarity ? rarity->Rarity : fmt::format("Tier {}", row),
+                        engine::Vec3(-layout.columnSpacing, 1.2f, z),
+                        rarity ? rarity->m_rarityColor : engine::Color::White(), 14);
       const int count = std::min(perRow, static_cast<int>(tier.m_ids.size()));
       for (int column = 0; column < count; ++column) {
         const auto c = static_cast<std::size_t>(column);
@@ -185,7 +153,7 @@ void BuildScene(engine::Scene& scene) {
       engine::DataAssets::Load<BrainrotTestYardLayout>(kBrainrotTestYardFile);
   const BrainrotTestYardLayout fallback;
   const BrainrotTestYardLayout& layout = loaded ? *loaded : fallback;
-  RegisterMaterials(runtime, layout);
+  RegisterColourMaterials(runtime, layout.materials, kBrainrotTestYardFile);
   const std::shared_ptr<const BrainrotAssets> assets =
       LoadBrainrotAssets(layout.kinds, layout.mutationPool);
   const std::vector<TsunamiBrainrot_RarityWeight>& tiers = assets->kinds.m_rarityWeights;
@@ -308,10 +276,10 @@ void BuildScene(engine::Scene& scene) {
       rows.manager = manager;
     });
   });
-  AddLabel(runtime, "Your base: walk over a green plate to collect", playerAt + engine::Vec3(5.0f, 3.5f, -2.5f),
-           engine::Color{0.4f, 1.0f, 0.5f, 1.0f}, 14);
-  AddLabel(runtime, "Brainrot test yard: WASD to walk", engine::Vec3(static_cast<float>(perRow), 3.0f, -3.0f),
-           engine::Color::White(), 16);
+  AddBillboardLabel(runtime, "Your base: walk over a green plate to collect",
+                    playerAt + engine::Vec3(5.0f, 3.5f, -2.5f), engine::Color{0.4f, 1.0f, 0.5f, 1.0f}, 14);
+  AddBillboardLabel(runtime, "Brainrot test yard: WASD to walk",
+                    engine::Vec3(static_cast<float>(perRow), 3.0f, -3.0f), engine::Color::White(), 16);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include "frame/analytics/analytics_logger.h"
 #include "frame/economy/money_view.h"
 #include "frame/popup/ui_build.h"
-#include "frame/save/save_store.h"
 #include "frame/trace/game_trace.h"
 #include "games/tsunami/tb_rewarded.h"
+#include "games/tsunami/tb_round_controller.h"
 #include "games/tsunami/tb_speed_shop_analytics.h"
 
 namespace tsunami {
@@ -53,21 +53,9 @@ std::int64_t TB_UIShopSpeed::RestoredPrice(float rate, int count) {
                                                  static_cast<float>(kStartPrice));
 }
 
-int TB_UIShopSpeed::SpeedLevelCount() const {
-  return getSpeedLevelCount ? getSpeedLevelCount() : frame::SaveStore::GetTsunamiSpeedLevel();
-}
-
-void TB_UIShopSpeed::SetSpeedLevelCount(int count) {
-  if (setSpeedLevelCount) {
-    setSpeedLevelCount(count);
-  } else {
-    frame::SaveStore::SetTsunamiSpeedLevel(count);
-  }
-}
-
 void TB_UIShopSpeed::Init() {
   BasePopup::Init();
-  const int count = SpeedLevelCount();
+  const int count = TB_RoundController::GetSpeedLevelCount();
   if (g67::G67_CharacterSpeed* speed = _CharacterSpeed.Get()) {
     speed->AddSpeedLevels(count);
   } else {
@@ -135,7 +123,7 @@ void TB_UIShopSpeed::BuyWithAd(int n) {
 void TB_UIShopSpeed::Apply(int n) {
   PlayConfetti();
   if (g67::G67_CharacterSpeed* speed = _CharacterSpeed.Get()) speed->AddSpeedLevels(n);
-  SetSpeedLevelCount(SpeedLevelCount() + n);
+  TB_RoundController::SetSpeedLevelCount(TB_RoundController::GetSpeedLevelCount() + n);
   _DollarsRequirment_speed = PriceAfter(_DollarsRequirment_speed, _speedRate, n);
   Refresh();
   SpeedChanged.Raise();
@@ -143,7 +131,7 @@ void TB_UIShopSpeed::Apply(int n) {
 
 void TB_UIShopSpeed::ResetSpeed() {
   if (g67::G67_CharacterSpeed* speed = _CharacterSpeed.Get()) speed->ResetSpeed();
-  SetSpeedLevelCount(0);
+  TB_RoundController::SetSpeedLevelCount(0);
   _DollarsRequirment_speed = kStartPrice;
   Refresh();
   SpeedChanged.Raise();

@@ -18,7 +18,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -55,10 +54,6 @@ class TB_UIShopSpeed : public g67::G67_ClosingPopup {
   std::array<AdButton, 3> m_adButtons;  // for 1, 5 and 10 levels
   engine::Ref<frame::MoneyController> m_moneyController;
   engine::Ref<g67::G67_CharacterSpeed> _CharacterSpeed;
-  // Where the bought count lives (the round controller's count); the saved
-  // tsunami speed level of the store when left empty.
-  std::function<int()> getSpeedLevelCount;
-  std::function<void(int)> setSpeedLevelCount;
 
   // After every change of the player's level by the shop (a purchase or
   // ResetSpeed); the scene refreshes its leaderboard on it.
@@ -82,8 +77,6 @@ class TB_UIShopSpeed : public g67::G67_ClosingPopup {
   static std::int64_t RestoredPrice(float rate, int count);
 
  private:
-  int SpeedLevelCount() const;
-  void SetSpeedLevelCount(int count);
   void OnAdClicked(std::size_t offer);
   long SpeedLevelNow() const;
 

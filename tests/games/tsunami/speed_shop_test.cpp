@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "games/tsunami/tb_round_controller.h"
 #include "games/tsunami/tb_speed_shop_analytics.h"
 #include "games/tsunami/tb_ui_shop_speed.h"
 #include "tests/frame/trace_capture.h"
@@ -69,6 +70,7 @@ TEST_P(SpeedShopMoneyTest, BuyingWithMoney) {
   EXPECT_EQ(Level(), c.levelAfter);
   EXPECT_EQ(shop._DollarsRequirment_speed, c.priceAfter);
   EXPECT_EQ(failures, c.failures);
+  EXPECT_EQ(TB_RoundController::GetSpeedLevelCount(), c.levelAfter - 20);
   EXPECT_EQ(frame::SaveStore::GetTsunamiSpeedLevel(), c.levelAfter - 20);
   EXPECT_EQ(Text(shop.m_next), std::to_string(c.levelAfter + 1));
   if (c.failures == 0) {
@@ -91,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Offers, SpeedShopMoneyTest,
                          });
 
 TEST_F(SpeedShopTest, ARestartGivesBackTheBoughtLevelsAndTheirPrice) {
-  frame::SaveStore::SetTsunamiSpeedLevel(5);
+  // The round's controller reads the saved count when it is created.
+  TB_RoundController::SpeedLevelCount = 5;
   TB_UIShopSpeed& shop = MakeShop(0);
   EXPECT_EQ(Level(), 25);
   EXPECT_EQ(shop._DollarsRequirment_speed, 504);  // the same as five bought at 233
@@ -133,6 +136,7 @@ TEST_F(SpeedShopTest, ARebirthResetsTheLevelTheCountAndThePrice) {
   ASSERT_EQ(Level(), 26);
   shop.ResetSpeed();
   EXPECT_EQ(Level(), 20);
+  EXPECT_EQ(TB_RoundController::GetSpeedLevelCount(), 0);
   EXPECT_EQ(frame::SaveStore::GetTsunamiSpeedLevel(), 0);
   EXPECT_EQ(shop._DollarsRequirment_speed, 233);
   EXPECT_EQ(Text(shop._requirmentSpeedText), "233");
@@ -152,23 +156,6 @@ TEST_F(SpeedShopTest, AMoneyPurchaseLogsBeforeApplyingAndAnAdvertisementOneAfter
   EXPECT_EQ(Param(LastEvent(TB_SpeedShopAnalytics::kEventName), TB_SpeedShopAnalytics::kLevelsParam), "10");
 }
 
-TEST_F(SpeedShopTest, TheBoughtCountCanLiveWithTheRound) {
-  int stored = 3;
-  MakePlayer(1000);
-  Build([&] {
-    shop_ = &BuildTBSpeedShopPopup(*canvas_);
-    shop_->_CharacterSpeed = engine::Ref<g67::G67_CharacterSpeed>(speed_);
-    shop_->m_moneyController = engine::Ref<frame::MoneyController>(wallet_);
-    shop_->getSpeedLevelCount = [&] { return stored; };
-    shop_->setSpeedLevelCount = [&](int n) { stored = n; };
-  });
-  Register({shop_});
-  EXPECT_EQ(Level(), 23);
-  shop_->BuyWithMoney(1);
-  EXPECT_EQ(stored, 4);
-  EXPECT_EQ(frame::SaveStore::GetTsunamiSpeedLevel(), 0);
-}
-
 // Hundreds of levels bought across rebirths: prices and costs stop at the
 // 64-bit limit instead of taking an undefined value.
 TEST_F(SpeedShopTest, PricesStopAtTheLimitAfterHundredsOfLevels) {
@@ -179,7 +166,7 @@ TEST_F(SpeedShopTest, PricesStopAtTheLimitAfterHundredsOfLevels) {
   EXPECT_EQ(TB_UIShopSpeed::CostOf(kMax, 10), kMax);
   EXPECT_EQ(TB_UIShopSpeed::CostOf(271, 10), 2710);
 
-  frame::SaveStore::SetTsunamiSpeedLevel(300);
+  TB_RoundController::SpeedLevelCount = 300;
   TB_UIShopSpeed& shop = MakeShop(1.0e30);
   EXPECT_EQ(shop._DollarsRequirment_speed, kMax);
   shop.BuyWithMoney(10);
