@@ -58,7 +58,7 @@ void QuestItem::Collapsible() {
   if (arrow) engine::tween::Kill(&arrow->transform());
   if (panel) engine::tween::Kill(&panel->transform());
   const float rotation = collapsed_ ? 0.0f : 180.0f;
-  const float arrowY = collapsed_ ? kArrowCollapsedY : kArrowExpandedY;
+  const float arrowY = collapsed_ ? kArrowCollapsedY : ArrowExpandedY();
   const float height = collapsed_ ? kCollapsedHeight : kExpandedHeight;
   if (arrow) {
     engine::tween::LocalRotate(arrow->transform(), {0.0f, 0.0f, rotation}, kCollapseSeconds);

@@ -74,6 +74,11 @@ class QuestItem : public engine::Component {
   bool collapsed() const { return collapsed_; }
   int shownRewardCount() const { return shownRewardCount_; }
 
+ protected:
+  // Where the arrow sits while the panel is expanded (games with a taller
+  // title bar place it lower or higher).
+  virtual float ArrowExpandedY() const { return kArrowExpandedY; }
+
  private:
   QuestRwItem* RewardItem(std::size_t index) const;
 

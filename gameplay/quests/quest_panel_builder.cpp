@@ -15,7 +15,21 @@ using engine::Color;
 using engine::Vec2;
 using frame::UiBuild;
 
+void QuestPanelBuilder::Parts::Wire(QuestItem& item) const {
+  item.renderQuestRect = panel;
+  item.arrowRect = arrow;
+  item.collapsibleButton = arrowButton;
+  item.titleText = title;
+  item.contentText = content;
+  item.questRwItems = rewards;
+}
+
 void QuestPanelBuilder::Build(engine::GameObject& go) {
+  const Parts parts = Layout(go);
+  go.AddComponentWith<QuestItem>([&](QuestItem& item) { parts.Wire(item); });
+}
+
+QuestPanelBuilder::Parts QuestPanelBuilder::Layout(engine::GameObject& go, float arrowExpandedY) {
   engine::RectTransform& panel = engine::RectTransform::Require(go);
   panel.SetPivot({0.5f, 1.0f});
   panel.SetSizeDelta({kWidth, QuestItem::kExpandedHeight});
@@ -49,19 +63,19 @@ void QuestPanelBuilder::Build(engine::GameObject& go) {
   }
 
   engine::Button& arrow =
-      UiBuild::Button("Arrow", panel.transform(), UiBuild::kTop, {0.0f, QuestItem::kArrowExpandedY},
+      UiBuild::Button("Arrow", panel.transform(), UiBuild::kTop, {0.0f, arrowExpandedY},
                       {30.0f, 30.0f}, "button_small", "v");
   engine::RectTransform& arrowRect = engine::RectTransform::Require(arrow.gameObject());
   arrowRect.SetLocalRotation(engine::Euler(0.0f, 0.0f, 180.0f));
 
-  go.AddComponentWith<QuestItem>([&](QuestItem& item) {
-    item.renderQuestRect = &panel;
-    item.arrowRect = &arrowRect;
-    item.collapsibleButton = &arrow;
-    item.titleText = &title;
-    item.contentText = &content;
-    item.questRwItems = std::move(rewards);
-  });
+  Parts parts;
+  parts.panel = &panel;
+  parts.arrow = &arrowRect;
+  parts.arrowButton = &arrow;
+  parts.title = &title;
+  parts.content = &content;
+  parts.rewards = std::move(rewards);
+  return parts;
 }
 
 }  // namespace gameplay

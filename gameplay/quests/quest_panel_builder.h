@@ -6,7 +6,14 @@
 //
 //   questManager.m_questItemTemplate = &QuestPanelBuilder::Build;
 
+#include <vector>
+
 #include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "gameplay/quests/quest_item.h"
 
 namespace gameplay {
 
@@ -15,9 +22,23 @@ class QuestPanelBuilder {
   static constexpr int kRewardItems = 3;
   static constexpr float kWidth = 340.0f;
 
+  // The panel's pieces, for a game's own panel component.
+  struct Parts {
+    engine::RectTransform* panel = nullptr;
+    engine::RectTransform* arrow = nullptr;
+    engine::Button* arrowButton = nullptr;
+    engine::Text* title = nullptr;
+    engine::Text* content = nullptr;
+    std::vector<engine::Ref<QuestRwItem>> rewards;
+    // Gives a panel component (before it awakes) its references.
+    void Wire(QuestItem& item) const;
+  };
+
   // Fills go (a fresh object under the panel's parent) with the panel and
   // its QuestItem.
   static void Build(engine::GameObject& go);
+  // The panel without its component; the arrow sits at arrowExpandedY.
+  static Parts Layout(engine::GameObject& go, float arrowExpandedY = QuestItem::kArrowExpandedY);
 };
 
 }  // namespace gameplay

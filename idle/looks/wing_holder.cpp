@@ -20,7 +20,7 @@ void WingHolder::ShowWing(const frame::WingDisplayData& wing) {
     SetRenderersEnabled(false);
     return;
   }
-  m_stats = &wing;
+  m_shownWing = &wing;
   for (auto& f : m_filters) SkinApplier::SetMesh(f.Get(), look->m_mesh);
   for (auto& r : m_wingsRenderers) {
     if (!r) continue;

@@ -71,9 +71,10 @@ class G67ProgressFixture : public G67Fixture {
 
   // The lane, the player and the progress parts; withSave adds the save
   // component (its load runs 1 s later), slappablePlayer the player's slap
-  // wiring.
-  Progress BuildProgress(bool withSave = false, bool slappablePlayer = false) {
-    BuildLane({G67_EnemyType::_67}, /*withManager=*/false);
+  // wiring. The lane's enemy kinds and its wave manager as BuildLane takes them.
+  Progress BuildProgress(bool withSave = false, bool slappablePlayer = false,
+                         std::vector<G67_EnemyType> enemies = {G67_EnemyType::_67}, bool withManager = false) {
+    BuildLane(std::move(enemies), withManager);
     player_ = SpawnPlayer(slappablePlayer);
     Progress p;
     Build([&] {
