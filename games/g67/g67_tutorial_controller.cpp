@@ -1,12 +1,16 @@
 #include "games/g67/g67_tutorial_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "frame/effects/particle_manager.h"
 #include "frame/trace/game_trace.h"
 #include "games/g67/g67_notify_manager.h"
 #include "games/g67/g67_tutorial_state.h"
 
 namespace g67 {
+namespace {
+const engine::RunStaticsReset kRunReset{"G67_TutorialController", &G67_TutorialController::ResetStatics};
+}  // namespace
 
 void G67_Direction::Init() {
   if (const engine::GameObject* p = player.Get()) {
@@ -63,11 +67,11 @@ bool G67_TutorialController::IsCompleted() {
 }
 
 void G67_TutorialController::AdvanceOnStep(int step) {
-  G67_TutorialController* c = Instance();
-  if (!c || c->Completed() || c->current_ != step || c->advanced_) return;
+  if (G67_TutorialState::CurrentStep() != step || advancedStep_ == step) return;
+  if (const G67_TutorialController* c = Instance(); c && c->Completed()) return;
   G67_NotifyManager* notices = G67_NotifyManager::Instance();
   if (!notices) return;
-  c->advanced_ = true;
+  advancedStep_ = step;
   notices->AdvanceTutorial(1);
 }
 
@@ -80,7 +84,7 @@ void G67_TutorialController::DoBegin() {
 
 void G67_TutorialController::StartStep(int index) {
   if (index < 0 || index >= stepCount()) return;
-  advanced_ = false;
+  advancedStep_ = -1;
   frame::GameTrace::WriteFormat("tutorial", "step {}", index);
   if (G67_Direction* line = direction.Get()) line->OnStepBegin();
   for (const auto& tutor : tutorials[static_cast<std::size_t>(index)].tutors) {

@@ -14,9 +14,10 @@
 // Completion hides the line and plays confetti; it logs nothing.
 //
 // AdvanceOnStep(step) is what the shop zone and the three upgrade buttons
-// call: while that very step runs, the notice manager's tutorial counter
-// moves on by 1 (its next step follows 0.5 s later), once per step, so a
-// second tap in those 0.5 s does not skip the next step.
+// call while their handler is on: only while that very step is the saved
+// current step, the notice manager's tutorial counter moves on by 1 (its
+// next step follows 0.5 s later), once per step, so a second tap in those
+// 0.5 s does not skip the next step.
 //
 // Session trace: `game tutorial step <i>` per step start, `game tutorial
 // done` at completion.
@@ -59,6 +60,7 @@ class G67_TutorialController : public engine::SingletonComponent<G67_TutorialCon
   // True without a controller.
   static bool IsCompleted();
   static void AdvanceOnStep(int step);
+  static void ResetStatics() { advancedStep_ = -1; }
 
   int currentStep() const { return current_; }
   int stepCount() const { return static_cast<int>(tutorials.size()); }
@@ -80,7 +82,8 @@ class G67_TutorialController : public engine::SingletonComponent<G67_TutorialCon
   bool Completed() const;
 
   int current_ = 0;
-  bool advanced_ = false;  // the running step has asked to move on
+  // The step that has asked to move on (-1: none since a step started).
+  static inline int advancedStep_ = -1;
 };
 
 }  // namespace g67

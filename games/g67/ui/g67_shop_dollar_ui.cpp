@@ -12,6 +12,8 @@
 #include "games/g67/g67_character_speed.h"
 #include "games/g67/g67_dollars_manager.h"
 #include "games/g67/g67_notify_manager.h"
+#include "games/g67/g67_tutorial_controller.h"
+#include "games/g67/g67_tutorial_state.h"
 
 namespace g67 {
 namespace {
@@ -67,17 +69,17 @@ void G67_ShopDollarUI::Refresh() {
 }
 
 void G67_ShopDollarUI::OnUpgradeDollarClicked() {
+  if (tutorial_) G67_TutorialController::AdvanceOnStep(G67_TutorialState::UpgradeDollarReward);
   if (G67_DollarsManager* dollars = _dollars.Get()) dollars->UpgradeDollarReward();
 }
 
 void G67_ShopDollarUI::OnUpgradeSpeedClicked() {
-  if (tutorial_) {
-    if (G67_NotifyManager* notify = G67_NotifyManager::Instance()) notify->AdvanceTutorial(1);
-  }
+  if (tutorial_) G67_TutorialController::AdvanceOnStep(G67_TutorialState::UpgradeSpeed);
   if (G67_DollarsManager* dollars = _dollars.Get()) dollars->UpgradeSpeed();
 }
 
 void G67_ShopDollarUI::OnUpgradeHealthClicked() {
+  if (tutorial_) G67_TutorialController::AdvanceOnStep(G67_TutorialState::UpgradeHeal);
   if (G67_DollarsManager* dollars = _dollars.Get()) dollars->UpgradeHealth();
 }
 

@@ -8,8 +8,10 @@
 // It is also a tutorial step: while the step runs the hint line shows, a
 // dark overlay and a pointing hand cover the shop, and the speed button
 // gets a canvas of its own sorted above the overlay (from the frame after
-// the step begins), so it stays clickable; a click on it moves the
-// tutorial on before it buys.
+// the step begins), so it stays clickable. Each upgrade button moves the
+// tutorial on before it buys, only while its own step runs (speed in
+// UpgradeSpeed, health in UpgradeHeal, the reward in UpgradeDollarReward;
+// G67_TutorialController::AdvanceOnStep).
 
 #include <string_view>
 

@@ -131,6 +131,7 @@ TEST_F(G67UiPopupsTest, TheThreeShopButtonsBuyTheirUpgradesAndTheTextsFollow) {
 
 TEST_F(G67UiPopupsTest, DuringItsTutorialStepTheSpeedButtonMovesTheTutorialOnBeforeItBuys) {
   SetDollars(1000);
+  G67_TutorialState::SetStep(G67_TutorialState::UpgradeSpeed);
   const int progressBefore = G67_TutorialState::Progress();
   s_.shop->OnStepBegin();
   EXPECT_TRUE(s_.shop->isShow);
@@ -159,6 +160,32 @@ TEST_F(G67UiPopupsTest, DuringItsTutorialStepTheSpeedButtonMovesTheTutorialOnBef
   s_.shop->_upgradeSpeedButton->onClick().Raise();
   EXPECT_EQ(G67_TutorialState::Progress(), progressBefore + 1);
   EXPECT_EQ(player_.speed->GetSpeedLevel(), 22.0f);
+}
+
+TEST_F(G67UiPopupsTest, EachUpgradeButtonMovesTheTutorialOnOnlyInItsOwnStep) {
+  SetDollars(5000);
+  struct Case {
+    int step;
+    engine::Button* own;
+    std::vector<engine::Button*> others;
+  };
+  engine::Button* speed = s_.shop->_upgradeSpeedButton.Get();
+  engine::Button* health = s_.shop->_upgradeHealthButton.Get();
+  engine::Button* reward = s_.shop->_upgradeDollarButton.Get();
+  for (const Case& c : {Case{G67_TutorialState::UpgradeSpeed, speed, {health, reward}},
+                        Case{G67_TutorialState::UpgradeHeal, health, {speed, reward}},
+                        Case{G67_TutorialState::UpgradeDollarReward, reward, {speed, health}}}) {
+    G67_TutorialState::SetStep(c.step);
+    s_.shop->OnStepBegin();
+    Frames(2);  // the shop binds its buttons in its first frame
+    const int before = lane_.notify->pendingNextSteps();
+    for (engine::Button* other : c.others) other->onClick().Raise();
+    EXPECT_EQ(lane_.notify->pendingNextSteps(), before) << c.step;
+    c.own->onClick().Raise();
+    EXPECT_EQ(lane_.notify->pendingNextSteps(), before + 1) << c.step;
+    s_.shop->OnStepEnd();
+    Seconds(1.0f);
+  }
 }
 
 TEST_F(G67UiPopupsTest, TheShopZoneShowsTheShopWhileThePlayerStandsInIt) {
