@@ -64,12 +64,12 @@ void G67_ItemsAds::AddSpeedItem() {
 
 void G67_ItemsAds::OnGearAdWatched() {
   ++count;
-  if (showCount) showCount(count, requirmentAds);
+  if (G67_ADsPopup* popup = _ADsPopup.Get()) popup->SetCount(count, requirmentAds);
   if (count != requirmentAds) return;
   if (_speedItemData) AddToBar(*_speedItemData);
   // Written at the unlock, so that the gear is on the bar at the next start.
   engine::Prefs::SetInt(kSpeedGearKey, 1);
-  if (frame::BaseUI* popup = _ADsPopup.Get()) popup->Hide();
+  if (G67_ADsPopup* popup = _ADsPopup.Get()) popup->Hide();
   if (frame::ParticleManager* particles = frame::ParticleManager::Instance()) particles->PlayConfetti();
   frame::AnalyticsLogger::LogEvent(G67_AnalyticsEvents::kSpeedGearUnlocked,
                                    {{std::string("minigame_index"), frame::MiniGameRegistry::CurrentLogName()}});

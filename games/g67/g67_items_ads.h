@@ -13,14 +13,13 @@
 // While enabled the medium rectangle shows; disabling hides it and asks for
 // the "inter_close_popup" interstitial.
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "frame/popup/base_ui.h"
+#include "games/g67/ui/g67_ads_popup.h"
 #include "template/gear/cubra_tool_bar.h"
 #include "template/gear/gear.h"
 #include "template/gear/gear_controller.h"
@@ -34,9 +33,7 @@ class G67_ItemsAds : public engine::Component {
   static constexpr const char* kGearLabel = "";
 
   // Scene data.
-  engine::Ref<frame::BaseUI> _ADsPopup;
-  // Writes watched / required on the offer popup.
-  std::function<void(int, int)> showCount;
+  engine::Ref<G67_ADsPopup> _ADsPopup;
   engine::Ref<tmpl::CubraToolBar> m_BlockToolBar;
   std::shared_ptr<tmpl::GearToolData> _speedItemData;
   engine::Ref<tmpl::GearController> m_blockGearController;

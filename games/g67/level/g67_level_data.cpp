@@ -56,8 +56,8 @@ G67_LevelData G67_DefaultLevel() {
   level.checkpoints.push_back({x2, 0.5f, 2.0f});
   for (float z : {10.0f, 20.0f, 30.0f, 40.0f, 50.0f, 60.0f}) level.checkpoints.push_back({x2, 0.5f, z});
   level.laneCheckpoints = {3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14};
-  // Six pickups between the start and the shop pay for the first upgrades.
-  level.maps = {Map(0.0f, 2, {-14.5f, -13.5f, -12.5f, -11.5f, -10.5f, -9.5f}), Map(x2, 8, {-12.0f})};
+  // Eight pickups between the start and the shop pay for the first upgrades.
+  level.maps = {Map(0.0f, 2, {-15.0f, -14.2f, -13.4f, -12.6f, -11.8f, -11.0f, -10.2f, -9.4f}), Map(x2, 8, {-12.0f})};
   level.shopZone = {0.0f, 1.0f, -6.0f};
   level.freeRewardZone = {8.0f, 1.0f, -12.0f};
   level.vipRoom = {-8.5f, 0.0f, -3.0f};

@@ -71,6 +71,7 @@ void BuildScene(engine::Scene& scene) {
   runtime.Build([&] {
     scene::BuildHud(build);
     scene::BuildProgress(build);
+    scene::BuildScreens(build);
     scene::BuildExtras(build);
   });
   runtime.Build([&] { build.checkpointObject->SetActive(true); });

@@ -12,6 +12,7 @@
 #include "games/g67/g67_bot_brain.h"
 #include "games/g67/g67_bot_heal.h"
 #include "games/g67/g67_bot_speed.h"
+#include "games/g67/g67_dollar_pickup.h"
 #include "games/g67/g67_slap_attack_ai_state.h"
 #include "games/g67/g67_tags.h"
 #include "games/g67/scene/g67_bot_look.h"
@@ -46,6 +47,8 @@ void BuildBots(G67_SceneBuild& build) {
     engine::GameObject& go = *bot.character.object;
     go.SetTag(std::string(kBotTag));
     go.SetLayer(tmpl::kCharacterLayer);
+    // A 67 bot dies by enemies and falls; crowding round the player is no death.
+    if (bot.character.deathEvent) bot.character.deathEvent->StuckDeath = false;
     runtime.Build([&] {
       engine::GameObject& blood = Box(runtime, "Blood", {0.0f, 2.3f, 0.0f}, {0.4f, 0.4f, 0.4f}, kBlood, false,
                                       &go.transform());
@@ -75,7 +78,10 @@ void BuildBots(G67_SceneBuild& build) {
           [&](G67_FollowPlayerAIState& s) { s.m_player = engine::Ref<engine::GameObject>(player); });
       auto& loot = go.AddComponentWith<G67_LootCashAIState>([&](G67_LootCashAIState& s) {
         s.m_user = engine::Ref<engine::GameObject>(&go);
-        for (G67_DollarPickup* d : build.pickups) s.listCash.emplace_back(d);
+        // The lanes' pickups; the lobby's are the player's start money.
+        for (G67_DollarPickup* d : build.pickups) {
+          if (d->transform().position().z >= build.level.maps.front().laneStartZ) s.listCash.emplace_back(d);
+        }
       });
       auto& hide = go.AddComponentWith<G67_HideAIState>([&](G67_HideAIState& s) {
         s.m_user = engine::Ref<engine::GameObject>(&go);

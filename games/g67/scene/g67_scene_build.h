@@ -34,6 +34,10 @@ class G67_DollarPickup;
 class G67_HideSpot;
 class G67_RevicePopup;
 class G67_Shield;
+class G67_ADsPopup;
+class G67_MiniMap;
+class G67_ShopDollarUI;
+class G67_ShopZone;
 
 namespace scene {
 
@@ -71,6 +75,11 @@ struct G67_SceneBuild {
   G67_DollarsManager* wallet = nullptr;
   engine::GameObject* shop = nullptr;  // the shop's zone, the guide line's target
   const frame::SO_ShopData* skins = nullptr;  // the bots' and stands' skins
+  G67_ShopDollarUI* shopUi = nullptr;
+  G67_ShopZone* shopZone = nullptr;
+  G67_ADsPopup* gearOffer = nullptr;
+  G67_ADsPopup* vipOffer = nullptr;
+  G67_MiniMap* minimap = nullptr;
 };
 
 // Placeholder art: a box (the object's scale is its size) in a colour of
@@ -98,6 +107,7 @@ void BuildPlayer(G67_SceneBuild& build);
 void BuildBots(G67_SceneBuild& build);
 void BuildHud(G67_SceneBuild& build);
 void BuildProgress(G67_SceneBuild& build);
+void BuildScreens(G67_SceneBuild& build);
 void BuildExtras(G67_SceneBuild& build);
 
 }  // namespace scene

@@ -19,6 +19,9 @@
 #include "games/g67/g67_tutorial_controller.h"
 #include "games/g67/g67_tutorial_state.h"
 #include "games/g67/scene/g67_scene_build.h"
+#include "games/g67/ui/g67_ads_popup.h"
+#include "games/g67/ui/g67_popup_zones.h"
+#include "games/g67/ui/g67_shop_dollar_ui.h"
 #include "template/gear/gear_kinds.h"
 
 namespace g67::scene {
@@ -80,9 +83,15 @@ void BuildTutorial(G67_SceneBuild& build) {
   });
   go.AddComponentWith<G67_TutorialController>([&](G67_TutorialController& c) {
     c.direction = engine::Ref<G67_Direction>(&direction);
+    // Step 0 is the walk into the shop; the others are the shop's upgrades.
     c.tutorials.resize(build.level.steps.size());
-    for (gameplay::StepTutorial& step : c.tutorials) {
-      step.tutors.emplace_back(build.notify);
+    for (std::size_t i = 0; i < c.tutorials.size(); ++i) {
+      c.tutorials[i].tutors.emplace_back(build.notify);
+      if (i == 0) {
+        c.tutorials[i].tutors.emplace_back(build.shopZone);
+      } else {
+        c.tutorials[i].tutors.emplace_back(build.shopUi);
+      }
     }
   });
 }
@@ -109,23 +118,38 @@ G67_EntryVipZone& BuildVipRoom(G67_SceneBuild& build) {
 
 void BuildExtras(G67_SceneBuild& build) {
   engine::Runtime& runtime = build.runtime;
-  // The shop's place (its zone and popup come with the popup kit).
-  build.shop = &Trigger(runtime, "ShopZone", build.level.shopZone, {6.0f, 2.0f, 2.0f});
   Box(runtime, "ShopSign", {0.0f, 1.8f, 0.0f}, {6.0f, 0.3f, 0.3f}, kShop, false, &build.shop->transform());
-  Label(runtime, "SHOP", {0.0f, 2.4f, 0.0f}, kShop, &build.shop->transform());
   BuildTutorial(build);
 
   engine::GameObject* actionButton = nullptr;
   tmpl::CubraToolBar& bar = BuildGearBar(build, actionButton);
   bar.m_gearTemplates = {SlapGearData()};
-  runtime.CreateGameObject("ItemsAds").AddComponentWith<G67_ItemsAds>([&](G67_ItemsAds& items) {
+  G67_ItemsAds& items = runtime.CreateGameObject("ItemsAds").AddComponentWith<G67_ItemsAds>([&](G67_ItemsAds& items) {
     items.m_BlockToolBar = engine::Ref<tmpl::CubraToolBar>(&bar);
     items._speedItemData = SpeedGearData();
     items.m_blockGearController = engine::Ref<tmpl::GearController>(build.gears);
     items.ActionButton = engine::Ref<engine::GameObject>(actionButton);
+    items._ADsPopup = engine::Ref<G67_ADsPopup>(build.gearOffer);
   });
+  if (build.gearOffer) {
+    if (frame::ButtonEffectLogic* b = build.gearOffer->buttonReward.Get()) {
+      const engine::Ref<G67_ItemsAds> ref(&items);
+      b->onClick().Subscribe([ref] {
+        if (G67_ItemsAds* i = ref.Get()) i->AddSpeedItem();
+      });
+    }
+  }
   BuildShieldButton(build);
-  BuildVipRoom(build);
+  G67_EntryVipZone& vip = BuildVipRoom(build);
+  vip._ADsPopup = engine::Ref<frame::BaseUI>(build.vipOffer);
+  if (build.vipOffer) {
+    if (frame::ButtonEffectLogic* b = build.vipOffer->buttonReward.Get()) {
+      const engine::Ref<G67_EntryVipZone> ref(&vip);
+      b->onClick().Subscribe([ref] {
+        if (G67_EntryVipZone* z = ref.Get()) z->RequestUnlock();
+      });
+    }
+  }
 
   runtime.CreateGameObject("LevelSetup").AddComponentWith<G67_LevelSetup>([&](G67_LevelSetup& s) {
     s.cpManager = engine::Ref<tmpl::Parkour_CheckpointManager>(build.checkpointManager);

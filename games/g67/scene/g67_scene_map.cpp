@@ -37,6 +37,10 @@ constexpr Color kGoal{1.0f, 0.85f, 0.1f, 1.0f};
 constexpr Color kDollar{0.2f, 0.9f, 0.3f, 1.0f};
 constexpr Color kHand{0.95f, 0.6f, 0.55f, 1.0f};
 constexpr Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kDanger{1.0f, 0.3f, 0.2f, 1.0f};
+constexpr float kWallHeight = 3.0f;  // m, above a knocked-back runner
+constexpr float kRailHeight = 1.5f;
+constexpr float kEdgeGap = 4.0f;  // m of the lobby's right side left open, at its back
 
 std::string MaterialName(const Color& c) {
   return fmt::format("G67 {:.3f} {:.3f} {:.3f} {:.3f}", c.r, c.g, c.b, c.a);
@@ -55,10 +59,24 @@ void BuildMapOf(G67_SceneBuild& build, int map) {
   const float laneLength = m.laneEndZ - m.laneStartZ;
   for (float side : {-1.0f, 1.0f}) {
     Box(runtime, tag + (side < 0 ? "WallLeft" : "WallRight"),
-        {x + side * (m.laneHalfWidth + 0.25f), 0.6f, m.laneStartZ + laneLength * 0.5f}, {0.5f, 1.2f, laneLength},
-        kWall);
+        {x + side * (m.laneHalfWidth + 0.25f), kWallHeight * 0.5f, m.laneStartZ + laneLength * 0.5f},
+        {0.5f, kWallHeight, laneLength}, kWall);
   }
-  Box(runtime, tag + "WallEnd", {x, 0.6f, m.laneEndZ + 0.25f}, {m.laneHalfWidth * 2.0f + 1.0f, 1.2f, 0.5f}, kWall);
+  Box(runtime, tag + "WallEnd", {x, kWallHeight * 0.5f, m.laneEndZ + 0.25f},
+      {m.laneHalfWidth * 2.0f + 1.0f, kWallHeight, 0.5f}, kWall);
+  // The lobby's rails: along its back and its left side, and on its right
+  // side from the lane's mouth back to the gap at the back corner, where a
+  // runner can fall off.
+  const float halfWidth = m.floorSize.x * 0.5f;
+  const float lobbyDepth = m.laneStartZ - lobbyStart;
+  Box(runtime, tag + "RailBack", {x, kRailHeight * 0.5f, lobbyStart + 0.25f}, {m.floorSize.x, kRailHeight, 0.5f},
+      kWall);
+  Box(runtime, tag + "RailLeft", {x - halfWidth + 0.25f, kRailHeight * 0.5f, lobbyStart + lobbyDepth * 0.5f},
+      {0.5f, kRailHeight, lobbyDepth}, kWall);
+  const float railStart = lobbyStart + kEdgeGap;
+  Box(runtime, tag + "RailRight", {x + halfWidth - 0.25f, kRailHeight * 0.5f, (railStart + m.laneStartZ) * 0.5f},
+      {0.5f, kRailHeight, m.laneStartZ - railStart}, kWall);
+  Label(runtime, "EDGE!", {x + halfWidth - 1.0f, 1.5f, lobbyStart + kEdgeGap * 0.5f}, kDanger);
   Label(runtime, fmt::format("MAP {}", map + 1), {x, 3.0f, m.laneStartZ}, kLabel);
 
   engine::GameObject& start = runtime.CreateGameObject(tag + "RouteStart");

@@ -14,6 +14,7 @@
 #include "games/g67/g67_entry_vip_zone.h"
 #include "games/g67/g67_items_ads.h"
 #include "games/g67/g67_shield.h"
+#include "games/g67/ui/g67_ads_popup.h"
 #include "template/gear/gear_slot.h"
 #include "template/shield/shield_component.h"
 #include "tests/games/g67/g67_progress_fixture.h"
@@ -135,16 +136,14 @@ class G67SpeedGearTest : public G67ItemsTest {
         b.m_gearTemplates = {slap_};
         b.m_gearController = engine::Ref<tmpl::GearController>(controller_);
       });
-      popup_ = &Create("GearOffer").AddComponent<OfferPopup>();
+      engine::Canvas& canvas = frame::UiBuild::Canvas("OfferCanvas", nullptr, 20);
+      popup_ = &BuildG67AdsPopup(canvas.transform());
       made = &Create("Items").AddComponentWith<G67_ItemsAds>([&](G67_ItemsAds& i) {
-        i._ADsPopup = engine::Ref<frame::BaseUI>(popup_);
+        i._ADsPopup = engine::Ref<G67_ADsPopup>(popup_);
         i.m_BlockToolBar = engine::Ref<tmpl::CubraToolBar>(bar_);
         i._speedItemData = speed_;
         i.m_blockGearController = engine::Ref<tmpl::GearController>(controller_);
         i.ActionButton = engine::Ref<engine::GameObject>(action_);
-        i.showCount = [this](int watched, int required) {
-          counts_.push_back(std::to_string(watched) + "/" + std::to_string(required));
-        };
       });
     });
     Frames(1);
@@ -156,8 +155,7 @@ class G67SpeedGearTest : public G67ItemsTest {
   tmpl::GearController* controller_ = nullptr;
   tmpl::CubraToolBar* bar_ = nullptr;
   engine::GameObject* action_ = nullptr;
-  OfferPopup* popup_ = nullptr;
-  std::vector<std::string> counts_;
+  G67_ADsPopup* popup_ = nullptr;
 };
 
 TEST_F(G67SpeedGearTest, TheSpeedGearArrivesAtTheSecondAdvertisementAndItsKeyKeepsItForTheNextStart) {
@@ -169,16 +167,20 @@ TEST_F(G67SpeedGearTest, TheSpeedGearArrivesAtTheSecondAdvertisementAndItsKeyKee
   EXPECT_EQ(bar_->FindGear(*speed_), nullptr);
   EXPECT_FALSE(engine::Prefs::HasKey(G67_ItemsAds::kSpeedGearKey));
 
+  popup_->Init();
+  popup_->Show();
   items.AddSpeedItem();
   UntilClosed();
-  EXPECT_EQ(counts_, (std::vector<std::string>{"1/2"}));
+  EXPECT_EQ(popup_->countText->text(), "1/2");
+  EXPECT_TRUE(popup_->isShow);
   EXPECT_EQ(bar_->FindGear(*speed_), nullptr);
   EXPECT_EQ(RewardedShows(), 1);
 
   Seconds(2.0f);  // past the facade's one-second guard
   items.AddSpeedItem();
   UntilClosed();
-  EXPECT_EQ(counts_, (std::vector<std::string>{"1/2", "2/2"}));
+  EXPECT_EQ(popup_->countText->text(), "2/2");
+  EXPECT_FALSE(popup_->isShow);
   EXPECT_NE(bar_->FindGear(*speed_), nullptr);
   EXPECT_TRUE(speed_->Unlocked);
   EXPECT_TRUE(engine::Prefs::HasKey(G67_ItemsAds::kSpeedGearKey));
@@ -188,6 +190,7 @@ TEST_F(G67SpeedGearTest, TheSpeedGearArrivesAtTheSecondAdvertisementAndItsKeyKee
   // A third only counts.
   items.OnGearAdWatched();
   EXPECT_EQ(items.count, 3);
+  EXPECT_EQ(popup_->countText->text(), "2/2");
   EXPECT_EQ(CountEvent(G67_AnalyticsEvents::kSpeedGearUnlocked), 1);
 }
 

@@ -2,6 +2,8 @@
 // tutorial step and its zone), world zone, stats and key popups.
 #include <gtest/gtest.h>
 
+#include "engine/ui/ui_driver.h"
+
 #include <string>
 #include <vector>
 
@@ -143,9 +145,10 @@ TEST_F(G67UiPopupsTest, DuringItsTutorialStepTheSpeedButtonMovesTheTutorialOnBef
   EXPECT_FALSE(s_.shop->tutorialCanvas()->overrideSorting());
   Frames(2);
   EXPECT_TRUE(s_.shop->tutorialCanvas()->overrideSorting());
-  EXPECT_EQ(s_.shop->tutorialCanvas()->sortingOrder(), G67_ShopDollarUI::kTutorialSortingOrder);
+  // Above the popups' canvas (order 40), so a tap reaches it through the overlay.
+  EXPECT_EQ(s_.shop->tutorialCanvas()->sortingOrder(), 40 + G67_ShopDollarUI::kTutorialSortingOrder);
 
-  s_.shop->_upgradeSpeedButton->onClick().Raise();
+  EXPECT_TRUE(engine::UiDriver::Tap(s_.shop->_upgradeSpeedButton->gameObject()));
   EXPECT_EQ(G67_TutorialState::Progress(), progressBefore + 1);
   EXPECT_EQ(lane_.notify->pendingNextSteps(), 1);
   EXPECT_EQ(player_.speed->GetSpeedLevel(), 21.0f);
