@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/game_utils/game_utils.h"
+#include "idle/zones/zone_lists.h"
 #include "gameplay/items/inventory_manager.h"
 #include "idle/looks/bot_skin_randomizer.h"
 #include "idle/looks/player_skin_assigner.h"
@@ -19,6 +21,26 @@ void G67_LevelSetup::Start() {
   idle::BotSkinRandomizer botSkin(assigner ? assigner->m_progressBar.Get() : nullptr, m_skinList);
   botSkin.FindBots(gameObject().runtime());
   botSkin.Randomize();
+  if (!m_skinsManager) return;
+  const std::vector<engine::Ref<idle::SkinUnlockZone>>& zones = m_skinsManager->m_skinZones;
+  const std::size_t n =
+      idle::ZonesReached(gameObject().name(), "skin points", idle::ListRule::OnePerZone, zones.size(), m_skinPos.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    engine::GameObject* point = m_skinPos[i].Get();
+    const idle::SkinUnlockZone* zone = zones[i].Get();
+    if (point && zone) point->transform().SetPosition(zone->transform().position());
+  }
+  m_skinIds = frame::GameUtils::PickRandomUnownedSkins(static_cast<int>(m_skinPos.size()));
+  if (!m_skinIds.empty()) PlaceSkinZones();
+}
+
+void G67_LevelSetup::PlaceSkinZones() {
+  idle::SkinZoneManager* manager = m_skinsManager.Get();
+  if (!manager) return;
+  std::vector<engine::Transform*> points;
+  for (const auto& point : m_skinPos) points.push_back(point ? &point->transform() : nullptr);
+  manager->PlaceZones(points);
+  manager->AssignSkins(m_skinIds);
 }
 
 void G67_LevelSetup::MoveToCheckpoint(int index) {

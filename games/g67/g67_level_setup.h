@@ -2,7 +2,10 @@
 // The 67 scene's set-up, also standing in the escape games' scenes. Before
 // the first frame it listens to the checkpoint manager's player death and
 // respawn, gives the scene's bots random skins from the skin list (with the
-// player's race bar icons) and fills the skin stands.
+// player's race bar icons) and fills the skin stands: point i of m_skinPos
+// takes stand i's place as far as both lists reach (one error line naming
+// the set-up when they differ), then, when the player lacks some skin, the
+// stands go to the points and offer random unowned skins, one per point.
 //
 // On the player's death: the dead sound, the on-screen joystick reset (when
 // set) and the inventory's respawn reset (when the scene has one). On the
@@ -21,6 +24,7 @@
 #include "engine/input/on_screen_joystick.h"
 #include "engine/math/math.h"
 #include "frame/settings/shop_data.h"
+#include "idle/unlock/skin_zone_manager.h"
 #include "template/parkour/parkour_checkpoint_manager.h"
 
 namespace g67 {
@@ -43,7 +47,8 @@ class G67_LevelSetup : public engine::SingletonComponent<G67_LevelSetup> {
  public:
   // Scene data.
   engine::Ref<tmpl::Parkour_CheckpointManager> cpManager;
-  std::vector<engine::Vec3> m_skinPos;
+  engine::Ref<idle::SkinZoneManager> m_skinsManager;
+  std::vector<engine::Ref<engine::GameObject>> m_skinPos;
   std::vector<int> m_skinIds;
   engine::Ref<engine::OnScreenJoystick> joystick;
   // The skin list the bots' random skins come from (none: no skins).
@@ -56,6 +61,8 @@ class G67_LevelSetup : public engine::SingletonComponent<G67_LevelSetup> {
   void OnPlayerRespawn();
 
  private:
+  void PlaceSkinZones();
+
   engine::ScopedConnection died_;
   engine::ScopedConnection respawned_;
 };

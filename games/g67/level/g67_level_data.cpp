@@ -62,7 +62,8 @@ G67_LevelData G67_DefaultLevel() {
   level.freeRewardZone = {8.0f, 1.0f, -12.0f};
   level.vipRoom = {-8.5f, 0.0f, -3.0f};
   level.speedGearOffer = {8.0f, 1.0f, -4.0f};
-  level.skinStands = {{-9.0f, 0.5f, -18.0f}, {-5.0f, 0.5f, -18.5f}, {5.0f, 0.5f, -18.5f}, {9.0f, 0.5f, -18.0f}};
+  // On the lobby's left, away from the way to the shop and the open corner.
+  level.skinStands = {{-10.0f, 1.0f, -18.0f}, {-7.0f, 1.0f, -18.0f}, {-4.0f, 1.0f, -18.5f}, {-10.0f, 1.0f, -15.0f}};
   for (int i = 0; i < 6; ++i) {
     const float fx = static_cast<float>(i % 3) * 2.0f - 2.0f;
     level.bots.push_back({"Bot" + std::to_string(i + 1), {fx, 0.5f, 4.0f + 3.0f * static_cast<float>(i / 3)}});

@@ -23,6 +23,11 @@
 #include "template/gear/cubra_tool_bar.h"
 #include "template/parkour/parkour_checkpoint_manager.h"
 
+namespace idle {
+class SkinZoneManager;
+class UnlockSkinPopup;
+}
+
 namespace g67 {
 
 class G67_CharacterHeal;
@@ -80,6 +85,8 @@ struct G67_SceneBuild {
   G67_ADsPopup* gearOffer = nullptr;
   G67_ADsPopup* vipOffer = nullptr;
   G67_MiniMap* minimap = nullptr;
+  idle::SkinZoneManager* skinStands = nullptr;
+  idle::UnlockSkinPopup* skinPopup = nullptr;
 };
 
 // Placeholder art: a box (the object's scale is its size) in a colour of

@@ -155,7 +155,12 @@ void BuildExtras(G67_SceneBuild& build) {
     s.cpManager = engine::Ref<tmpl::Parkour_CheckpointManager>(build.checkpointManager);
     s.joystick = engine::Ref<engine::OnScreenJoystick>(build.controls.joystick);
     s.m_skinList = build.skins;
-    s.m_skinPos = build.level.skinStands;
+    s.m_skinsManager = engine::Ref<idle::SkinZoneManager>(build.skinStands);
+    for (const Vec3& at : build.level.skinStands) {
+      engine::GameObject& point = runtime.CreateGameObject("SkinPoint");
+      point.transform().SetPosition(at);
+      s.m_skinPos.emplace_back(&point);
+    }
   });
 }
 

@@ -9,6 +9,11 @@
 #include <string>
 
 #include "frame/popup/ui_build.h"
+#include "frame/settings/game_settings.h"
+#include "idle/unlock/skin_zone_manager.h"
+#include "idle/unlock/unlock_popup_layout.h"
+#include "idle/unlock/unlock_skin_popup.h"
+#include "idle/zones/skin_unlock_zone.h"
 #include "frame/popup/ui_controller.h"
 #include "games/g67/g67_character_speed.h"
 #include "games/g67/g67_dollars_manager.h"
@@ -34,6 +39,7 @@ constexpr engine::Color kShop{0.2f, 0.75f, 0.95f, 1.0f};
 constexpr engine::Color kWorld{0.4f, 0.5f, 1.0f, 1.0f};
 constexpr engine::Color kFree{0.3f, 1.0f, 0.5f, 1.0f};
 constexpr engine::Color kOffer{1.0f, 0.5f, 0.9f, 1.0f};
+constexpr engine::Color kSkin{0.7f, 0.4f, 1.0f, 1.0f};
 // What the free-cash offer pays (it opens when an upgrade is not affordable).
 constexpr int kOfferCash = 1000;
 
@@ -54,6 +60,43 @@ void HudButton(engine::Transform& hud, const std::string& name, engine::Vec2 pos
   button.onClick().Subscribe([target] {
     if (frame::BaseUI* p = target.Get()) p->Show();
   });
+}
+
+// The skin stands (placed and filled by the level set-up) and their popup,
+// on the global skin controller; a hub started without a skin list gets
+// the level's.
+void BuildSkinStands(G67_SceneBuild& build) {
+  engine::Runtime& runtime = build.runtime;
+  frame::SkinController& skins = frame::GameSettings::CubraSkinController;
+  if (!skins.skinData && build.skins) {
+    skins.skinData = build.skins;
+    skins.InitSkins();
+  }
+  idle::UnlockSkinPopup& popup = idle::BuildUnlockSkinPopup(*build.popups);
+  popup.SetSkinController(&skins);
+  engine::GameObject& root = runtime.CreateGameObject("SkinStands");
+  for (std::size_t i = 0; i < build.level.skinStands.size(); ++i) {
+    engine::GameObject& go = Trigger(runtime, "SkinStand" + std::to_string(i), build.level.skinStands[i],
+                                     {2.0f, 2.0f, 2.0f}, &root.transform());
+    Box(runtime, "Pedestal", {0.0f, -0.9f, 0.0f}, {1.8f, 0.2f, 1.8f}, kSkin, false, &go.transform());
+    engine::GameObject& look = Box(runtime, "Item", {0.0f, 0.4f, 0.0f}, {0.8f, 0.8f, 0.8f}, kSkin, false,
+                                   &go.transform());
+    Label(runtime, "SKIN", {0.0f, 1.6f, 0.0f}, kSkin, &go.transform());
+    std::vector<engine::Ref<engine::GameObject>> rings;
+    for (int tier = 0; tier < 3; ++tier) {
+      engine::GameObject& ring = runtime.CreateGameObject("Ring" + std::to_string(tier), &go.transform());
+      ring.SetActive(false);
+      rings.emplace_back(&ring);
+    }
+    go.AddComponentWith<idle::SkinUnlockZone>([&](idle::SkinUnlockZone& z) {
+      z.m_subRenderers = {engine::Ref<engine::Renderer>(look.GetComponent<engine::MeshRenderer>())};
+      z.m_ringParticles = rings;
+    });
+  }
+  build.skinStands = &root.AddComponentWith<idle::SkinZoneManager>(
+      [&](idle::SkinZoneManager& m) { m.m_skinPopup = engine::Ref<idle::UnlockSkinPopup>(&popup); });
+  build.skinStands->SetSkinController(&skins);
+  build.skinPopup = &popup;
 }
 
 }  // namespace
@@ -130,6 +173,8 @@ void BuildScreens(G67_SceneBuild& build) {
   });
   gearOffer.Init();
   vipOffer.Init();
+  BuildSkinStands(build);
+  if (build.skinPopup) build.skinPopup->Init();
 }
 
 }  // namespace g67::scene
