@@ -1,9 +1,10 @@
 #include "games/g67/g67_level_setup.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/game_utils/game_utils.h"
-#include "idle/zones/zone_lists.h"
 #include "gameplay/items/inventory_manager.h"
 #include "idle/looks/bot_skin_randomizer.h"
 #include "idle/looks/player_skin_assigner.h"
@@ -23,8 +24,8 @@ void G67_LevelSetup::Start() {
   botSkin.Randomize();
   if (!m_skinsManager) return;
   const std::vector<engine::Ref<idle::SkinUnlockZone>>& zones = m_skinsManager->m_skinZones;
-  const std::size_t n =
-      idle::ZonesReached(gameObject().name(), "skin points", idle::ListRule::OnePerZone, zones.size(), m_skinPos.size());
+  // As far as both lists reach; a difference is written once, by PlaceZones.
+  const std::size_t n = std::min(zones.size(), m_skinPos.size());
   for (std::size_t i = 0; i < n; ++i) {
     engine::GameObject* point = m_skinPos[i].Get();
     const idle::SkinUnlockZone* zone = zones[i].Get();

@@ -3,9 +3,10 @@
 // the first frame it listens to the checkpoint manager's player death and
 // respawn, gives the scene's bots random skins from the skin list (with the
 // player's race bar icons) and fills the skin stands: point i of m_skinPos
-// takes stand i's place as far as both lists reach (one error line naming
-// the set-up when they differ), then, when the player lacks some skin, the
-// stands go to the points and offer random unowned skins, one per point.
+// takes stand i's place as far as both lists reach, then, when the player
+// lacks some skin, the stands go to the points (the stand manager writes one
+// error line naming it when the lists differ) and offer random unowned
+// skins, one per point; stands beyond the points hide.
 //
 // On the player's death: the dead sound, the on-screen joystick reset (when
 // set) and the inventory's respawn reset (when the scene has one). On the

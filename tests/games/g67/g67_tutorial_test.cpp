@@ -17,6 +17,8 @@
 #include "gameplay/items/inventory_manager.h"
 #include "gameplay/items/item_base.h"
 #include "games/g67/g67_level_setup.h"
+#include "idle/unlock/skin_zone_manager.h"
+#include "idle/zones/skin_unlock_zone.h"
 #include "games/g67/g67_tutorial_controller.h"
 #include "games/g67/g67_tutorial_state.h"
 #include "tests/games/g67/g67_fixture.h"
@@ -261,6 +263,60 @@ TEST_F(G67LevelSetupTest, TheRespawnShowsTheEscapeOverlayOnlyWhileTheSlotHoldsOn
   deep.SetActive(false);
   player_.checkpoints->OnPlayerRespawned.Raise();
   EXPECT_FALSE(deep.activeSelf());
+}
+
+TEST_F(G67LevelSetupTest, SkinStandsAreFilledAsFarAsStandsAndPointsBothReach) {
+  frame::SO_ShopData skins;
+  for (const char* name : {"Classic", "Ranger", "Gold", "Ninja"}) {
+    frame::SkinShopData skin;
+    skin.m_itemName = name;
+    skins.m_shopItemData.push_back(skin);
+  }
+  frame::SkinController& controller = frame::GameSettings::CubraSkinController;
+  controller.skinData = &skins;
+  controller.InitSkins();
+  struct Case {
+    int stands;
+    int points;
+    int errors;
+  };
+  for (const Case c : {Case{3, 2, 1}, Case{2, 2, 0}, Case{2, 3, 1}}) {
+    std::vector<idle::SkinUnlockZone*> zones;
+    std::vector<engine::GameObject*> points;
+    idle::SkinZoneManager* manager = nullptr;
+    G67_LevelSetup* setup = nullptr;
+    Build([&] {
+      engine::GameObject& root = Create("SkinStands");
+      for (int i = 0; i < c.stands; ++i) {
+        engine::GameObject& z = Create("Stand" + std::to_string(i), &root.transform());
+        z.transform().SetPosition({3.0f * static_cast<float>(i), 0.0f, 40.0f});
+        z.AddComponentWith<engine::BoxCollider>([](engine::BoxCollider& b) { b.SetTrigger(true); });
+        zones.push_back(&z.AddComponent<idle::SkinUnlockZone>());
+      }
+      manager = &root.AddComponent<idle::SkinZoneManager>();
+      manager->SetSkinController(&controller);
+      for (int i = 0; i < c.points; ++i) points.push_back(&Create("Point" + std::to_string(i)));
+      setup = &Create("LevelSetup").AddComponentWith<G67_LevelSetup>([&](G67_LevelSetup& s) {
+        s.m_skinsManager = engine::Ref<idle::SkinZoneManager>(manager);
+        for (engine::GameObject* p : points) s.m_skinPos.emplace_back(p);
+      });
+    });
+    const int errorsBefore = logs_.Count(engine::LogLevel::Error);
+    Frames(1);
+    EXPECT_EQ(logs_.Count(engine::LogLevel::Error) - errorsBefore, c.errors) << c.stands << " " << c.points;
+    const std::size_t reached = static_cast<std::size_t>(std::min(c.stands, c.points));
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+      if (i < reached) {
+        EXPECT_EQ(points[i]->transform().position(), zones[i]->transform().position()) << i;
+        EXPECT_GE(zones[i]->m_skinIndex, 0) << i;
+      } else {
+        EXPECT_FALSE(zones[i]->gameObject().activeSelf()) << i;
+      }
+    }
+    for (engine::GameObject* go : {&manager->gameObject(), &setup->gameObject()}) runtime().Destroy(*go);
+    Frames(1);
+  }
+  controller.skinData = nullptr;
 }
 
 TEST_F(G67LevelSetupTest, MoveToCheckpointIgnoresAnIndexOutsideTheCheckpoints) {
