@@ -1,5 +1,8 @@
 #include "frame/hub/ui_home.h"
 
+#include <cstdint>
+#include <random>
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -67,8 +70,20 @@ void MiniGameButton::ShowIcon(const MiniGameData& entry) {
   }
 }
 
+namespace {
+
+// The online counts are decoration: drawn from a stream of their own, so
+// that unlocking a tile does not move the game's seeded draws (a --seed run
+// plays the same whatever tiles the list opens).
+int OnlineDraw(int min, int maxExclusive) {
+  static engine::DefaultRandomSource source{std::random_device{}()};
+  return min + static_cast<int>(source.NextU32() % static_cast<std::uint32_t>(maxExclusive - min));
+}
+
+}  // namespace
+
 void MiniGameButton::ShowOnlineCount() {
-  int count = index_ < 5 ? engine::Random::Range(3000, 5000) : engine::Random::Range(500, 2500);
+  int count = index_ < 5 ? OnlineDraw(3000, 5000) : OnlineDraw(500, 2500);
   const int hour = engine::WallClock::Current().Local().hour;
   if (hour == 11 || hour == 12 || hour == 21) count *= 2;
   if (countOnlineText) countOnlineText->SetNumber(count);

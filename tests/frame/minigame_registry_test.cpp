@@ -54,7 +54,8 @@ TEST_F(MiniGameRegistryTest, ReleasedListHasEveryGameOfTheHubLockedUntilItsGameI
     EXPECT_EQ(e.id, static_cast<int>(i));
     EXPECT_FALSE(e.name.empty());
     EXPECT_EQ(e.hidden, i >= 15) << e.name;
-    EXPECT_EQ(e.isLocked, i < 15) << e.name;
+    // The tiles of the games built so far are open: the 67 run (1).
+    EXPECT_EQ(e.isLocked, i < 15 && i != 1) << e.name;
     scenes.insert(e.sceneName);
     logNames.insert(e.gameLogName);
   }

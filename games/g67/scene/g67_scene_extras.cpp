@@ -12,7 +12,7 @@
 #include "engine/render/material_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/g67/g67_entry_vip_zone.h"
-#include "games/g67/g67_items_ads.h"
+#include "games/g67/extras/g67_items_ads.h"
 #include "games/g67/g67_level_setup.h"
 #include "games/g67/g67_notify_manager.h"
 #include "games/g67/g67_shield.h"

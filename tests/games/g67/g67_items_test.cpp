@@ -12,7 +12,7 @@
 #include "frame/effects/particle_manager.h"
 #include "games/g67/g67_analytics_events.h"
 #include "games/g67/g67_entry_vip_zone.h"
-#include "games/g67/g67_items_ads.h"
+#include "games/g67/extras/g67_items_ads.h"
 #include "games/g67/g67_shield.h"
 #include "games/g67/ui/g67_ads_popup.h"
 #include "template/gear/gear_slot.h"

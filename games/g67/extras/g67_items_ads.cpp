@@ -1,4 +1,4 @@
-#include "games/g67/g67_items_ads.h"
+#include "games/g67/extras/g67_items_ads.h"
 
 #include <string>
 
