@@ -1,7 +1,6 @@
 #include "frame/hub/ui_home.h"
 
 #include <cstdint>
-#include <random>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -15,6 +14,17 @@
 namespace frame {
 
 namespace {
+// The online counts are decoration: they draw from a source of their own,
+// seeded from the wall clock, so that how many tiles are unlocked does not
+// move the game's random draws (a seeded run of a game stays the same when
+// another game's tile opens).
+int DrawOnlineCount(int min, int maxExclusive) {
+  static engine::DefaultRandomSource source(static_cast<std::uint64_t>(
+      engine::WallClock::Current().Now().time_since_epoch().count()));
+  const auto span = static_cast<std::uint32_t>(maxExclusive - min);
+  return min + static_cast<int>(source.NextU32() % span);
+}
+
 const SO_MiniGameData* ProfileList() {
   GameSettings* profile = GameSettings::Instance();
   return profile ? profile->m_minigames : nullptr;
@@ -70,20 +80,8 @@ void MiniGameButton::ShowIcon(const MiniGameData& entry) {
   }
 }
 
-namespace {
-
-// The online counts are decoration: drawn from a stream of their own, so
-// that unlocking a tile does not move the game's seeded draws (a --seed run
-// plays the same whatever tiles the list opens).
-int OnlineDraw(int min, int maxExclusive) {
-  static engine::DefaultRandomSource source{std::random_device{}()};
-  return min + static_cast<int>(source.NextU32() % static_cast<std::uint32_t>(maxExclusive - min));
-}
-
-}  // namespace
-
 void MiniGameButton::ShowOnlineCount() {
-  int count = index_ < 5 ? OnlineDraw(3000, 5000) : OnlineDraw(500, 2500);
+  int count = index_ < 5 ? DrawOnlineCount(3000, 5000) : DrawOnlineCount(500, 2500);
   const int hour = engine::WallClock::Current().Local().hour;
   if (hour == 11 || hour == 12 || hour == 21) count *= 2;
   if (countOnlineText) countOnlineText->SetNumber(count);
