@@ -33,8 +33,10 @@ void BuildEnemies(G67_SceneBuild& build) {
     engine::GameObject& body = runtime.CreateGameObject("Body", &go.transform());
     body.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     Paint(runtime, body, engine::PrimitiveType::Capsule, kind.color);
-    Label(runtime, "Lv." + std::to_string(kind.level) + " " + kind.name, {0.0f, 1.6f, 0.0f},
-          engine::Color{1.0f, 0.4f, 0.4f, 1.0f}, &go.transform());
+    engine::WorldText& name = Label(runtime, "Lv." + std::to_string(kind.level) + " " + kind.name, {0.0f, 1.6f, 0.0f},
+                                    engine::Color{1.0f, 0.4f, 0.4f, 1.0f}, &go.transform());
+    // The pool is turned round; the name is turned back to read from the lobby's side.
+    name.transform().SetLocalRotation(engine::AngleAxis(180.0f, engine::Vec3(0.0f, 1.0f, 0.0f)));
     auto data = std::make_shared<G67_EnemyData>();
     data->_name = kind.name;
     data->_level = kind.level;

@@ -94,19 +94,19 @@ tmpl::CubraToolBar& BuildGearBar(G67_SceneBuild& build, engine::GameObject*& act
 G67_Shield& BuildShieldButton(G67_SceneBuild& build) {
   engine::RectTransform& rect = engine::CreateUiObject("ShieldButton", build.hud);
   engine::GameObject& go = rect.gameObject();
-  rect.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
-  rect.SetAnchoredPosition({-150.0f, 560.0f});
-  rect.SetSizeDelta({190.0f, 110.0f});
+  rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  rect.SetAnchoredPosition({190.0f, 420.0f});
+  rect.SetSizeDelta({190.0f, 90.0f});
   auto& image = go.AddComponent<engine::Image>();
   image.SetColor(engine::Color{0.3f, 0.6f, 1.0f, 1.0f});
   auto& button = go.AddComponent<frame::ButtonEffectLogic>();
   button.hasEffect = true;
   button.hasSound = true;
   engine::Image& fill = frame::UiBuild::Image("ShieldFill", go.transform(), frame::UiBuild::kCentre, {0.0f, 0.0f},
-                                              {190.0f, 110.0f}, "", engine::Color{1.0f, 1.0f, 1.0f, 0.35f});
+                                              {190.0f, 90.0f}, "", engine::Color{1.0f, 1.0f, 1.0f, 0.35f});
   fill.SetRaycastTarget(false);
   fill.SetFillAmount(0.0f);
-  frame::UiBuild::Label("Label", go.transform(), frame::UiBuild::kCentre, {0.0f, 0.0f}, {190.0f, 110.0f},
+  frame::UiBuild::Label("Label", go.transform(), frame::UiBuild::kCentre, {0.0f, 0.0f}, {190.0f, 90.0f},
                         "Shield (AD)", 30.0f);
   return go.AddComponentWith<G67_Shield>([&](G67_Shield& s) {
     s.btnShield = engine::Ref<frame::ButtonEffectLogic>(&button);

@@ -80,9 +80,9 @@ void BuildPlayer(G67_SceneBuild& build) {
     build.followCamera->xAxis() = engine::CameraAxis::Heading(std::string(tmpl::kLookAxisX));
     build.followCamera->yAxis().inputAxisName.clear();
     build.followCamera->yAxis().value = 0.6f;
-    build.followCamera->rig(engine::FreeLookRig::Top) = {7.0f, 5.0f, {}};
-    build.followCamera->rig(engine::FreeLookRig::Middle) = {4.5f, 7.0f, {}};
-    build.followCamera->rig(engine::FreeLookRig::Bottom) = {1.5f, 5.0f, {}};
+    build.followCamera->rig(engine::FreeLookRig::Top) = {9.0f, 8.0f, {}};
+    build.followCamera->rig(engine::FreeLookRig::Middle) = {6.0f, 10.0f, {}};
+    build.followCamera->rig(engine::FreeLookRig::Bottom) = {2.0f, 8.0f, {}};
     follow.AddComponent<G67_CameraShake>();
   });
 }

@@ -55,7 +55,7 @@ Zone& ZoneAt(G67_SceneBuild& build, const std::string& name, const engine::Vec3&
 
 void HudButton(engine::Transform& hud, const std::string& name, engine::Vec2 pos, std::string_view label,
                frame::BaseUI& popup) {
-  engine::Button& button = UiBuild::Button(name, hud, {0.0f, 0.5f}, pos, {150, 80}, "button_blue", label);
+  engine::Button& button = UiBuild::Button(name, hud, {1.0f, 0.5f}, pos, {150, 70}, "button_green", label);
   const engine::Ref<frame::BaseUI> target(&popup);
   button.onClick().Subscribe([target] {
     if (frame::BaseUI* p = target.Get()) p->Show();
@@ -136,9 +136,9 @@ void BuildScreens(G67_SceneBuild& build) {
   G67_RebirthUI& rebirth = BuildG67RebirthPopup(popups);
   G67_UiStats& stats = BuildG67StatsPopup(popups);
   G67_UIKey& key = BuildG67KeyPopup(popups);
-  HudButton(hud, "RebirthOpenButton", {100, 420}, "Rebirth", rebirth);
-  HudButton(hud, "StatsOpenButton", {100, 330}, "Stats", stats);
-  HudButton(hud, "KeyOpenButton", {100, 240}, "Keys", key);
+  HudButton(hud, "RebirthOpenButton", {-90, 220}, "Rebirth", rebirth);
+  HudButton(hud, "StatsOpenButton", {-90, 135}, "Stats", stats);
+  HudButton(hud, "KeyOpenButton", {-90, 50}, "Keys", key);
   BuildG67Wiggle(*hud.Find("RebirthOpenButton"));
 
   G67_ShopDollarUI& shop = BuildG67ShopPopup(popups);
