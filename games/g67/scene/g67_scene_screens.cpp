@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "frame/hub/open_settings_button.h"
 #include "frame/popup/ui_build.h"
 #include "frame/settings/game_settings.h"
 #include "idle/unlock/skin_zone_manager.h"
@@ -139,6 +140,10 @@ void BuildScreens(G67_SceneBuild& build) {
   HudButton(hud, "RebirthOpenButton", {-90, 220}, "Rebirth", rebirth);
   HudButton(hud, "StatsOpenButton", {-90, 135}, "Stats", stats);
   HudButton(hud, "KeyOpenButton", {-90, 50}, "Keys", key);
+  // The hub's settings popup, and through it the way home.
+  UiBuild::Button("SettingsButton", hud, {1.0f, 0.5f}, {-90, 305}, {150, 70}, "button_green", "Settings")
+      .gameObject()
+      .AddComponent<frame::OpenSettingsButton>();
   BuildG67Wiggle(*hud.Find("RebirthOpenButton"));
 
   G67_ShopDollarUI& shop = BuildG67ShopPopup(popups);
