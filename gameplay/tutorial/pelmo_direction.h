@@ -50,6 +50,9 @@ class Pelmo_Direction : public engine::Component, public ITutorialStepHandler, p
   engine::Ref<engine::GameObject> player;
   bool flatTarget = false;
 
+ protected:
+  void SetLineHeight(float height) { lineHeight_ = height; }
+
  private:
   engine::Vec3 TargetPoint(const engine::GameObject& target) const;
   // Point 0 at the player, and point 1 when given.

@@ -22,12 +22,15 @@
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/ui/text.h"
+#include "gameplay/tutorial/tutorial_step_handler.h"
 #include "games/g67/g67_tuning.h"
 #include "games/g67/g67_tutorial_state.h"
 
 namespace g67 {
 
-class G67_NotifyManager : public engine::Component, public brainrot::INoticeBoard {
+class G67_NotifyManager : public engine::Component,
+                          public brainrot::INoticeBoard,
+                          public gameplay::ITutorialStepHandler {
  public:
   static constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
   static constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
@@ -50,10 +53,10 @@ class G67_NotifyManager : public engine::Component, public brainrot::INoticeBoar
   void AdvanceTutorial(int n);
 
   // The tutorial step handler's operations (the tutorial controller calls them).
-  bool IsActive() const { return tutorialActive; }
-  void OnStepBegin();
-  void OnStepEnd();
-  void OnTutorialDone() {}
+  bool IsActive() const override { return tutorialActive; }
+  void OnStepBegin() override;
+  void OnStepEnd() override;
+  void OnTutorialDone() override {}
 
   // Scene data.
   engine::Ref<engine::GameObject> _tableGoal;

@@ -13,6 +13,7 @@ namespace g67 {
 struct G67_StepTutorData {
   std::string content;  // the hint the notice manager shows for the step
   int amount = 0;
+  bool operator==(const G67_StepTutorData&) const = default;
 };
 
 class G67_TutorialState : public engine::SingletonComponent<G67_TutorialState> {

@@ -51,7 +51,7 @@ TEST_F(HubPlayTest, PlayRefusesWhatNoPlayerCouldOpenWithStatusTwo) {
                  "Climb, G67,",
                  ", PizzeriaEscape, TemplateTestCourse, GameplayTestCourse\n"}},
            Case{HUB_BINARY, "--play Nowhere" + testData, {"\"Locked game\" (scene Nowhere) is locked"}},
-           Case{HUB_BINARY, "--play G67", {"\"67\" (scene G67) is locked"}},
+           Case{HUB_BINARY, "--play PizzeriaEscape", {"\"Pizzeria Escape\" (scene PizzeriaEscape) is locked"}},
            // The game is in its own hub program only.
            Case{HUB_BINARY,
                 "--play ThrowawayGame" + throwawayData,

@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "frame/audio/audio_manager.h"
 #include "games/g67/g67_notify_manager.h"
+#include "games/g67/g67_tutorial_controller.h"
+#include "games/g67/g67_tutorial_state.h"
 #include "games/g67/ui/g67_ads_popup.h"
 #include "games/g67/ui/g67_shop_dollar_ui.h"
 #include "games/g67/ui/g67_world_ui.h"
@@ -17,9 +19,7 @@ void G67_ShopZone::Start() {
 void G67_ShopZone::OnPlayerEnter() {
   if (G67_ShopDollarUI* ui = _ui.Get()) ui->Show();
   if (frame::AudioManager* audio = frame::AudioManager::Instance()) audio->PlayPopupSound();
-  if (tutorial_) {
-    if (G67_NotifyManager* notify = G67_NotifyManager::Instance()) notify->AdvanceTutorial(1);
-  }
+  if (tutorial_) G67_TutorialController::AdvanceOnStep(G67_TutorialState::GoShop);
 }
 
 void G67_ShopZone::OnPlayerExit(engine::CharacterMotor&) {

@@ -12,6 +12,8 @@
 #include "games/g67/g67_character_speed.h"
 #include "games/g67/g67_dollars_manager.h"
 #include "games/g67/g67_notify_manager.h"
+#include "games/g67/g67_tutorial_controller.h"
+#include "games/g67/g67_tutorial_state.h"
 
 namespace g67 {
 namespace {
@@ -67,17 +69,17 @@ void G67_ShopDollarUI::Refresh() {
 }
 
 void G67_ShopDollarUI::OnUpgradeDollarClicked() {
+  if (tutorial_) G67_TutorialController::AdvanceOnStep(G67_TutorialState::UpgradeDollarReward);
   if (G67_DollarsManager* dollars = _dollars.Get()) dollars->UpgradeDollarReward();
 }
 
 void G67_ShopDollarUI::OnUpgradeSpeedClicked() {
-  if (tutorial_) {
-    if (G67_NotifyManager* notify = G67_NotifyManager::Instance()) notify->AdvanceTutorial(1);
-  }
+  if (tutorial_) G67_TutorialController::AdvanceOnStep(G67_TutorialState::UpgradeSpeed);
   if (G67_DollarsManager* dollars = _dollars.Get()) dollars->UpgradeSpeed();
 }
 
 void G67_ShopDollarUI::OnUpgradeHealthClicked() {
+  if (tutorial_) G67_TutorialController::AdvanceOnStep(G67_TutorialState::UpgradeHeal);
   if (G67_DollarsManager* dollars = _dollars.Get()) dollars->UpgradeHealth();
 }
 
@@ -88,21 +90,56 @@ void G67_ShopDollarUI::OnStepBegin() {
   }
   tutorial_ = true;
   if (G67_NotifyManager* notify = G67_NotifyManager::Instance()) {
-    notify->ShowTutorText(kHint, G67_NotifyManager::kWhite, kHintSeconds);
+    notify->ShowTutorText(StepHint(), G67_NotifyManager::kWhite, kHintSeconds);
   }
   SetActive(_bgTutor, true);
   SetActive(_handTutor, true);
-  if (engine::RectTransform* rect = _speedRect.Get(); rect && !tutorialCanvas_) {
+  engine::RectTransform* rect = StepRect();
+  // The hand points at the step's row.
+  if (engine::GameObject* hand = _handTutor.Get(); hand && rect && rect->transform().parent()) {
+    if (auto* row = rect->transform().parent()->gameObject().GetComponent<engine::RectTransform>()) {
+      engine::RectTransform& handRect = engine::RectTransform::Require(*hand);
+      handRect.SetAnchoredPosition({handRect.anchoredPosition().x, row->anchoredPosition().y + kHandBelowRow});
+    }
+  }
+  if (rect && !tutorialCanvas_) {
     tutorialCanvas_ = engine::Ref<engine::Canvas>(&rect->gameObject().AddComponent<engine::Canvas>());
     StartRoutine(SortAboveOverlay());
   }
 }
 
+engine::RectTransform* G67_ShopDollarUI::StepRect() const {
+  const engine::Button* button = nullptr;
+  switch (G67_TutorialState::CurrentStep()) {
+    case G67_TutorialState::UpgradeHeal:
+      button = _upgradeHealthButton.Get();
+      break;
+    case G67_TutorialState::UpgradeDollarReward:
+      button = _upgradeDollarButton.Get();
+      break;
+    default:
+      return _speedRect.Get();
+  }
+  return button ? button->gameObject().GetComponent<engine::RectTransform>() : _speedRect.Get();
+}
+
+std::string_view G67_ShopDollarUI::StepHint() const {
+  const G67_TutorialState* state = G67_TutorialState::Instance();
+  const int step = G67_TutorialState::CurrentStep();
+  if (!state || step < 0 || step >= static_cast<int>(state->stepTutorData.size())) return kHint;
+  const std::string& content = state->stepTutorData[static_cast<std::size_t>(step)].content;
+  return content.empty() ? kHint : std::string_view(content);
+}
+
 engine::Routine G67_ShopDollarUI::SortAboveOverlay() {
   co_await engine::NextFrame{};
   if (engine::Canvas* canvas = tutorialCanvas_.Get()) {
+    // Above the overlay of the popup's own canvas, whatever that canvas's order.
+    const engine::Transform* parent = canvas->transform().parent();
+    const engine::Canvas* below = parent ? parent->gameObject().GetComponentInParent<engine::Canvas>() : nullptr;
+    const int base = below ? below->rootCanvas().sortingOrder() : 0;
     canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(kTutorialSortingOrder);
+    canvas->SetSortingOrder(base + kTutorialSortingOrder);
   }
 }
 

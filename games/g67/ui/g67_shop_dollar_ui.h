@@ -8,8 +8,12 @@
 // It is also a tutorial step: while the step runs the hint line shows, a
 // dark overlay and a pointing hand cover the shop, and the speed button
 // gets a canvas of its own sorted above the overlay (from the frame after
-// the step begins), so it stays clickable; a click on it moves the
-// tutorial on before it buys.
+// the step begins), so it stays clickable; in the health and reward steps
+// their own button is the one raised, and the hint is the step's text of
+// the tutorial store when it has one. Each upgrade button moves the
+// tutorial on before it buys, only while its own step runs (speed in
+// UpgradeSpeed, health in UpgradeHeal, the reward in UpgradeDollarReward;
+// G67_TutorialController::AdvanceOnStep).
 
 #include <string_view>
 
@@ -37,9 +41,11 @@ class G67_ShopDollarUI : public G67_ClosingPopup, public gameplay::ITutorialStep
   static constexpr std::string_view kHealthSuffix = " HP";
   static constexpr std::string_view kHint = "Upgrade your speed!";
   static constexpr float kHintSeconds = 10.0f;
+  // Above the sorting order of the canvas the popup is on.
   static constexpr int kTutorialSortingOrder = 5;
   static constexpr int kHealthStep = 200;
   static constexpr int kRewardStep = 200;
+  static constexpr float kHandBelowRow = -60.0f;  // the hand's height from its row's
 
   // Scene data; the managers are taken from their instances before the
   // first frame when not set.
@@ -81,6 +87,10 @@ class G67_ShopDollarUI : public G67_ClosingPopup, public gameplay::ITutorialStep
 
  private:
   engine::Routine SortAboveOverlay();
+  // The button the running step points at (the speed button outside the
+  // health and reward steps).
+  engine::RectTransform* StepRect() const;
+  std::string_view StepHint() const;
   void RemoveTutorialCanvas();
   std::string PriceText(std::int64_t price) const;
 

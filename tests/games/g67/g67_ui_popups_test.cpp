@@ -2,6 +2,8 @@
 // tutorial step and its zone), world zone, stats and key popups.
 #include <gtest/gtest.h>
 
+#include "engine/ui/ui_driver.h"
+
 #include <string>
 #include <vector>
 
@@ -131,6 +133,7 @@ TEST_F(G67UiPopupsTest, TheThreeShopButtonsBuyTheirUpgradesAndTheTextsFollow) {
 
 TEST_F(G67UiPopupsTest, DuringItsTutorialStepTheSpeedButtonMovesTheTutorialOnBeforeItBuys) {
   SetDollars(1000);
+  G67_TutorialState::SetStep(G67_TutorialState::UpgradeSpeed);
   const int progressBefore = G67_TutorialState::Progress();
   s_.shop->OnStepBegin();
   EXPECT_TRUE(s_.shop->isShow);
@@ -142,9 +145,10 @@ TEST_F(G67UiPopupsTest, DuringItsTutorialStepTheSpeedButtonMovesTheTutorialOnBef
   EXPECT_FALSE(s_.shop->tutorialCanvas()->overrideSorting());
   Frames(2);
   EXPECT_TRUE(s_.shop->tutorialCanvas()->overrideSorting());
-  EXPECT_EQ(s_.shop->tutorialCanvas()->sortingOrder(), G67_ShopDollarUI::kTutorialSortingOrder);
+  // Above the popups' canvas (order 40), so a tap reaches it through the overlay.
+  EXPECT_EQ(s_.shop->tutorialCanvas()->sortingOrder(), 40 + G67_ShopDollarUI::kTutorialSortingOrder);
 
-  s_.shop->_upgradeSpeedButton->onClick().Raise();
+  EXPECT_TRUE(engine::UiDriver::Tap(s_.shop->_upgradeSpeedButton->gameObject()));
   EXPECT_EQ(G67_TutorialState::Progress(), progressBefore + 1);
   EXPECT_EQ(lane_.notify->pendingNextSteps(), 1);
   EXPECT_EQ(player_.speed->GetSpeedLevel(), 21.0f);
@@ -159,6 +163,32 @@ TEST_F(G67UiPopupsTest, DuringItsTutorialStepTheSpeedButtonMovesTheTutorialOnBef
   s_.shop->_upgradeSpeedButton->onClick().Raise();
   EXPECT_EQ(G67_TutorialState::Progress(), progressBefore + 1);
   EXPECT_EQ(player_.speed->GetSpeedLevel(), 22.0f);
+}
+
+TEST_F(G67UiPopupsTest, EachUpgradeButtonMovesTheTutorialOnOnlyInItsOwnStep) {
+  SetDollars(5000);
+  struct Case {
+    int step;
+    engine::Button* own;
+    std::vector<engine::Button*> others;
+  };
+  engine::Button* speed = s_.shop->_upgradeSpeedButton.Get();
+  engine::Button* health = s_.shop->_upgradeHealthButton.Get();
+  engine::Button* reward = s_.shop->_upgradeDollarButton.Get();
+  for (const Case& c : {Case{G67_TutorialState::UpgradeSpeed, speed, {health, reward}},
+                        Case{G67_TutorialState::UpgradeHeal, health, {speed, reward}},
+                        Case{G67_TutorialState::UpgradeDollarReward, reward, {speed, health}}}) {
+    G67_TutorialState::SetStep(c.step);
+    s_.shop->OnStepBegin();
+    Frames(2);  // the shop binds its buttons in its first frame
+    const int before = lane_.notify->pendingNextSteps();
+    for (engine::Button* other : c.others) other->onClick().Raise();
+    EXPECT_EQ(lane_.notify->pendingNextSteps(), before) << c.step;
+    c.own->onClick().Raise();
+    EXPECT_EQ(lane_.notify->pendingNextSteps(), before + 1) << c.step;
+    s_.shop->OnStepEnd();
+    Seconds(1.0f);
+  }
 }
 
 TEST_F(G67UiPopupsTest, TheShopZoneShowsTheShopWhileThePlayerStandsInIt) {
