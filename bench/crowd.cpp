@@ -2,7 +2,8 @@
 // start together around the route's first node and walk it, the whole frame
 // stepped as the hub steps it (1/60 s; a physics step every 0.02 s).
 // Each run builds a fresh course and times the same 120 frames after a
-// 10-frame warm-up, so every size measures the same stretch of the walk.
+// 10-frame warm-up, so every size measures the same stretch of the walk;
+// the random draws are seeded, so every run walks the same way.
 // Figures to reach on the development machine:
 //   BM_CrowdFrame/100  at most 1.0 ms per frame
 //   per_bot of BM_CrowdFrame/100  at most 1.5x that of BM_CrowdFrame/10
@@ -14,6 +15,7 @@
 #include "bench/bench_runtime.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "template/course/template_bot.h"
 #include "template/course/test_course.h"
@@ -28,6 +30,8 @@ constexpr int kTimedFrames = 120;
 
 struct Crowd : BenchRuntime {
   explicit Crowd(int bots) {
+    // The same draws every run, so figures compare the same walk.
+    Random::InitState(7);
     course = tmpl::BuildTestCourse(*runtime);
     tmpl::Waypoint* start = course.waypoints.front();
     for (int i = 0; i < bots; ++i) {

@@ -110,9 +110,11 @@ endfunction()
 #   every EXPECT text, in the order given (each after the one before); a
 #   text ending in $ must end its line.
 #   The program is hub unless PROGRAM names another; SEED passes --seed, so
-#   that the run's random draws are the same every time.
+#   that the run's random draws are the same every time. DIRECT starts in
+#   the scene itself (--scene) instead of through a mini-game's tile, for
+#   the test scenes that no mini-game lists.
 function(hub_add_playthrough test)
-  cmake_parse_arguments(ARG "" "SCENE;SCRIPT;SECONDS;DATA;PROGRAM;SEED" "EXPECT" ${ARGN})
+  cmake_parse_arguments(ARG "DIRECT" "SCENE;SCRIPT;SECONDS;DATA;PROGRAM;SEED" "EXPECT" ${ARGN})
   if(NOT ARG_SCENE OR NOT ARG_SCRIPT OR NOT ARG_SECONDS OR NOT ARG_EXPECT)
     message(FATAL_ERROR "hub_add_playthrough(${test}): SCENE, SCRIPT, SECONDS and EXPECT are required")
   endif()
@@ -122,6 +124,10 @@ function(hub_add_playthrough test)
   get_filename_component(script ${ARG_SCRIPT} ABSOLUTE)
   if(NOT EXISTS ${script})
     message(FATAL_ERROR "hub_add_playthrough(${test}): no script ${script}")
+  endif()
+  set(start play)
+  if(ARG_DIRECT)
+    set(start scene)
   endif()
   set(data "")
   if(ARG_DATA)
@@ -135,6 +141,7 @@ function(hub_add_playthrough test)
            COMMAND ${CMAKE_COMMAND} -DHUB=$<TARGET_FILE:${ARG_PROGRAM}> -DSCENE=${ARG_SCENE}
                    -DSCRIPT=${script} -DSECONDS=${ARG_SECONDS} -DDATA=${data} -DSEED=${ARG_SEED}
                    -DEXPECT=${expect} -DPROFILE=${CMAKE_CURRENT_BINARY_DIR}/${test}.profile
+                   -DSTART=${start}
                    -P ${PROJECT_SOURCE_DIR}/cmake/RunPlaythrough.cmake)
   set_tests_properties(${test} PROPERTIES TIMEOUT 300)
 endfunction()

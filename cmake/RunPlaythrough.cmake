@@ -1,9 +1,12 @@
 # Runs one playthrough of hub_add_playthrough (cmake/Games.cmake):
 #   cmake -DHUB=... -DSCENE=... -DSCRIPT=... -DSECONDS=... -DDATA=... -DSEED=... -DEXPECT=...
-#         -DPROFILE=... -P RunPlaythrough.cmake
+#         -DPROFILE=... [-DSTART=play|scene] -P RunPlaythrough.cmake
 file(REMOVE_RECURSE ${PROFILE})
 file(MAKE_DIRECTORY ${PROFILE})
-set(command ${HUB} --headless --play ${SCENE} --script ${SCRIPT} --seconds ${SECONDS} --trace
+if(NOT START)
+  set(START play)
+endif()
+set(command ${HUB} --headless --${START} ${SCENE} --script ${SCRIPT} --seconds ${SECONDS} --trace
             --profile ${PROFILE})
 if(DATA)
   list(APPEND command --data ${DATA})

@@ -7,6 +7,7 @@
 #include "brainrot/entity/brainrot_gear.h"
 #include "brainrot/entity/brainrot_mesh_view.h"
 #include "brainrot/entity/brainrot_pool.h"
+#include "brainrot/entity/brainrot_user.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -37,13 +38,25 @@ void BaseSlotInteraction::Awake() {
   m_upgradeAction = [this] { Upgrade(); };
   gameplay::EventInteract* interact = m_interact.Get();
   if (!interact) return;
+  interact->SetInteractAction([this] { Interact(); });
   interact->OnEnterAction = [this] { ConfigureButtons(); };
   interact->CheckCanEnter = [this] { return CanOfferButtons(); };
 }
 
 bool BaseSlotInteraction::CanOfferButtons() const {
   const Brainrot_BaseSlot* slot = m_slot.Get();
-  return slot && !slot->isEmpty;
+  if (!slot) return false;
+  if (!slot->isEmpty) return true;
+  IBrainrotUser* player = BrainrotUserDirectory::Find(0);
+  return player && player->GetEquipped();
+}
+
+void BaseSlotInteraction::Interact() {
+  Brainrot_BaseSlot* slot = m_slot.Get();
+  if (!slot) return;
+  slot->Interact(0);
+  Save();
+  RefreshButtons();
 }
 
 void BaseSlotInteraction::OnTriggerEnter(engine::Collider& other) {

@@ -10,7 +10,10 @@
 //
 // The button (its EventInteract): near a filled slot the name set of take,
 // sell and upgrade shows, sub-button 0 selling and sub-button 1 upgrading,
-// with the next level and its price on the upgrade button.
+// with the next level and its price on the upgrade button; near an empty
+// slot, with a brainrot in the player's hand, the place button. An empty
+// slot offers nothing to empty hands. The main button places or takes back
+// (Interact), saves the slot and sets the buttons for the new state.
 //
 // Trace: "game slot_collect slot=<id> amount=<n>", "game slot_upgrade
 // slot=<id> level=<n> price=<n>", "game slot_sell slot=<id> price=<n>".
@@ -67,6 +70,9 @@ class BaseSlotInteraction : public engine::Component {
   // Pays the slot's earned money (the plate's work).
   void Collect();
   void ConfigureButtons();
+  // The main button: the slot's Interact for the player, the slot saved,
+  // the buttons set again.
+  void Interact();
   void Upgrade();
   void Sell();
 

@@ -5,6 +5,11 @@
 
 #include "brainrot/entity/brainrot.h"
 #include "brainrot/entity/brainrot_gear.h"
+#include "brainrot/entity/brainrot_mesh_view.h"
+#include "brainrot/entity/brainrot_user.h"
+#include "engine/core/log.h"
+#include "engine/tween/tweens.h"
+#include "frame/trace/game_trace.h"
 #include "brainrot/model/brainrot_money.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -64,6 +69,40 @@ void Brainrot_BaseSlot::Clear() {
   OnSlotDeactivated.Raise(*this);
   BrainrotInteractComponent.Reset();
   SetStatsVisible(false);
+}
+
+void Brainrot_BaseSlot::HandToUser(int userId) {
+  if (isEmpty) return;
+  IBrainrotUser* user = BrainrotUserDirectory::Find(userId);
+  BrainrotGear* held = gear();
+  if (!user || !held) {
+    engine::Log::Warning("Brainrot_BaseSlot", "slot {}: no brainrot user {}; the brainrot stays", slotID,
+                         userId);
+    return;
+  }
+  Clear();
+  // Hops and spins end at once, so the brainrot leaves at rest.
+  engine::tween::Kill(&held->transform(), true);
+  if (Brainrot* b = held->brainrot()) {
+    if (BrainrotMeshView* view = b->m_meshComponent.Get()) {
+      if (engine::MeshRenderer* renderer = view->m_renderer.Get()) {
+        engine::tween::Kill(&renderer->transform(), true);
+      }
+    }
+  }
+  user->TakeIntoHotBar(*held);
+}
+
+void Brainrot_BaseSlot::Interact(int userId) {
+  IBrainrotUser* user = BrainrotUserDirectory::Find(userId);
+  BrainrotGear* inHand = user && isEmpty ? user->GetEquipped() : nullptr;
+  if (!inHand) {
+    HandToUser(userId);
+    return;
+  }
+  user->RemoveEquippedBrainrot();
+  Place(*inHand);
+  frame::GameTrace::WriteFormat("brainrot_placed", "user={} slot={}", userId, slotID);
 }
 
 void Brainrot_BaseSlot::SetMultiplier(float m) {

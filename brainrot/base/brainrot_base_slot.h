@@ -62,6 +62,12 @@ class Brainrot_BaseSlot : public engine::Component {
   void AttachGraphic(engine::GameObject& graphic);
   // Nothing when empty; the deactivation is raised while the gear is stored.
   void Clear();
+  // Nothing when empty; else the brainrot leaves the slot (Clear), its
+  // tweens end, and it goes onto that user's hot-bar and into its hand.
+  void HandToUser(int userId);
+  // An empty slot takes the brainrot in the user's hand (Place); in every
+  // other case HandToUser. Trace: "game brainrot_placed user=<id> slot=<id>".
+  void Interact(int userId);
   void SetMultiplier(float m);
   void RefreshProfit();
   void Tick(float dt);

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "brainrot/base/base_slot_interaction.h"
+#include "brainrot/carry/brainrot_users.h"
 #include "brainrot/entity/brainrot_mesh_view.h"
 #include "brainrot/entity/brainrot_pool.h"
 #include "brainrot/model/mutation_roll.h"
@@ -42,6 +43,7 @@ void BrainrotManager::OnSingletonAwake() {
   if (Brainrot_BaseManager* base = m_playerBase.Get()) base->m_currentSlots = PlayerSlotCount;
   BaseSlotInteraction::ResetPitch();
   BaseSlotHost::Install(this);
+  HeldSaveHost::Install(this);
   m_totalMutationWeight = MutationPoolSO ? MutationRoll::TotalWeight(*MutationPoolSO) : 0;
   tmpl::GearUnlockRegistry::ResetSaveContainer();
   if (m_gearDataController) tmpl::GearUnlockRegistry::Load(m_gearDataController);
@@ -58,7 +60,10 @@ void BrainrotManager::OnSingletonAwake() {
   }
 }
 
-void BrainrotManager::OnSingletonDestroy() { BaseSlotHost::Uninstall(this); }
+void BrainrotManager::OnSingletonDestroy() {
+  BaseSlotHost::Uninstall(this);
+  HeldSaveHost::Uninstall(this);
+}
 
 void BrainrotManager::InitBases() {
   for (const engine::Ref<Brainrot_BaseManager>& ref : m_allBases) {
@@ -132,6 +137,64 @@ void BrainrotManager::RestorePlayerBase() {
     PlaceSilently(*slot, record.id, level, static_cast<Brainrot_Mutation>(record.mutation),
                   static_cast<Brainrot_EventAdminType>(record.eventType));
   }
+  RestoreHotBar(kinds);
+}
+
+void BrainrotManager::RestoreHotBar(int kinds) {
+  const int count = frame::SaveStore::GetHeldBrainrotCount();
+  if (count <= 0) return;
+  BrainrotCarrier* player = BrainrotUsers::Player();
+  if (!player) {
+    engine::Log::Warning(kLog, "no player carrier; the {} saved hot-bar brainrots stay in the store", count);
+    return;
+  }
+  // Each restored brainrot is saved again at its new index, never past the
+  // one being read, so reading and rewriting in one pass loses nothing.
+  for (int i = 0; i < count; ++i) {
+    const frame::BrainrotRecord record = frame::SaveStore::LoadHeldBrainrotRecord(i);
+    if (record.Empty()) continue;
+    if (record.id >= kinds) {
+      engine::Log::Warning(kLog, "saved hot-bar brainrot {} is kind {} but the table has {}; skipped", i,
+                           record.id, kinds);
+      continue;
+    }
+    int level = record.level;
+    if (level < 0) {
+      engine::Log::Warning(kLog, "saved hot-bar brainrot {} holds level {}; read as 0", i, level);
+      level = 0;
+    }
+    BrainrotGear* gear =
+        SpawnBrainrot(BrainrotDataSO->DataList[static_cast<std::size_t>(record.id)],
+                      static_cast<Brainrot_Mutation>(record.mutation), level,
+                      static_cast<Brainrot_EventAdminType>(record.eventType));
+    if (gear) player->TakeIntoHotBar(*gear);
+  }
+}
+
+void BrainrotManager::SaveHeldAt(int index) {
+  const BrainrotCarrier* player = BrainrotUsers::Player();
+  if (!player) return;
+  const auto& held = player->m_currentHoldingBrainrots;
+  frame::SaveStore::SetHeldBrainrotCount(static_cast<int>(held.size()));
+  if (index < 0 || index >= static_cast<int>(held.size())) return;
+  const BrainrotGear* gear = held[static_cast<std::size_t>(index)].Get();
+  const Brainrot* b = gear ? gear->brainrot() : nullptr;
+  if (!b) {
+    frame::SaveStore::SaveHeldBrainrotRecord(index, -1, 0, 0, 0);
+    return;
+  }
+  const Brainrot_EventAdminType event =
+      b->CurDataEvent ? b->CurDataEvent->eventAdminType : Brainrot_EventAdminType::None;
+  frame::SaveStore::SaveHeldBrainrotRecord(index, b->BrainrotId, static_cast<int>(b->MutationValue()),
+                                           b->Level, static_cast<int>(event));
+}
+
+void BrainrotManager::SaveAllHeld() {
+  const BrainrotCarrier* player = BrainrotUsers::Player();
+  if (!player) return;
+  const int count = static_cast<int>(player->m_currentHoldingBrainrots.size());
+  frame::SaveStore::SetHeldBrainrotCount(count);
+  for (int i = 0; i < count; ++i) SaveHeldAt(i);
 }
 
 void BrainrotManager::FillBotBases() {

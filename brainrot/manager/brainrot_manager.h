@@ -27,6 +27,7 @@
 #include "brainrot/base/base_slot_host.h"
 #include "brainrot/base/brainrot_base_manager.h"
 #include "brainrot/base/brainrot_base_slot.h"
+#include "brainrot/carry/held_save_host.h"
 #include "brainrot/entity/brainrot.h"
 #include "brainrot/entity/brainrot_gear.h"
 #include "brainrot/model/brainrot_assets.h"
@@ -40,7 +41,9 @@
 
 namespace brainrot {
 
-class BrainrotManager : public engine::SingletonComponent<BrainrotManager>, public IBaseSlotHost {
+class BrainrotManager : public engine::SingletonComponent<BrainrotManager>,
+                        public IBaseSlotHost,
+                        public IHeldSaveHost {
  public:
   static constexpr int kBotSlotMin = -15;    // draws at or below 10 give 10
   static constexpr int kBotSlotMax = 29;
@@ -106,8 +109,16 @@ class BrainrotManager : public engine::SingletonComponent<BrainrotManager>, publ
 
   // The wallet to every slot interaction of the player's base, then each
   // usable slot's saved record placed silently. An unknown kind id leaves
-  // the slot empty (logged); a negative level reads as 0 (logged).
+  // the slot empty (logged); a negative level reads as 0 (logged). Then the
+  // saved hot-bar onto the player's (user 0) hot-bar, in order: a record of
+  // id -1 or of a kind outside the table (logged) is skipped, so the
+  // hot-bar is saved back without gaps; records past the saved count stay
+  // in the store unread.
   void RestorePlayerBase();
+  // The player's held count and the record at that index.
+  void SaveHeldAt(int index) override;
+  // The player's held count and every record from index 0.
+  void SaveAllHeld() override;
   // 0 to 4 random kinds at level 0 with rolled mutations on distinct slots
   // among the first ten of each bot base.
   void FillBotBases();
@@ -127,6 +138,7 @@ class BrainrotManager : public engine::SingletonComponent<BrainrotManager>, publ
  private:
   // A brainrot of the kind from the pool, set up at the level, not
   // interactable, placed silently on the slot with the mutation.
+  void RestoreHotBar(int kinds);
   void PlaceSilently(Brainrot_BaseSlot& slot, int kind, int level, Brainrot_Mutation mutation,
                      Brainrot_EventAdminType eventType);
 

@@ -7,6 +7,7 @@
 #include "brainrot/base/base_slot_spin_animation.h"
 #include "brainrot/base/brainrot_base_manager.h"
 #include "brainrot/base/brainrot_base_slot.h"
+#include "brainrot/carry/brainrot_steal_interact.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/primitive_colliders.h"
@@ -105,6 +106,16 @@ Brainrot_BaseSlot& BuildSlot(engine::Runtime& runtime, engine::Transform& floor,
       b.m_slot = &slot;
       b.m_interact = &interact;
       b.m_sellText = &sold;
+    });
+  }
+  if (options.stealable && !plate) {
+    auto& interact = go.AddComponentWith<gameplay::EventInteract>([](gameplay::EventInteract& e) {
+      e._disIndicator = 1.6f;
+      e.nameIndicator = "Steal";
+    });
+    go.AddComponentWith<BrainrotStealInteract>([&](BrainrotStealInteract& s) {
+      s.m_slot = &slot;
+      s.m_interact = &interact;
     });
   }
   go.SetActive(false);

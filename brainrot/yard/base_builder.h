@@ -24,6 +24,7 @@ struct BaseBuildOptions {
   engine::Vec3 position{0.0f};
   int slots = 10;                // slot objects
   bool playerBase = false;       // plates and interaction buttons
+  bool stealable = false;        // a bot base: a steal button on each slot
   bool spin = true;              // the idle spin of placed brainrots
   float slotSpacing = 2.5f;
   float floorHeight = 3.0f;

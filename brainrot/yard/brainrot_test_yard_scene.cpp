@@ -10,6 +10,8 @@
 #include "brainrot/manager/brainrot_manager.h"
 #include "brainrot/model/brainrot_assets.h"
 #include "brainrot/yard/base_builder.h"
+#include "brainrot/yard/yard_looks.h"
+#include "brainrot/yard/yard_carry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -59,24 +61,6 @@ void from_json(const nlohmann::json& j, BrainrotTestYardLayout& layout) {
 
 namespace {
 
-constexpr std::string_view kLog = "BrainrotTestYard";
-
-void RegisterMaterials(engine::Runtime& runtime, const BrainrotTestYardLayout& layout) {
-  auto& library = runtime.Service<engine::MaterialLibrary>();
-  for (const auto& [name, colour] : layout.materials) {
-    engine::Color color = engine::Color::White();
-    try {
-      engine::from_json(nlohmann::json(colour), color);
-    } catch (const std::exception&) {
-      engine::Log::Error(kLog, "{}: materials.{}: \"{}\" is not a colour; white is used",
-                         kBrainrotTestYardFile, name, colour);
-    }
-    auto material = engine::Material::Create(name);
-    material->SetColor(color);
-    library.Register(material);
-  }
-}
-
 void BuildGround(engine::Runtime& runtime, const engine::Vec3& center, const engine::Vec3& size) {
   engine::GameObject& go = runtime.CreateGameObject("Ground");
   go.transform().SetPosition(center);
@@ -87,21 +71,6 @@ void BuildGround(engine::Runtime& runtime, const engine::Vec3& center, const eng
   auto& renderer = go.AddComponent<engine::MeshRenderer>();
   renderer.SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Cube));
   renderer.SetSharedMaterial(material);
-}
-
-void AddLabel(engine::Runtime& runtime, const std::string& text, const engine::Vec3& at,
-              const engine::Color& color, int fontSize) {
-  engine::GameObject& go = runtime.CreateGameObject("Label " + text);
-  go.transform().SetPosition(at);
-  go.AddComponent<BillboardRegistrant>();
-  // Turned about under the billboard, so that the text reads left to right.
-  engine::GameObject& textObject = runtime.CreateGameObject("Text", &go.transform());
-  textObject.transform().SetLocalRotation(engine::AngleAxis(180.0f, engine::Vec3(0.0f, 1.0f, 0.0f)));
-  auto& label = textObject.AddComponent<engine::WorldText>();
-  label.SetText(text);
-  label.SetColor(color);
-  label.SetFontSize(fontSize);
-  label.SetCharacterSize(0.2f);
 }
 
 // The multiplier line under a bot base's name.
@@ -139,9 +108,9 @@ class YardRows : public engine::Component {
       const RarityWeight& tier = tiers[row].RarityWeight;
       const float z = static_cast<float>(row) * layout.rowSpacing;
       const CollectibleRarity_SO* rarity = tier.m_rarity;
-      AddLabel(runtime, rarity ? rarity->Rarity : fmt::format("Tier {}", row),
-               engine::Vec3(-layout.columnSpacing, 1.2f, z),
-               rarity ? rarity->m_rarityColor : engine::Color::White(), 14);
+      AddBillboardLabel(runtime, rarity ? rarity->Rarity : fmt::format("Tier {}", row),
+                        engine::Vec3(-layout.columnSpacing, 1.2f, z),
+                        rarity ? rarity->m_rarityColor : engine::Color::White(), 14);
       const int count = std::min(perRow, static_cast<int>(tier.m_ids.size()));
       for (int column = 0; column < count; ++column) {
         const auto c = static_cast<std::size_t>(column);
@@ -156,6 +125,7 @@ class YardRows : public engine::Component {
         BrainrotGear* gear =
             m->SpawnBrainrot(kind, mutation, level, Brainrot_EventAdminType::None);
         if (!gear) continue;
+        gear->SetInteractable(true);
         gear->transform().SetPosition(
             engine::Vec3(static_cast<float>(column) * layout.columnSpacing, 0.0f, z));
         gear->transform().SetRotation(
@@ -183,7 +153,7 @@ void BuildScene(engine::Scene& scene) {
       engine::DataAssets::Load<BrainrotTestYardLayout>(kBrainrotTestYardFile);
   const BrainrotTestYardLayout fallback;
   const BrainrotTestYardLayout& layout = loaded ? *loaded : fallback;
-  RegisterMaterials(runtime, layout);
+  RegisterColourMaterials(runtime, layout.materials, kBrainrotTestYardFile);
   const std::shared_ptr<const BrainrotAssets> assets =
       LoadBrainrotAssets(layout.kinds, layout.mutationPool);
   const std::vector<TsunamiBrainrot_RarityWeight>& tiers = assets->kinds.m_rarityWeights;
@@ -196,22 +166,27 @@ void BuildScene(engine::Scene& scene) {
               engine::Vec3(width + 8.0f, 1.0f, depth + 8.0f));
 
   engine::GameObject& mainCamera = tmpl::BuildCourseMainCamera(runtime);
-  tmpl::TemplateCharacterOptions options;
-  options.position = engine::Vec3(-layout.columnSpacing * 1.5f, 0.1f, -layout.rowSpacing);
-  options.camera = &mainCamera;
-  const tmpl::TemplateCharacter player = tmpl::SpawnTemplateCharacter(runtime, options);
-  player.object->SetLayer(tmpl::kCharacterLayer);
-  player.object->SetTag(std::string(frame::GameConstants::PlayerTag));
-  tmpl::BuildCourseFollowCamera(runtime, *player.object);
-
   // The bases: the player's three floors with plates left of the rows, a
   // bot base right of them, each on its own ground.
   const engine::Vec3 playerAt(-layout.columnSpacing * 1.5f - 20.0f, 0.0f, 0.0f);
   const engine::Vec3 botAt(width + 2.0f, 0.0f, 0.0f);
-  BuildGround(runtime, playerAt + engine::Vec3(5.0f, -0.5f, 2.0f), engine::Vec3(18.0f, 1.0f, 14.0f));
+  const engine::Vec3 start(-layout.columnSpacing * 1.5f, 0.1f, -layout.rowSpacing);
+  YardCarryPlaces places;
+  places.playerStart = start;
+  // The receive zone across the front of the player's base.
+  places.receiveZone = playerAt + engine::Vec3(5.0f, 1.0f, -4.5f);
+  places.bots = {engine::Vec3(-layout.columnSpacing * 1.5f - 3.0f, 0.1f, 6.0f),
+                 engine::Vec3(-layout.columnSpacing * 1.5f - 3.0f, 0.1f, 12.0f)};
+  places.killBox = start + engine::Vec3(2.5f, 0.4f, -4.0f);
+  YardCarry carry = BuildYardPlayer(runtime, places, &mainCamera);
+  const tmpl::TemplateCharacter& player = carry.player;
+  tmpl::BuildCourseFollowCamera(runtime, *player.object);
+  // The player's ground reaches the rows' ground, so the player walks home.
+  BuildGround(runtime, playerAt + engine::Vec3(6.0f, -0.5f, 1.5f), engine::Vec3(20.0f, 1.0f, 16.0f));
   BuildGround(runtime, botAt + engine::Vec3(5.0f, -0.5f, 2.0f), engine::Vec3(18.0f, 1.0f, 14.0f));
 
   BrainrotManager* manager = nullptr;
+  engine::Canvas* hud = nullptr;
   runtime.Build([&] {
     tmpl::BuildCourseControls(runtime, *player.playerBrain);
     if (!frame::RoutineHost::Instance()) {
@@ -220,8 +195,8 @@ void BuildScene(engine::Scene& scene) {
     runtime.CreateGameObject("Billboards").AddComponent<gameplay::BillboardRegistry>();
 
     // The coin counter and the interact button over the HUD.
-    engine::Canvas& hud = frame::UiBuild::Canvas("YardHud", nullptr, 4);
-    engine::Text& coins = frame::UiBuild::Label("Coins", hud.transform(), frame::UiBuild::kTop,
+    hud = &frame::UiBuild::Canvas("YardHud", nullptr, 4);
+    engine::Text& coins = frame::UiBuild::Label("Coins", hud->transform(), frame::UiBuild::kTop,
                                                 {0.0f, -70.0f}, {420.0f, 80.0f}, "0", 48.0f);
     engine::GameObject& walletObject = runtime.CreateGameObject("Wallet");
     auto& view = walletObject.AddComponentWith<frame::MoneyView>(
@@ -236,7 +211,7 @@ void BuildScene(engine::Scene& scene) {
     engine::GameObject& marker = runtime.CreateGameObject("InteractIndicator");
     auto& buttons = marker.AddComponentWith<gameplay::ButtonClickScreenIndicator>(
         [&](gameplay::ButtonClickScreenIndicator& i) {
-          i.canvas = &hud;
+          i.canvas = hud;
           i.onScreenTemplate = gameplay::ButtonClusterTemplate(2);
           i.offScreenTemplate = gameplay::ButtonClusterTemplate(2);
           i.settings().onScreen.offset = {0.0f, 60.0f};
@@ -260,6 +235,7 @@ void BuildScene(engine::Scene& scene) {
     botOptions.position = botAt;
     botOptions.slots = kYardBotSlots;
     botOptions.floorColor = engine::Color{0.6f, 0.4f, 0.4f, 1.0f};
+    botOptions.stealable = true;
     Brainrot_BaseManager& botBase = BuildBase(runtime, botOptions);
     engine::GameObject& botLabel = runtime.CreateGameObject("BotBaseName");
     botLabel.transform().SetPosition(botAt + engine::Vec3(5.0f, 3.5f, -2.0f));
@@ -291,6 +267,8 @@ void BuildScene(engine::Scene& scene) {
                      m.m_botBases = {engine::Ref<engine::WorldText>(&botName)};
                    });
   });
+  BuildYardCarryWorld(runtime, carry, places, *manager->m_playerBase.Get(), *manager->m_allBases[0].Get(),
+                      *hud);
   runtime.Build([&] {
     runtime.CreateGameObject("Yard").AddComponentWith<YardRows>([&](YardRows& rows) {
       rows.layout = layout;
@@ -298,10 +276,10 @@ void BuildScene(engine::Scene& scene) {
       rows.manager = manager;
     });
   });
-  AddLabel(runtime, "Your base: walk over a green plate to collect", playerAt + engine::Vec3(5.0f, 3.5f, -2.5f),
-           engine::Color{0.4f, 1.0f, 0.5f, 1.0f}, 14);
-  AddLabel(runtime, "Brainrot test yard: WASD to walk", engine::Vec3(static_cast<float>(perRow), 3.0f, -3.0f),
-           engine::Color::White(), 16);
+  AddBillboardLabel(runtime, "Your base: walk over a green plate to collect",
+                    playerAt + engine::Vec3(5.0f, 3.5f, -2.5f), engine::Color{0.4f, 1.0f, 0.5f, 1.0f}, 14);
+  AddBillboardLabel(runtime, "Brainrot test yard: WASD to walk",
+                    engine::Vec3(static_cast<float>(perRow), 3.0f, -3.0f), engine::Color::White(), 16);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 // each with its stat panel facing the camera and a tier label at the row's
 // head; left of the rows the player's base of three floors (30 slots with
 // collect plates and slot buttons), right of them a bot base of 29 slots,
-// and a coin counter at the top of the screen. Trace once the bases stand:
+// and a coin counter at the top of the screen. The player carries
+// brainrots picked up from the rows to a receive zone at its base, can
+// steal from the bot base and is slapped by two bots (yard_carry.h).
+// Trace once the bases stand:
 // "game brainrot_bases player_slots=<n> player_filled=<n> bot_filled=<n>".
 
 #include <map>

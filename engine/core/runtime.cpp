@@ -302,7 +302,14 @@ void Runtime::OnActiveChanged(GameObject& root) {
     for (std::size_t i = 0; i < go->components_.size(); ++i) {
       Component& c = *go->components_[i];
       if (!c.awoken_) {
-        if (buildDepth_ == 0) AwakeAndEnable(c);
+        // Inside a build the awake waits for the build's end. The component
+        // may come from an earlier build that skipped it while its object was
+        // inactive, so queue it again (the build's end skips awoken ones).
+        if (buildDepth_ == 0) {
+          AwakeAndEnable(c);
+        } else {
+          pendingAwake_.emplace_back(&c);
+        }
       } else if (c.enabled_ && !c.inEnabledState_ && !c.destroyed_) {
         EnterEnabledState(c);
       }

@@ -1,6 +1,7 @@
 #include "engine/motor/capsule_caster.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
@@ -32,6 +33,10 @@ constexpr btScalar kRegionBelow = 0.35f;
 // Colliders the sweep keeps farther than this from cannot be hit: Bullet's
 // cast reports a hit only once the gap is down to kSweepStopGap.
 constexpr float kSweepClearance = 2.0f * kSweepStopGap;
+// A sweep parts from what it touches when at least this share of its motion
+// leads away from it, and the cores are at least this far apart.
+constexpr float kPartingShare = 0.01f;
+constexpr float kPartingMinCore = 0.05f;
 // Colliders farther than this from a resting capsule do not overlap it (a
 // push needs a depth of 1e-5).
 constexpr float kOverlapClearance = 1e-4f;
@@ -73,10 +78,27 @@ float BoxGap(const btCollisionObject& object, const RoundedSegment& shape,
   return BoxSeparationBound(ToGlm(pose.getOrigin()), axes, ToGlm(half), shape, motion);
 }
 
-// Whether a resting capsule certainly keeps clear of an object.
-bool ClearOf(const btCollisionObject& object, const RoundedSegment& capsule) {
-  RoundedSegment other;
-  if (AsRoundedSegment(*object.getCollisionShape(), object.getWorldTransform(), other)) {
+// Whether a sweep that starts touching a capsule or sphere (or in it) moves
+// plainly away from it: Bullet's cast then reports no hit, as it answers
+// "no" for motion away from the contact normal at the start. The normal is
+// the line between the two cores' closest points, which Bullet finds to far
+// better than the share of the motion asked here; cores too close for that
+// are left to Bullet.
+bool Parting(const RoundedSegment& moving, const glm::vec3& motion, const RoundedSegment& resting) {
+  glm::vec3 onMoving;
+  glm::vec3 onResting;
+  ClosestPointsOfSegments(moving.a, moving.b, resting.a, resting.b, onMoving, onResting);
+  const glm::vec3 d = onMoving - onResting;
+  const float core = glm::length(d);
+  if (!(core > kPartingMinCore)) return false;
+  return glm::dot(motion, d) > kPartingShare * glm::length(motion) * core;
+}
+
+// Whether a resting capsule certainly keeps clear of an object (`other` is
+// the object as a rounded segment, when `rounded`).
+bool ClearOf(const btCollisionObject& object, bool rounded, const RoundedSegment& other,
+             const RoundedSegment& capsule) {
+  if (rounded) {
     glm::vec3 onCapsule;
     glm::vec3 onOther;
     ClosestPointsOfSegments(capsule.a, capsule.b, other.a, other.b, onCapsule, onOther);
@@ -114,16 +136,20 @@ struct BroadphaseRay {
   btScalar lambdaMax;
 };
 
+template <typename Candidate>
 struct GatherCallback : btBroadphaseAabbCallback {
-  GatherCallback(const CapsuleCaster& caster, std::vector<const btCollisionObject*>& out)
+  GatherCallback(const CapsuleCaster& caster, std::vector<Candidate>& out)
       : caster(caster), out(out) {}
   bool process(const btBroadphaseProxy* proxy) override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (caster.Accepts(object)) out.push_back(object);
+    if (!caster.Accepts(object)) return true;
+    Candidate& c = out.emplace_back();
+    c.object = object;
+    c.rounded = AsRoundedSegment(*object->getCollisionShape(), object->getWorldTransform(), c.segment);
     return true;
   }
   const CapsuleCaster& caster;
-  std::vector<const btCollisionObject*>& out;
+  std::vector<Candidate>& out;
 };
 
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
@@ -137,6 +163,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     if (!c || !caster.AcceptsCollider(*c)) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     collider = c;
+    taken = true;
     normal = normalInWorldSpace
                  ? r.m_hitNormalLocal
                  : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -145,6 +172,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   }
   const CapsuleCaster& caster;
   Collider* collider = nullptr;
+  bool taken = false;  // the last object tested became the nearest hit
   btVector3 normal{0, 0, 0};
   btVector3 point{0, 0, 0};
 };
@@ -246,7 +274,7 @@ void CapsuleCaster::EndStep() {
   candidates_.clear();
 }
 
-const std::vector<const btCollisionObject*>* CapsuleCaster::CandidatesFor(
+const std::vector<CapsuleCaster::Candidate>* CapsuleCaster::CandidatesFor(
     const btVector3& min, const btVector3& max) const {
   if (!inStep_) return nullptr;
   const std::uint64_t stamp = world_->changeStamp();
@@ -267,7 +295,7 @@ const std::vector<const btCollisionObject*>* CapsuleCaster::CandidatesFor(
   regionStamp_ = stamp;
   regionValid_ = true;
   candidates_.clear();
-  GatherCallback gather(*this, candidates_);
+  GatherCallback<Candidate> gather(*this, candidates_);
   world_->bulletWorld()->getBroadphase()->aabbTest(regionMin_, regionMax_, gather);
   return &candidates_;
 }
@@ -328,24 +356,53 @@ bool CapsuleCaster::Cast(const btConvexShape& shape, const glm::vec3& from,
     const bool rounded = AsRoundedSegment(shape, start, moving);
     const glm::vec3 motion = direction * distance;
     const BroadphaseRay ray(start.getOrigin(), end.getOrigin());
-    for (const btCollisionObject* object : *candidates) {
-      if (cb.m_closestHitFraction == btScalar(0)) break;
+    // What Bullet has to test, each with the stretch of the sweep it
+    // certainly keeps clear for.
+    queue_.clear();
+    for (std::size_t i = 0; i < candidates->size(); ++i) {
+      const Candidate& candidate = (*candidates)[i];
+      const btCollisionObject* object = candidate.object;
       if (!ray.Touches(object, shapeMin, shapeMax)) continue;
       // Capsules, spheres and boxes the sweep keeps clear of cannot be hit.
+      float clear = 0.0f;
       if (rounded) {
-        RoundedSegment resting;
-        if (AsRoundedSegment(*object->getCollisionShape(), object->getWorldTransform(), resting)) {
-          // Bullet's hit would come later than the clear stretch: past the
-          // nearest hit so far it would not count (nor reach the filter).
-          const float clear = SweepClearFraction(moving, motion, resting, kSweepClearance);
-          if (clear >= 1.0f || clear >= cb.m_closestHitFraction) continue;
+        if (candidate.rounded) {
+          clear = SweepClearFraction(moving, motion, candidate.segment, kSweepClearance);
+          if (clear >= 1.0f) continue;
+          if (clear <= 0.0f && Parting(moving, motion, candidate.segment)) continue;
         } else if (BoxGap(*object, moving, motion) > kSweepClearance) {
           continue;
         }
       }
-      btCollisionWorld::objectQuerySingle(&shape, start, end, const_cast<btCollisionObject*>(object),
-                                          object->getCollisionShape(),
-                                          object->getWorldTransform(), cb, 0);
+      queue_.push_back({object, clear, static_cast<int>(i)});
+    }
+    // The nearest first: once a hit is found, whatever keeps clear until past
+    // it is not tested at all (Bullet's hit there would not count).
+    // (An insertion sort: a few objects, stable, and no buffer to allocate.)
+    for (std::size_t i = 1; i < queue_.size(); ++i) {
+      const QueuedObject q = queue_[i];
+      std::size_t j = i;
+      for (; j > 0 && q.clear < queue_[j - 1].clear; --j) queue_[j] = queue_[j - 1];
+      queue_[j] = q;
+    }
+    // Bullet's walk keeps the first of equal hits in broadphase order: an
+    // object before the best so far wins a tie, one after it needs a nearer hit.
+    int bestOrder = -1;
+    for (const QueuedObject& q : queue_) {
+      const btScalar best = cb.m_closestHitFraction;
+      const bool before = bestOrder >= 0 && q.order < bestOrder;
+      if (before ? q.clear > best : q.clear >= best) continue;
+      if (before) cb.m_closestHitFraction = std::nextafter(best, btScalar(2));
+      cb.taken = false;
+      btCollisionWorld::objectQuerySingle(&shape, start, end,
+                                          const_cast<btCollisionObject*>(q.object),
+                                          q.object->getCollisionShape(),
+                                          q.object->getWorldTransform(), cb, 0);
+      if (cb.taken) {
+        bestOrder = q.order;
+      } else {
+        cb.m_closestHitFraction = best;
+      }
     }
   } else {
     world_->bulletWorld()->convexSweepTest(&shape, start, end, cb);
@@ -377,7 +434,8 @@ bool CapsuleCaster::Raycast(const glm::vec3& origin, const glm::vec3& direction,
     start.setOrigin(from);
     end.setIdentity();
     end.setOrigin(to);
-    for (const btCollisionObject* object : *candidates) {
+    for (const Candidate& candidate : *candidates) {
+      const btCollisionObject* object = candidate.object;
       if (cb.m_closestHitFraction == btScalar(0)) break;
       if (!ray.Touches(object, zero, zero)) continue;
       btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(object),
@@ -405,10 +463,11 @@ void CapsuleCaster::Penetrations(const glm::vec3& position, const glm::quat& rot
     const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
     RoundedSegment capsule;
     AsRoundedSegment(*shape_, query_->getWorldTransform(), capsule);
-    for (const btCollisionObject* object : *candidates) {
+    for (const Candidate& candidate : *candidates) {
+      const btCollisionObject* object = candidate.object;
       const auto* proxy = static_cast<const btDbvtProxy*>(object->getBroadphaseHandle());
       if (!proxy || !proxy->leaf || !Intersect(proxy->leaf->volume, box)) continue;
-      if (ClearOf(*object, capsule)) continue;
+      if (ClearOf(*object, candidate.rounded, candidate.segment, capsule)) continue;
       world_->bulletWorld()->contactPairTest(query_.get(), const_cast<btCollisionObject*>(object),
                                              cb);
     }

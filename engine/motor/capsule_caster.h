@@ -15,7 +15,9 @@
 // Sweeps skip the capsules, spheres and boxes they certainly keep clear of
 // (capsule_sweep.h) and overlap tests the colliders the capsule keeps clear
 // of: those tests could only answer "no". Everything else goes to Bullet's
-// own per-object tests.
+// own per-object tests, a sweep's nearest first, so that once a hit is found
+// what keeps clear until past it is skipped too; ties keep the broadphase's
+// order, so the nearest hit is the one Bullet's walk would keep.
 
 #include <memory>
 #include <vector>
@@ -26,6 +28,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/motor/capsule_sweep.h"
 #include "engine/physics/layers.h"
 
 class btCapsuleShape;
@@ -120,15 +123,29 @@ class CapsuleCaster {
             const glm::vec3& direction, float distance, CastHit& hit) const;
   // The objects the caster accepts whose broadphase boxes touch [min, max],
   // in broadphase order; nullptr outside a step (the caller asks the world).
-  const std::vector<const btCollisionObject*>* CandidatesFor(const btVector3& min,
-                                                             const btVector3& max) const;
+  // A gathered object; a capsule or sphere also as a segment with a radius,
+  // worked out once for all the casts of the step.
+  struct Candidate {
+    const btCollisionObject* object;
+    RoundedSegment segment;
+    bool rounded;
+  };
+  const std::vector<Candidate>* CandidatesFor(const btVector3& min, const btVector3& max) const;
 
   bool inStep_ = false;
   mutable bool regionValid_ = false;
   mutable std::uint64_t regionStamp_ = 0;
   mutable btVector3 regionMin_{0, 0, 0};
   mutable btVector3 regionMax_{0, 0, 0};
-  mutable std::vector<const btCollisionObject*> candidates_;
+  mutable std::vector<Candidate> candidates_;
+  // A sweep's objects for Bullet: how far along it each stays clear, and its
+  // place in the broadphase's order.
+  struct QueuedObject {
+    const btCollisionObject* object;
+    float clear;
+    int order;
+  };
+  mutable std::vector<QueuedObject> queue_;
 
   std::unique_ptr<btCapsuleShape> shape_;
   std::unique_ptr<btSphereShape> cap_;

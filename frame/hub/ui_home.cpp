@@ -1,5 +1,7 @@
 #include "frame/hub/ui_home.h"
 
+#include <cstdint>
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -12,6 +14,17 @@
 namespace frame {
 
 namespace {
+// The online counts are decoration: they draw from a source of their own,
+// seeded from the wall clock, so that how many tiles are unlocked does not
+// move the game's random draws (a seeded run of a game stays the same when
+// another game's tile opens).
+int DrawOnlineCount(int min, int maxExclusive) {
+  static engine::DefaultRandomSource source(static_cast<std::uint64_t>(
+      engine::WallClock::Current().Now().time_since_epoch().count()));
+  const auto span = static_cast<std::uint32_t>(maxExclusive - min);
+  return min + static_cast<int>(source.NextU32() % span);
+}
+
 const SO_MiniGameData* ProfileList() {
   GameSettings* profile = GameSettings::Instance();
   return profile ? profile->m_minigames : nullptr;
@@ -68,7 +81,7 @@ void MiniGameButton::ShowIcon(const MiniGameData& entry) {
 }
 
 void MiniGameButton::ShowOnlineCount() {
-  int count = index_ < 5 ? engine::Random::Range(3000, 5000) : engine::Random::Range(500, 2500);
+  int count = index_ < 5 ? DrawOnlineCount(3000, 5000) : DrawOnlineCount(500, 2500);
   const int hour = engine::WallClock::Current().Local().hour;
   if (hour == 11 || hour == 12 || hour == 21) count *= 2;
   if (countOnlineText) countOnlineText->SetNumber(count);

@@ -36,6 +36,14 @@ void TutorialRunner::Run() {
     Finish();
     return;
   }
+  if (steps_.empty()) {
+    // A scene without steps has nothing to teach yet: end the tutorial for
+    // this run without saving it as finished, so steps a later version adds
+    // still run for this player.
+    OnFinishedEvent.Raise();
+    Finish(/*save=*/false);
+    return;
+  }
   running_ = true;
   OnBeginEvent.Raise();
   int id = -1;
@@ -100,7 +108,7 @@ void TutorialRunner::UpdateText() {
   }
 }
 
-void TutorialRunner::Finish() {
+void TutorialRunner::Finish(bool save) {
   running_ = false;
   m_currentTutorial.Reset();
   stepConnections_.Clear();
@@ -108,7 +116,7 @@ void TutorialRunner::Finish() {
   frame::GameTrace::Write("tutorial", "done");
   if (engine::GameObject* tab = m_tutorialTab.Get()) tab->SetActive(false);
   gameObject().SetActive(false);
-  TutorialProgress::Set(TutorialProgress::kFinished);
+  if (save) TutorialProgress::Set(TutorialProgress::kFinished);
 }
 
 }  // namespace gameplay

@@ -49,7 +49,7 @@ class TutorialRunner : public engine::Component {
   void StartCurrent();
   void OnStepDone(TutorialStep& step, int next);
   void UpdateText();
-  void Finish();
+  void Finish(bool save = true);
 
   std::vector<engine::Ref<TutorialStep>> steps_;
   engine::ConnectionSet stepConnections_;

@@ -217,6 +217,21 @@ TEST_F(LifecycleTest, InactiveObjectsAwakeWhenFirstActivated) {
   EXPECT_EQ(g_events.back(), "c:OnDisable");
 }
 
+TEST_F(LifecycleTest, InactiveObjectFromAnEarlierBuildAwakesWhenALaterBuildActivatesIt) {
+  GameObject* held = nullptr;
+  Build([&] {
+    held = &Create("Held");
+    held->SetActive(false);
+    held->AddComponent<Recorder>("c");
+  });
+  EXPECT_TRUE(g_events.empty());
+  Build([&] {
+    held->SetActive(true);
+    EXPECT_TRUE(g_events.empty());  // awakes when the build ends
+  });
+  EXPECT_EQ(g_events, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+}
+
 TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
   auto& off = Create("Off");
   off.SetActive(false);

@@ -48,13 +48,15 @@ TEST_F(MiniGameRegistryTest, ReleasedListHasEveryGameOfTheHubLockedUntilItsGameI
   ASSERT_NE(list, nullptr);
   // The 15 tiles first, then the hidden test courses of the layers.
   ASSERT_EQ(list->miniGameList.size(), 17u);
+  // The tiles of the games built so far are unlocked.
+  const std::set<std::size_t> built{3};
   std::set<std::string> scenes, logNames;
   for (std::size_t i = 0; i < list->miniGameList.size(); ++i) {
     const MiniGameData& e = list->miniGameList[i];
     EXPECT_EQ(e.id, static_cast<int>(i));
     EXPECT_FALSE(e.name.empty());
     EXPECT_EQ(e.hidden, i >= 15) << e.name;
-    EXPECT_EQ(e.isLocked, i < 15) << e.name;
+    EXPECT_EQ(e.isLocked, i < 15 && !built.contains(i)) << e.name;
     scenes.insert(e.sceneName);
     logNames.insert(e.gameLogName);
   }

@@ -283,6 +283,14 @@ TEST_F(TutorialRunnerTest, AStepFinishedTwiceMovesTheTutorialOnOnce) {
   EXPECT_TRUE(logs_.Contains(engine::LogLevel::Warning, "finished again"));
 }
 
+TEST_F(TutorialRunnerTest, ARunnerWithoutStepsEndsWithoutSavingTheTutorialAsFinished) {
+  TutorialRunner& runner = MakeRunner({});
+  runner.Run();
+  EXPECT_EQ(finished_, 1);
+  EXPECT_FALSE(runner.gameObject().activeSelf());
+  EXPECT_NE(Saved(), TutorialProgress::kFinished);
+}
+
 TEST_F(TutorialRunnerTest, RunWhileRunningIsIgnored) {
   TutorialRunner& runner = MakeRunner({{"c0", true, {"a"}}, {"a", false, {"b"}}, {"b"}});
   runner.Run();

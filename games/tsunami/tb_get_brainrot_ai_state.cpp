@@ -1,0 +1,165 @@
+#include "games/tsunami/tb_get_brainrot_ai_state.h"
+
+#include <algorithm>
+
+#include "brainrot/base/brainrot_base_manager.h"
+#include "brainrot/manager/brainrot_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "games/tsunami/gts_tsunami_pool.h"
+
+namespace tsunami {
+
+std::string_view TB_GetBrainrotAIState::ToString(MiniState state) {
+  switch (state) {
+    case MiniState::MOVING: return "moving";
+    case MiniState::WAITING: return "waiting";
+    case MiniState::GETTING_BRAINROT: return "getting_brainrot";
+    case MiniState::GOING_HOME: return "going_home";
+  }
+  return "unknown";
+}
+
+void TB_GetBrainrotAIState::SetState(MiniState state) { m_state = state; }
+
+void TB_GetBrainrotAIState::OnEnter() {
+  tmpl::AIState::OnEnter();
+  Forget();
+  m_currentZone = -1;
+  m_currentCountdown = 0.0f;
+  m_targetZone = Draws().Range(0, kTargetZones);
+  WentHome = false;
+  if (engine::GameObject* line = m_waitingLine.Get()) {
+    m_currentDestination = line->transform().position();
+  } else {
+    engine::Log::Warning(gameObject().name(), "no waiting line; the bot starts where it stands");
+    m_currentDestination = transform().position();
+  }
+  SetState(MiniState::MOVING);
+}
+
+void TB_GetBrainrotAIState::OnUpdate(float deltaTime) {
+  if (m_state == MiniState::WAITING) {
+    m_currentCountdown += deltaTime;
+    if (m_currentCountdown >= kLookInterval) {
+      m_currentCountdown = 0.0f;
+      if (!WaveBehind()) Advance();
+    }
+  }
+  if (MoveTo(m_currentDestination, kArriveHorizontal, kArriveVertical)) {
+    Stop();
+    OnArrived();
+  } else {
+    UpdateJump();
+  }
+}
+
+bool TB_GetBrainrotAIState::WaveBehind() const {
+  const GTS_TsunamiPool* pool = GTS_TsunamiPool::Instance();
+  if (!pool) return false;
+  const float z = transform().position().z;
+  for (const engine::Ref<GTS_Tsunami>& ref : pool->ActiveTsunamis()) {
+    const GTS_Tsunami* wave = ref.Get();
+    if (!wave) continue;
+    const float behind = z - wave->transform().position().z;
+    if (behind > 0.0f && behind <= kWaveBehind) return true;
+  }
+  return false;
+}
+
+void TB_GetBrainrotAIState::OnArrived() {
+  switch (m_state) {
+    case MiniState::MOVING:
+      m_currentCountdown = 0.0f;
+      SetState(MiniState::WAITING);
+      break;
+    case MiniState::WAITING:
+      break;
+    case MiniState::GOING_HOME:
+      WentHome = true;
+      break;
+    case MiniState::GETTING_BRAINROT: {
+      brainrot::BrainrotGear* gear = m_targetInteract.Get();
+      brainrot::Brainrot* target = gear ? gear->brainrot() : nullptr;
+      brainrot::BrainrotCarrier* user = m_thisUser.Get();
+      if (!target || target->IsTaken || !InWorld(*target) || !user) {
+        Forget();
+        Advance();
+        break;
+      }
+      Forget();
+      gear->TryTake(user->UserId);
+      if (engine::GameObject* home = m_home.Get()) m_currentDestination = home->transform().position();
+      SetState(MiniState::GOING_HOME);
+      break;
+    }
+  }
+}
+
+void TB_GetBrainrotAIState::Advance() {
+  if (m_currentZone == m_targetZone) {
+    if (FilledSlots() > kMaxFilledSlots) {
+      if (engine::GameObject* home = m_home.Get()) m_currentDestination = home->transform().position();
+      SetState(MiniState::GOING_HOME);
+      return;
+    }
+    if (std::vector<engine::Ref<brainrot::Brainrot>>* list = WorldList()) {
+      for (const engine::Ref<brainrot::Brainrot>& ref : *list) {
+        brainrot::Brainrot* b = ref.Get();
+        if (b && b->Data && b->Data->RarityOrder == m_targetZone) {
+          Choose(*b);
+          return;
+        }
+      }
+    }
+  } else {
+    ++m_currentZone;
+  }
+  if (m_currentZone < 0 || m_currentZone >= static_cast<int>(m_zones.size()) ||
+      !m_zones[static_cast<std::size_t>(m_currentZone)]) {
+    engine::Log::Warning(gameObject().name(), "no spawn zone {}; the bot heads home", m_currentZone);
+    if (engine::GameObject* home = m_home.Get()) m_currentDestination = home->transform().position();
+    SetState(MiniState::GOING_HOME);
+    return;
+  }
+  const engine::Bounds bounds = m_zones[static_cast<std::size_t>(m_currentZone)]->bounds();
+  const engine::Vec3 c = bounds.center;
+  const engine::Vec3 e = bounds.extents;
+  const float x = Draws().Range(c.x - e.x + kSideInset, c.x + e.x - kSideInset);
+  const float z = c.z + e.z + Draws().Range(1.0f, 1.5f);
+  m_currentDestination = engine::Vec3(x, kDestinationY, z);
+  SetState(MiniState::MOVING);
+}
+
+void TB_GetBrainrotAIState::Choose(brainrot::Brainrot& b) {
+  Forget();
+  m_currentDestination = b.transform().position();
+  m_targetInteract = b.m_interactComponent;
+  returned_ = b.OnReturned.Connect([this](brainrot::Brainrot&) { Forget(); });
+  SetState(MiniState::GETTING_BRAINROT);
+}
+
+void TB_GetBrainrotAIState::Forget() {
+  returned_.Disconnect();
+  m_targetInteract = nullptr;
+}
+
+bool TB_GetBrainrotAIState::InWorld(const brainrot::Brainrot& b) const {
+  const std::vector<engine::Ref<brainrot::Brainrot>>* list = WorldList();
+  return list && std::any_of(list->begin(), list->end(),
+                             [&](const engine::Ref<brainrot::Brainrot>& r) { return r.Get() == &b; });
+}
+
+std::vector<engine::Ref<brainrot::Brainrot>>* TB_GetBrainrotAIState::WorldList() const {
+  if (m_activeBrainrots) return m_activeBrainrots;
+  brainrot::BrainrotManager* manager = brainrot::BrainrotManager::Instance();
+  return manager ? &manager->m_activeBrainrots : nullptr;
+}
+
+int TB_GetBrainrotAIState::FilledSlots() const {
+  const brainrot::BrainrotCarrier* user = m_thisUser.Get();
+  const brainrot::Brainrot_BaseManager* base = user ? user->m_owningBase.Get() : nullptr;
+  return base ? static_cast<int>(base->m_activeSlots.size()) : 0;
+}
+
+}  // namespace tsunami

@@ -1,0 +1,45 @@
+#include "games/tsunami/tsunami_layout.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/json_fields.h"
+
+namespace tsunami {
+
+TsunamiLayout::TsunamiLayout() {
+  for (int limit : {8, 7, 6, 5, 5, 4, 4, 3, 3}) zones.push_back(TsunamiZoneLayout{limit, 20.0f});
+  for (float x : {-64.0f, -48.0f, -32.0f, -16.0f, 16.0f, 32.0f, 48.0f}) {
+    botBases.emplace_back(x, -0.7f, -26.0f);
+  }
+  mutationPlaces = {engine::Vec3(0.0f, -0.7f, 30.0f), engine::Vec3(10.0f, -0.7f, 70.0f),
+                    engine::Vec3(-10.0f, -0.7f, 110.0f), engine::Vec3(0.0f, -0.7f, 150.0f)};
+}
+
+void from_json(const nlohmann::json& j, TsunamiZoneLayout& zone) {
+  const TsunamiZoneLayout defaults;
+  engine::ReadOptional(j, "limit", zone.limit, defaults.limit);
+  engine::ReadOptional(j, "length", zone.length, defaults.length);
+}
+
+void from_json(const nlohmann::json& j, TsunamiLayout& layout) {
+  const TsunamiLayout defaults;
+  engine::ReadOptional(j, "kinds", layout.kinds, defaults.kinds);
+  engine::ReadOptional(j, "mutationPool", layout.mutationPool, defaults.mutationPool);
+  engine::ReadOptional(j, "baseMaterials", layout.baseMaterials, defaults.baseMaterials);
+  engine::ReadOptional(j, "materials", layout.materials, defaults.materials);
+  engine::ReadOptional(j, "groundY", layout.groundY, defaults.groundY);
+  engine::ReadOptional(j, "trackWidth", layout.trackWidth, defaults.trackWidth);
+  engine::ReadOptional(j, "trackStartZ", layout.trackStartZ, defaults.trackStartZ);
+  engine::ReadOptional(j, "zones", layout.zones, defaults.zones);
+  engine::ReadOptional(j, "playerSlots", layout.playerSlots, defaults.playerSlots);
+  engine::ReadOptional(j, "botSlots", layout.botSlots, defaults.botSlots);
+  engine::ReadOptional(j, "playerBase", layout.playerBase, defaults.playerBase);
+  engine::ReadOptional(j, "botBases", layout.botBases, defaults.botBases);
+  engine::ReadOptional(j, "playerStart", layout.playerStart, defaults.playerStart);
+  engine::ReadOptional(j, "musicSwapZ", layout.musicSwapZ, defaults.musicSwapZ);
+  engine::ReadOptional(j, "mutationPlaces", layout.mutationPlaces, defaults.mutationPlaces);
+  engine::ReadOptional(j, "mutationZoneSize", layout.mutationZoneSize, defaults.mutationZoneSize);
+  engine::ReadOptional(j, "stackCapacity", layout.stackCapacity, defaults.stackCapacity);
+}
+
+}  // namespace tsunami

@@ -1,0 +1,51 @@
+#pragma once
+// The tsunami brainrot round's scene data (data/tsunami/tsunami_brainrot.json):
+// the kind table and mutation pool, the placeholder materials, the track
+// along +z with its rarity zones in track order (the last is the celestial
+// zone), the bases at the track's low end, the player's start, the music
+// swap line and the mutation zone's places. A missing or bad field logs the
+// file and the field and keeps the default below.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/math/math.h"
+
+namespace tsunami {
+
+inline constexpr std::string_view kTsunamiLayoutFile = "tsunami/tsunami_brainrot.json";
+
+struct TsunamiZoneLayout {
+  int limit = 4;         // brainrots kept in the zone
+  float length = 20.0f;  // along the track
+};
+void from_json(const nlohmann::json& j, TsunamiZoneLayout& zone);
+
+struct TsunamiLayout {
+  std::string kinds = "brainrot/tsunami_kinds.json";
+  std::string mutationPool = "brainrot/mutation_pool.json";
+  std::vector<std::string> baseMaterials;
+  std::map<std::string, std::string> materials;  // material name -> "#RRGGBB"
+  float groundY = -0.7f;                         // the top of the ground
+  float trackWidth = 40.0f;
+  float trackStartZ = 0.0f;
+  std::vector<TsunamiZoneLayout> zones;  // nine by default
+  int playerSlots = 30;
+  int botSlots = 29;
+  engine::Vec3 playerBase{0.0f, -0.7f, -26.0f};
+  std::vector<engine::Vec3> botBases;
+  engine::Vec3 playerStart{6.0f, -0.5f, -12.0f};
+  float musicSwapZ = -5.0f;
+  std::vector<engine::Vec3> mutationPlaces;
+  float mutationZoneSize = 12.0f;
+  int stackCapacity = 5;
+
+  TsunamiLayout();
+};
+void from_json(const nlohmann::json& j, TsunamiLayout& layout);
+
+}  // namespace tsunami

@@ -1,0 +1,219 @@
+// The round's scene: the world, the player, the HUD and popups, the brainrot
+// system and the round controller, wired in the order their set-ups expect.
+
+#include <memory>
+#include <string>
+
+#include "brainrot/carry/brainrot_drop_panel.h"
+#include "brainrot/carry/brainrot_users.h"
+#include "brainrot/entity/brainrot_pool.h"
+#include "brainrot/manager/brainrot_manager.h"
+#include "brainrot/model/brainrot_assets.h"
+#include "brainrot/mutation/mutation_zone.h"
+#include "brainrot/slap/shield_button.h"
+#include "brainrot/slap/slappable_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/data/data_assets.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/image.h"
+#include "frame/economy/currency_save_binder.h"
+#include "frame/economy/money_controller.h"
+#include "frame/economy/money_view.h"
+#include "frame/effects/particle_manager.h"
+#include "frame/popup/ui_build.h"
+#include "frame/popup/ui_controller.h"
+#include "frame/util/routine_host.h"
+#include "gameplay/indicators/billboard_registry.h"
+#include "gameplay/indicators/button_click_screen_indicator.h"
+#include "gameplay/indicators/interact_button_views.h"
+#include "gameplay/interact/indicator_controller.h"
+#include "gameplay/interact/interact_actor.h"
+#include "gameplay/steps/tutorial_progress.h"
+#include "gameplay/steps/tutorial_runner.h"
+#include "games/g67/g67_character_speed.h"
+#include "games/g67/g67_notify_manager.h"
+#include "games/tsunami/tb_rebirth_popup.h"
+#include "games/tsunami/tb_round_controller.h"
+#include "games/tsunami/tsunami_hud.h"
+#include "games/tsunami/tsunami_layout.h"
+#include "games/tsunami/tsunami_player.h"
+#include "games/tsunami/tsunami_scenes.h"
+#include "games/tsunami/tsunami_world.h"
+#include "template/course/course_camera.h"
+#include "template/course/course_controls.h"
+#include "template/course/template_character.h"
+
+namespace tsunami {
+
+namespace {
+
+void BuildScene(engine::Scene& scene) {
+  engine::Runtime& runtime = scene.runtime();
+  const TsunamiLayout* loaded = engine::DataAssets::Load<TsunamiLayout>(kTsunamiLayoutFile);
+  const TsunamiLayout fallback;
+  const TsunamiLayout& layout = loaded ? *loaded : fallback;
+  RegisterMaterials(runtime, layout);
+  const std::shared_ptr<const brainrot::BrainrotAssets> assets =
+      brainrot::LoadBrainrotAssets(layout.kinds, layout.mutationPool);
+  CheckBuckets(layout, assets->kinds);
+
+  World world = BuildWorld(runtime, layout, assets->kinds);
+  runtime.Build(
+      [&] { runtime.CreateGameObject("Slappables").AddComponent<brainrot::SlappableRegistry>(); });
+  engine::GameObject& mainCamera = tmpl::BuildCourseMainCamera(runtime);
+  const tmpl::TemplateCharacter player = SpawnTsunamiCharacter(runtime, layout, mainCamera);
+  tmpl::BuildCourseFollowCamera(runtime, *player.object);
+
+  runtime.Build([&] {
+    tmpl::BuildCourseControls(runtime, *player.playerBrain);
+    if (!frame::RoutineHost::Instance()) {
+      runtime.CreateGameObject("RoutineHost").AddComponent<frame::RoutineHost>();
+    }
+    runtime.CreateGameObject("Billboards").AddComponent<gameplay::BillboardRegistry>();
+    engine::GameObject& effects = runtime.CreateGameObject("Effects");
+    auto& confetti = runtime.CreateGameObject("Confetti", &effects.transform())
+                         .AddComponent<engine::ParticleSystem>();
+    confetti.SetPlayOnAwake(false);
+    effects.AddComponentWith<frame::ParticleManager>(
+        [&](frame::ParticleManager& p) { p.m_confetti = &confetti; });
+
+    TsunamiHud hud = BuildTsunamiHud(runtime);
+    const TsunamiPlayer wired =
+        WireTsunamiPlayer(runtime, player, layout, *hud.canvas, *world.playerBase);
+    g67::G67_CharacterSpeed& speed = *wired.speed;
+    runtime.CreateGameObject("BrainrotUsers")
+        .AddComponentWith<brainrot::BrainrotUsers>(
+            [&](brainrot::BrainrotUsers& u) { u.InitUsers.emplace_back(wired.carrier); });
+    BuildReceiveZone(runtime, layout);
+    BuildGuide(runtime);
+    engine::Button& drop =
+        frame::UiBuild::Button("DropButton", hud.canvas->transform(), frame::UiBuild::kBottom,
+                               {0.0f, 150.0f}, {240.0f, 80.0f}, "button_close", "Drop");
+    auto& dropPanel =
+        runtime.CreateGameObject("DropPanel")
+            .AddComponentWith<brainrot::BrainrotDropPanel>([&](brainrot::BrainrotDropPanel& p) {
+              p.m_button = &drop;
+              p.m_toolbar = &wired.gears.bar->gameObject();
+              p.m_player = wired.carrier;
+            });
+    engine::Button& shield =
+        frame::UiBuild::Button("ShieldButton", hud.canvas->transform(), frame::UiBuild::kTopRight,
+                               {-90.0f, -320.0f}, {150.0f, 90.0f}, "button_switch", "Shield");
+    engine::Image& filler =
+        frame::UiBuild::Image("ShieldFill", shield.transform(), frame::UiBuild::kBottom,
+                              {0.0f, -10.0f}, {150.0f, 14.0f}, "slider_fill");
+    filler.SetType(engine::Image::Type::Filled);
+    filler.SetFillAmount(0.0f);
+    engine::Text& adMark =
+        frame::UiBuild::Label("AdMark", shield.transform(), frame::UiBuild::kTopRight,
+                              {-20.0f, -10.0f}, {50.0f, 34.0f}, "AD", 22.0f);
+    shield.gameObject().AddComponentWith<brainrot::ShieldButton>([&](brainrot::ShieldButton& sb) {
+      sb.shieldButton = &shield;
+      sb.shieldFiller = &filler;
+      sb.shieldAdIcon = &adMark.gameObject();
+    });
+    // The interact buttons over brainrots and slots.
+    engine::GameObject& marker = runtime.CreateGameObject("InteractIndicator");
+    auto& buttons = marker.AddComponentWith<gameplay::ButtonClickScreenIndicator>(
+        [&](gameplay::ButtonClickScreenIndicator& i) {
+          i.canvas = hud.canvas;
+          i.onScreenTemplate = gameplay::ButtonClusterTemplate(2);
+          i.offScreenTemplate = gameplay::ButtonClusterTemplate(2);
+          i.settings().onScreen.offset = {0.0f, 60.0f};
+          i.settings().offScreen.rotateWithAngle = false;
+          i.settings().edgeMargin = 150.0f;
+          i.settings().hide = true;
+        });
+    runtime.CreateGameObject("IndicatorController")
+        .AddComponentWith<gameplay::IndicatorController>(
+            [&](gameplay::IndicatorController& c) { c.clickButtonIndicator = &buttons; });
+    player.object->AddComponent<gameplay::InteractActor>();
+    engine::GameObject& walletObject = runtime.CreateGameObject("Wallet");
+    auto& view = walletObject.AddComponentWith<frame::MoneyView>(
+        [&](frame::MoneyView& v) { v.m_totalCoinTxt = hud.coins; });
+    auto& wallet = walletObject.AddComponentWith<frame::PlainMoneyController>(
+        [&](frame::PlainMoneyController& w) {
+          w.m_view = &view;
+          w.m_currencyName = "Coin";
+        });
+    walletObject.AddComponentWith<frame::CurrencySaveBinder>(
+        [&](frame::CurrencySaveBinder& b) { b.m_coinMoney = &wallet; });
+
+    auto& notices = runtime.CreateGameObject("Notices").AddComponentWith<g67::G67_NotifyManager>(
+        [&](g67::G67_NotifyManager& n) {
+          for (engine::Text* t : hud.noticesTop) n._notifiesTop.emplace_back(t);
+          for (engine::Text* t : hud.noticesCentre) n._notifiesCenter.emplace_back(t);
+          n._tutorText = hud.hint;
+        });
+
+    engine::Canvas& popups = frame::UiBuild::Canvas("TsunamiPopups", nullptr, 20);
+    const TB_RebirthPopupParts rebirth =
+        BuildTB_RebirthPopup(popups.transform(), &speed, world.playerBase);
+    popups.gameObject().AddComponentWith<frame::UIController>([&](frame::UIController& c) {
+      c.uis = {engine::Ref<frame::BaseUI>(rebirth.popup), engine::Ref<frame::BaseUI>(&dropPanel)};
+    });
+    const engine::Ref<brainrot::RebirthScript> popupRef(rebirth.popup);
+    hud.rebirth->onClick().Subscribe([popupRef] {
+      if (brainrot::RebirthScript* p = popupRef.Get(); p && !p->isShow) p->Show();
+    });
+
+    auto particle = [&](const char* name) {
+      auto& p = runtime.CreateGameObject(name).AddComponent<engine::ParticleSystem>();
+      p.SetPlayOnAwake(false);
+      return &p;
+    };
+    engine::ParticleSystem* plate = particle("PlateParticle");
+    engine::ParticleSystem* upgrade = particle("UpgradeParticle");
+    runtime.CreateGameObject("BrainrotPool").AddComponent<brainrot::Brainrot_Pool>();
+    brainrot::BrainrotManager& manager =
+        runtime.CreateGameObject("BrainrotManager")
+            .AddComponentWith<brainrot::BrainrotManager>([&](brainrot::BrainrotManager& m) {
+              m.UseAssets(assets);
+              m.m_baseMaterialList = layout.baseMaterials;
+              m.m_playerBase = world.playerBase;
+              m.m_allBases = world.botBases;
+              m.m_cashMoney = &wallet;
+              m.m_plateParticle = plate;
+              m.m_upgradeParticle = upgrade;
+              m.m_botBases = world.botNames;
+            });
+
+    brainrot::MutationZone& rain = BuildMutationZone(runtime, layout, manager);
+    engine::GameObject& tutorialObject = runtime.CreateGameObject("Tutorial");
+    tutorialObject.AddComponent<gameplay::TutorialProgress>();
+    auto& tutorial = tutorialObject.AddComponentWith<gameplay::TutorialRunner>(
+        [](gameplay::TutorialRunner& r) { r.RunOnStart = false; });
+
+    TB_RoundController& round =
+        runtime.CreateGameObject("RoundController")
+            .AddComponentWith<TB_RoundController>([&](TB_RoundController& r) {
+              r.Controller = &manager;
+              r.m_spawnZones = std::move(world.zones);
+              r.m_celestialCountdown = hud.celestial;
+              r.m_adminAbuseCountdown = hud.admin;
+              r.m_adminAbuseText = hud.adminLabel;
+              r.NotifyManager = &notices;
+              r.m_musicSwap = world.music;
+              r.m_skipCelestialButton = hud.skipCelestial;
+              r.m_skipAdminButton = hud.skipAdmin;
+              r.m_rebirthScript = rebirth.popup;
+              r.m_tutorial = &tutorial;
+              r.m_currentZoneText = hud.zoneLabel;
+              r.m_toolBar = wired.gears.bar;
+              r.m_rain = &rain;
+            });
+    wired.deathLink->m_round = &round;
+  });
+}
+
+}  // namespace
+
+void RegisterScenes() {
+  engine::SceneRegistry::Register(std::string(kTsunamiBrainrotSceneName),
+                                  kTsunamiBrainrotBuildIndex, BuildScene);
+}
+
+}  // namespace tsunami

@@ -1,0 +1,235 @@
+#include "games/tsunami/tsunami_world.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "brainrot/carry/brainrot_receive_zone.h"
+#include "brainrot/entity/billboard_registrant.h"
+#include "brainrot/yard/base_builder.h"
+#include "brainrot/yard/yard_looks.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/data/json_fields.h"
+#include "engine/physics/primitive_colliders.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/material_library.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "frame/util/trigger_relay.h"
+#include "gameplay/steps/tutorial_guide.h"
+#include "games/tsunami/tsunami_look.h"
+
+namespace tsunami {
+
+namespace {
+
+constexpr std::string_view kLog = "TsunamiBrainrot";
+constexpr float kBaseAreaDepth = 44.0f;  // behind the track's start
+constexpr float kBaseAreaWidth = 160.0f;
+
+engine::GameObject& Box(engine::Runtime& runtime, const std::string& name,
+                        const engine::Vec3& center, const engine::Vec3& size,
+                        const engine::Color& color, bool collider,
+                        engine::Transform* parent = nullptr) {
+  engine::GameObject& go = runtime.CreateGameObject(name, parent);
+  go.transform().SetPosition(center);
+  go.transform().SetLocalScale(size);
+  if (collider) go.AddComponent<engine::BoxCollider>();
+  PaintCube(go, color);
+  return go;
+}
+
+}  // namespace
+
+void RegisterMaterials(engine::Runtime& runtime, const TsunamiLayout& layout) {
+  brainrot::RegisterColourMaterials(runtime, layout.materials, kTsunamiLayoutFile);
+}
+
+void CheckBuckets(const TsunamiLayout& layout, const brainrot::Brainrot_DataSO& kinds) {
+  for (std::size_t i = 0; i < layout.zones.size(); ++i) {
+    if (i >= kinds.m_rarityWeights.size()) {
+      engine::Log::Error(kLog, "{}: zone {} has no rarity bucket in {}; it stays empty",
+                         kTsunamiLayoutFile, i, layout.kinds);
+    } else if (kinds.m_rarityWeights[i].RarityWeight.m_ids.empty()) {
+      engine::Log::Error(kLog,
+                         "{}: zone {} uses rarity bucket {} of {}, which is empty; it stays empty",
+                         kTsunamiLayoutFile, i, i, layout.kinds);
+    }
+  }
+}
+
+World BuildWorld(engine::Runtime& runtime, const TsunamiLayout& layout,
+                 const brainrot::Brainrot_DataSO& kinds) {
+  World world;
+  const float top = layout.groundY;
+  float length = 0.0f;
+  for (const TsunamiZoneLayout& zone : layout.zones) length += zone.length;
+  Box(runtime, "BaseGround",
+      engine::Vec3(0.0f, top - 0.5f, layout.trackStartZ - kBaseAreaDepth * 0.5f),
+      engine::Vec3(kBaseAreaWidth, 1.0f, kBaseAreaDepth), engine::Color{0.45f, 0.5f, 0.45f, 1.0f},
+      true);
+  Box(runtime, "Track", engine::Vec3(0.0f, top - 0.5f, layout.trackStartZ + length * 0.5f),
+      engine::Vec3(layout.trackWidth, 1.0f, length), engine::Color{0.75f, 0.7f, 0.55f, 1.0f}, true);
+  // Low walls along the track, so that the run stays on it.
+  for (float side : {-1.0f, 1.0f}) {
+    Box(runtime, side < 0 ? "TrackWallLeft" : "TrackWallRight",
+        engine::Vec3(side * (layout.trackWidth * 0.5f + 0.5f), top + 0.75f,
+                     layout.trackStartZ + length * 0.5f),
+        engine::Vec3(1.0f, 1.5f, length), engine::Color{0.35f, 0.3f, 0.3f, 1.0f}, true);
+  }
+
+  float z = layout.trackStartZ;
+  for (std::size_t i = 0; i < layout.zones.size(); ++i) {
+    const TsunamiZoneLayout& zl = layout.zones[i];
+    const brainrot::CollectibleRarity_SO* rarity =
+        i < kinds.m_rarityWeights.size() ? kinds.m_rarityWeights[i].RarityWeight.m_rarity : nullptr;
+    const engine::Color color = rarity ? rarity->m_rarityColor : engine::Color::White();
+    const std::string name = fmt::format("Zone{}", i);
+    engine::GameObject& go = runtime.CreateGameObject(name);
+    go.transform().SetPosition(engine::Vec3(0.0f, top + 1.5f, z + zl.length * 0.5f));
+    auto& box = go.AddComponentWith<engine::BoxCollider>([&](engine::BoxCollider& c) {
+      c.SetSize(engine::Vec3(layout.trackWidth, 3.0f, zl.length));
+      c.SetTrigger(true);
+    });
+    auto& relay = go.AddComponent<frame::TriggerRelay>();
+    // The zone's floor in its rarity colour, a little darker every other zone.
+    engine::Color floor = color;
+    floor.a = 1.0f;
+    const float shade = i % 2 == 0 ? 0.8f : 0.65f;
+    floor.r *= shade;
+    floor.g *= shade;
+    floor.b *= shade;
+    Box(runtime, name + "Floor", engine::Vec3(0.0f, top + 0.01f, z + zl.length * 0.5f),
+        engine::Vec3(layout.trackWidth, 0.02f, zl.length - 0.2f), floor, false);
+    const std::string text = rarity ? rarity->Rarity : name;
+    // The zone's name at its start, on both edges of the track.
+    for (float side : {-1.0f, 1.0f}) {
+      brainrot::AddBillboardLabel(
+          runtime, i + 1 == layout.zones.size() ? text + " (celestial drop)" : text,
+          engine::Vec3(side * (layout.trackWidth * 0.5f - 3.0f), top + 3.0f, z + 1.0f), color, 16);
+    }
+    TsunamiSpawnZone zone;
+    zone.m_zone = &box;
+    zone.m_spawnLimit = zl.limit;
+    zone.m_rarity = rarity;
+    zone.m_box = &relay;
+    world.zones.push_back(std::move(zone));
+    z += zl.length;
+  }
+
+  brainrot::BaseBuildOptions player;
+  player.name = "PlayerBase";
+  player.position = layout.playerBase;
+  player.slots = layout.playerSlots;
+  player.playerBase = true;
+  world.playerBase = &brainrot::BuildBase(runtime, player);
+  brainrot::AddBillboardLabel(runtime, "Your Base",
+                              layout.playerBase + engine::Vec3(5.0f, 4.5f, -1.0f),
+                              {0.4f, 1.0f, 0.5f, 1.0f}, 20);
+  for (std::size_t i = 0; i < layout.botBases.size(); ++i) {
+    brainrot::BaseBuildOptions bot;
+    bot.name = fmt::format("BotBase{}", i);
+    bot.position = layout.botBases[i];
+    bot.slots = layout.botSlots;
+    bot.spin = false;
+    bot.floorColor = engine::Color{0.6f, 0.4f, 0.4f, 1.0f};
+    brainrot::Brainrot_BaseManager& base = brainrot::BuildBase(runtime, bot);
+    engine::WorldText& name = brainrot::AddBillboardLabel(
+        runtime, bot.name, bot.position + engine::Vec3(5.0f, 4.5f, -1.0f), engine::Color::White(),
+        18);
+    engine::GameObject& multiplier = runtime.CreateGameObject("Multiplier", &name.transform());
+    multiplier.transform().SetLocalPosition(engine::Vec3(0.0f, -0.6f, 0.0f));
+    auto& multiplierText = multiplier.AddComponent<engine::WorldText>();
+    multiplierText.SetColor(engine::Color{1.0f, 0.85f, 0.2f, 1.0f});
+    multiplierText.SetFontSize(14);
+    multiplierText.SetCharacterSize(0.2f);
+    base.m_multiplierText = &multiplierText;
+    world.botBases.emplace_back(&base);
+    world.botNames.emplace_back(&name);
+  }
+
+  engine::GameObject& swap = runtime.CreateGameObject("MusicSwap");
+  swap.transform().SetPosition(engine::Vec3(0.0f, top + 2.0f, layout.musicSwapZ));
+  swap.AddComponentWith<engine::BoxCollider>([&](engine::BoxCollider& c) {
+    c.SetSize(engine::Vec3(kBaseAreaWidth, 4.0f, 2.0f));
+    c.SetTrigger(true);
+  });
+  world.music = &swap.AddComponentWith<TB_MusicSwap>([](TB_MusicSwap& m) {
+    m.m_baseIdleMusic = engine::MakeAudioClip("tsunami_base_idle", 90.0f);
+    m.m_runMusic = engine::MakeAudioClip("tsunami_run", 90.0f);
+    m.m_adminIdleMusic = engine::MakeAudioClip("tsunami_admin_idle", 90.0f);
+  });
+  return world;
+}
+
+// The receive zone across the front of the player's base, drawn as a yellow mat.
+void BuildReceiveZone(engine::Runtime& runtime, const TsunamiLayout& layout) {
+  engine::GameObject& zone = runtime.CreateGameObject("ReceiveZone");
+  const engine::Vec3 at = layout.playerBase + engine::Vec3(5.0f, 1.5f, 7.0f);
+  const engine::Vec3 size(14.0f, 3.0f, 3.0f);
+  zone.transform().SetPosition(at);
+  zone.AddComponentWith<engine::BoxCollider>([&](engine::BoxCollider& b) {
+    b.SetSize(size);
+    b.SetTrigger(true);
+  });
+  zone.AddComponent<brainrot::BrainrotReceiveZone>();
+  Box(runtime, "ReceiveZoneMat", engine::Vec3(at.x, layout.groundY + 0.02f, at.z),
+      engine::Vec3(size.x, 0.03f, size.z), engine::Color{0.95f, 0.85f, 0.2f, 1.0f}, false);
+  brainrot::AddBillboardLabel(runtime, "Bring brainrots here",
+                              engine::Vec3(at.x, layout.groundY + 2.5f, at.z),
+                              {0.95f, 0.85f, 0.2f, 1.0f}, 16);
+}
+
+// The admin event's mutation zone: a violet volume with its effect, off (and
+// its object inactive) until the round runs it.
+brainrot::MutationZone& BuildMutationZone(engine::Runtime& runtime, const TsunamiLayout& layout,
+                                          brainrot::BrainrotManager& manager) {
+  engine::GameObject& go = runtime.CreateGameObject("MutationZone");
+  const float size = layout.mutationZoneSize;
+  go.transform().SetPosition(layout.mutationPlaces.empty() ? engine::Vec3(0.0f)
+                                                           : layout.mutationPlaces.front());
+  auto& collider = go.AddComponentWith<engine::BoxCollider>([&](engine::BoxCollider& b) {
+    b.SetSize(engine::Vec3(size, 6.0f, size));
+    b.SetCenter(engine::Vec3(0.0f, 3.0f, 0.0f));
+    b.SetTrigger(true);
+  });
+  engine::GameObject& look =
+      Box(runtime, "MutationZoneLook", engine::Vec3(0.0f), engine::Vec3(1.0f),
+          engine::Color{0.6f, 0.3f, 1.0f, 0.35f}, false, &go.transform());
+  look.transform().SetLocalPosition(engine::Vec3(0.0f, 3.0f, 0.0f));
+  look.transform().SetLocalScale(engine::Vec3(size, 6.0f, size));
+  auto& particle = runtime.CreateGameObject("MutationRain", &go.transform())
+                       .AddComponent<engine::ParticleSystem>();
+  particle.SetPlayOnAwake(false);
+  brainrot::MutationZone& zone =
+      go.AddComponentWith<brainrot::MutationZone>([&](brainrot::MutationZone& z) {
+        z.Controller = &manager;
+        z.m_collider = &collider;
+        z.m_renderer = look.GetComponent<engine::MeshRenderer>();
+        z.m_particle = &particle;
+        z.m_spawnLocations = layout.mutationPlaces;
+      });
+  go.SetActive(false);  // until the admin event
+  return zone;
+}
+
+// The line from the player to the mutation zone.
+void BuildGuide(engine::Runtime& runtime) {
+  engine::GameObject& lineObject = runtime.CreateGameObject("GuideLine");
+  auto material = engine::Material::Create("TsunamiGuideLine");
+  material->SetColor({1.0f, 0.92f, 0.02f, 0.9f});
+  auto& line = lineObject.AddComponent<engine::LineRenderer>();
+  line.SetWidth(0.2f, 0.2f);
+  line.SetSharedMaterial(material);
+  gameplay::GuideLine& guideLine = lineObject.AddComponentWith<gameplay::GuideLine>(
+      [&](gameplay::GuideLine& l) { l.m_line = &line; });
+  lineObject.SetActive(false);
+  runtime.CreateGameObject("TutorialGuide")
+      .AddComponentWith<gameplay::TutorialGuide>(
+          [&](gameplay::TutorialGuide& g) { g.m_line = &guideLine; });
+}
+
+}  // namespace tsunami
