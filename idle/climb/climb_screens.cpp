@@ -43,13 +43,22 @@ constexpr Color kCupColour{1.0f, 0.65f, 0.15f, 1.0f};
 
 // A counter at the top: its coloured mark with a letter and the number.
 engine::Text& Counter(engine::Transform& hud, const char* name, float x, const Color& colour, const char* letter) {
-  engine::RectTransform& box = UiBuild::Rect(name, hud, UiBuild::kTop, {x, -60}, {260, 70});
+  engine::RectTransform& box = UiBuild::Rect(name, hud, UiBuild::kTop, {x, -60}, {220, 70});
   box.gameObject().AddComponent<engine::Image>().SetColor(Color{0.0f, 0.0f, 0.0f, 0.45f});
   UiBuild::Image("Mark", box.transform(), {0.0f, 0.5f}, {35, 0}, {56, 56}, "", colour);
   UiBuild::Label("Letter", box.transform(), {0.0f, 0.5f}, {35, 0}, {56, 56}, letter, 34);
-  engine::Text& text = UiBuild::Label("Amount", box.transform(), UiBuild::kCentre, {30, 0}, {180, 60}, "0", 40);
+  engine::Text& text = UiBuild::Label("Amount", box.transform(), UiBuild::kCentre, {30, 0}, {150, 60}, "0", 36);
   text.SetColor(colour);
   return text;
+}
+
+// A button drawn as a plain coloured panel with its label.
+engine::Button& Plain(engine::Button& button, const Color& colour) {
+  if (auto* image = button.gameObject().GetComponent<engine::Image>()) {
+    image->SetSprite("");
+    image->SetColor(colour);
+  }
+  return button;
 }
 
 template <typename W>
@@ -148,7 +157,9 @@ AutoClimbButton& BuildAutoClimbButton(engine::Transform& hud) {
 }
 
 void BuildRaceIcon(engine::GameObject& go) {
-  engine::RectTransform::Require(go).SetSizeDelta({44, 44});
+  engine::RectTransform& rt = engine::RectTransform::Require(go);
+  rt.SetAnchors(UiBuild::kBottom, UiBuild::kBottom);  // as the player's icon
+  rt.SetSizeDelta({44, 44});
   go.AddComponent<engine::Image>().SetColor(Color{0.1f, 0.1f, 0.1f, 1.0f});
   UiBuild::Image("Face", go.transform(), UiBuild::kCentre, {0, 0}, {36, 36}, "", Color{0.3f, 0.5f, 1.0f, 1.0f});
 }
@@ -159,23 +170,26 @@ Screens BuildScreens(engine::Runtime& runtime, const ClimbLevelData& level, MapD
                      const tmpl::TemplateCharacter& player) {
   (void)level;
   Screens s;
-  tmpl::BuildCourseControls(runtime, *player.playerBrain);
+  const tmpl::CourseControls controls = tmpl::BuildCourseControls(runtime, *player.playerBrain);
+  // The climb has no jetpack.
+  if (controls.jetpack) controls.jetpack->gameObject().SetActive(false);
 
   engine::Canvas& hud = UiBuild::Canvas("ClimbHud", nullptr, 4);
   engine::Transform& h = hud.transform();
   s.hud = &h;
-  engine::Text& coinText = Counter(h, "Coins", -290.0f, kCoinColour, "$");
+  engine::Text& coinText = Counter(h, "Coins", -235.0f, kCoinColour, "$");
   engine::Text& gemText = Counter(h, "Gems", 0.0f, kGemColour, "G");
-  engine::Text& cupText = Counter(h, "Cups", 290.0f, kCupColour, "C");
+  engine::Text& cupText = Counter(h, "Cups", 235.0f, kCupColour, "C");
   engine::Text& potential = UiBuild::Label("Potential", h, UiBuild::kTop, {0, -150}, {500, 60}, "", 44);
   potential.SetColor(kCoinColour);
-  UiBuild::Label("Help", h, UiBuild::kBottom, {0, 30}, {1000, 40},
-                 "Stick/WASD: walk. Walk into the tower and push up to climb. Space: jump off. Drag: look.",
-                 24);
-  engine::Image& towerImage = UiBuild::Image("TowerImage", h, {0.0f, 1.0f}, {60, -230}, {80, 80}, "",
+  UiBuild::Label("Help", h, UiBuild::kBottom, {0, 40}, {700, 60},
+                 "Stick/WASD: walk. Walk into the tower, push up to climb.\nSpace: jump off. Drag: look around.",
+                 22);
+  engine::Image& towerImage = UiBuild::Image("TowerImage", h, {0.0f, 1.0f}, {55, -250}, {70, 70}, "",
                                              Color{0.6f, 0.45f, 0.3f, 1.0f});
-  engine::Button& settings =
-      UiBuild::Button("SettingsButton", h, {0.0f, 1.0f}, {60, -60}, {90, 90}, "button_settings", "Menu");
+  engine::Button& settings = Plain(
+      UiBuild::Button("SettingsButton", h, {0.0f, 1.0f}, {65, -150}, {110, 70}, "", "Menu"),
+      Color{0.45f, 0.45f, 0.5f, 1.0f});
   settings.gameObject().AddComponent<frame::OpenSettingsButton>();
 
   s.coins = &Wallet<HeightMoneyController>(runtime, "Coin", coinText, &potential);
@@ -193,7 +207,8 @@ Screens BuildScreens(engine::Runtime& runtime, const ClimbLevelData& level, MapD
 
   // The popup buttons down the right side.
   const auto sideButton = [&](const char* name, float y, const char* label) -> engine::Button& {
-    return UiBuild::Button(name, h, {1.0f, 1.0f}, {-90, y}, {150, 80}, "button_blue", label);
+    return Plain(UiBuild::Button(name, h, {1.0f, 1.0f}, {-90, y}, {150, 80}, "", label),
+                 Color{0.2f, 0.4f, 0.85f, 1.0f});
   };
   engine::Button& skinsButton = sideButton("SkinsButton", -180, "Skins");
   engine::Button& petsButton = sideButton("PetsButton", -270, "Pets");
@@ -262,9 +277,10 @@ Screens BuildScreens(engine::Runtime& runtime, const ClimbLevelData& level, MapD
 
 void BuildRaceBar(engine::Runtime& runtime, engine::Transform& hud, float towerHeight) {
   (void)runtime;
-  engine::RectTransform& bar = UiBuild::Rect("RaceBar", hud, {0.0f, 0.5f}, {50, 0}, {24, 600});
+  engine::RectTransform& bar = UiBuild::Rect("RaceBar", hud, {0.0f, 0.5f}, {30, -40}, {16, 560});
   bar.gameObject().AddComponent<engine::Image>().SetColor(Color{0.0f, 0.0f, 0.0f, 0.5f});
-  engine::RectTransform& icons = UiBuild::Rect("Icons", bar.transform(), UiBuild::kBottom, {-115, 0}, {24, 600});
+  // The icons stand at x 127 from the bar's centre line, from its foot up.
+  engine::RectTransform& icons = UiBuild::Fill("Icons", bar.transform());
   engine::Image& playerIcon = UiBuild::Image("PlayerIcon", icons.transform(), UiBuild::kBottom, {0, 0}, {50, 50}, "",
                                              Color{1.0f, 0.9f, 0.2f, 1.0f});
   UiBuild::Image("Face", playerIcon.transform(), UiBuild::kCentre, {0, 0}, {40, 40}, "", Color{1.0f, 0.8f, 0.1f, 1.0f});
