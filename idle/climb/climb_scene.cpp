@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -42,6 +41,7 @@
 #include "idle/rewards/not_enough_currency_handler.h"
 #include "idle/unlock/pet_zone_manager.h"
 #include "idle/unlock/skin_zone_manager.h"
+#include "idle/unlock/stand_look.h"
 #include "idle/unlock/wing_zone_manager.h"
 #include "idle/zones/egg_zone.h"
 #include "idle/zones/egg_zone_manager.h"
@@ -79,26 +79,6 @@ class MapDataHolder : public engine::Component {
   MapData_SO data;
 };
 
-// The stand's item name above its pedestal, kept up to date.
-class StandName : public engine::Component {
- public:
-  const frame::UnlockZone* zone = nullptr;
-  engine::Ref<engine::WorldText> text;
-  std::string prefix;
-  void Update() override {
-    engine::WorldText* label = text.Get();
-    if (!label || !zone) return;
-    std::string next = prefix + std::string(zone->Name());
-    if (next != shown_) {
-      shown_ = std::move(next);
-      label->SetText(shown_);
-    }
-  }
-
- private:
-  std::string shown_;
-};
-
 // Three pet models on a character, each at its follow point.
 std::vector<engine::Ref<PetModel>> PetModels(engine::Runtime& runtime, engine::Transform& owner,
                                              std::vector<engine::Ref<engine::GameObject>>& points) {
@@ -124,36 +104,9 @@ std::vector<engine::Ref<PetModel>> PetModels(engine::Runtime& runtime, engine::T
 template <typename T>
 T& Stand(engine::Runtime& runtime, const std::string& name, engine::Transform& parent, float x,
          const std::shared_ptr<engine::Material>& pedestal, const std::string& prefix) {
-  engine::MeshRenderer* item = nullptr;
-  engine::MeshFilter* filter = nullptr;
-  T& zone = Pad<T>(runtime, name, &parent, {x, 0.0f, kStandStoreZ}, pedestal, "", [&](T& z) {
-    engine::GameObject& look = runtime.CreateGameObject("Item", &z.transform());
-    look.transform().SetLocalPosition({0.0f, 0.9f, 0.0f});
-    look.transform().SetLocalScale({0.8f, 0.8f, 0.8f});
-    filter = &look.AddComponent<engine::MeshFilter>();
-    item = &look.AddComponent<engine::MeshRenderer>();
-    item->SetMesh(engine::Mesh::Primitive(PrimitiveType::Cube));
-    std::vector<engine::Ref<engine::GameObject>> rings;
-    for (int tier = 0; tier < 3; ++tier) {
-      engine::GameObject& ring = runtime.CreateGameObject(fmt::format("Ring{}", tier), &z.transform());
-      ring.SetActive(false);
-      rings.emplace_back(&ring);
-    }
-    z.m_ringParticles = rings;
-  });
-  if constexpr (std::is_same_v<T, SkinUnlockZone>) {
-    (void)filter;
-    zone.m_subRenderers = {engine::Ref<engine::Renderer>(item)};
-  } else {
-    zone.m_renderer = engine::Ref<engine::MeshRenderer>(item);
-    zone.m_meshFilter = engine::Ref<engine::MeshFilter>(filter);
-  }
-  engine::WorldText& text = Sign(runtime, zone.transform(), prefix, {0.0f, 2.4f, 0.0f}, engine::Color::White());
-  zone.gameObject().template AddComponentWith<StandName>([&](StandName& l) {
-    l.zone = &zone;
-    l.text = engine::Ref<engine::WorldText>(&text);
-    l.prefix = prefix;
-  });
+  T& zone = Pad<T>(runtime, name, &parent, {x, 0.0f, kStandStoreZ}, pedestal, "",
+                   [&](T& z) { AddStandItem(runtime, z); });
+  AddStandName(zone, Sign(runtime, zone.transform(), prefix, {0.0f, 2.4f, 0.0f}, engine::Color::White()), prefix);
   return zone;
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -33,6 +32,7 @@
 #include "idle/progress/idle_progress_manager.h"
 #include "idle/unlock/pet_zone_manager.h"
 #include "idle/unlock/skin_zone_manager.h"
+#include "idle/unlock/stand_look.h"
 #include "idle/unlock/unlock_popup_layout.h"
 #include "idle/unlock/wing_zone_manager.h"
 #include "idle/zones/egg_zone_manager.h"
@@ -61,26 +61,6 @@ class GemPricedZone : public PricedZone {
     gems->Add(kIdleTestMapPricedGems, true);
     frame::GameTrace::WriteFormat("idle_map", "priced_bought gems={}", gems->m_totalMoney);
   }
-};
-
-// The name of the stand's item above its pedestal, kept up to date.
-class StandLabel : public engine::Component {
- public:
-  const frame::UnlockZone* zone = nullptr;
-  engine::Ref<engine::WorldText> text;
-  std::string prefix;
-  void Update() override {
-    engine::WorldText* label = text.Get();
-    if (!label || !zone) return;
-    const std::string next = prefix + std::string(zone->Name());
-    if (next != shown_) {
-      shown_ = next;
-      label->SetText(next);
-    }
-  }
-
- private:
-  std::string shown_;
 };
 
 // The map's set-up, as a map controller makes it: once every manager has
@@ -166,36 +146,8 @@ template <typename T>
 T& Stand(engine::Runtime& runtime, const std::string& name, engine::Transform& parent,
          const engine::Vec3& at, const std::shared_ptr<engine::Material>& pedestal,
          const std::string& prefix) {
-  engine::MeshRenderer* item = nullptr;
-  engine::MeshFilter* filter = nullptr;
-  std::vector<engine::Ref<engine::GameObject>> rings;
-  T& zone = Zone<T>(runtime, name, &parent, at, pedestal, "", [&](T& z) {
-    engine::GameObject& look = runtime.CreateGameObject("Item", &z.transform());
-    look.transform().SetLocalPosition({0.0f, 0.8f, 0.0f});
-    look.transform().SetLocalScale({0.8f, 0.8f, 0.8f});
-    filter = &look.AddComponent<engine::MeshFilter>();
-    item = &look.AddComponent<engine::MeshRenderer>();
-    item->SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Cube));
-    for (int tier = 0; tier < 3; ++tier) {
-      engine::GameObject& ring = runtime.CreateGameObject(fmt::format("Ring{}", tier), &z.transform());
-      ring.SetActive(false);
-      rings.emplace_back(&ring);
-    }
-    z.m_ringParticles = rings;
-  });
-  if constexpr (std::is_same_v<T, SkinUnlockZone>) {
-    (void)filter;
-    zone.m_subRenderers = {engine::Ref<engine::Renderer>(item)};
-  } else {
-    zone.m_renderer = engine::Ref<engine::MeshRenderer>(item);
-    zone.m_meshFilter = engine::Ref<engine::MeshFilter>(filter);
-  }
-  engine::WorldText& text = Label(runtime, zone.transform(), prefix, 2.2f, engine::Color::White());
-  zone.gameObject().template AddComponentWith<StandLabel>([&](StandLabel& l) {
-    l.zone = &zone;
-    l.text = engine::Ref<engine::WorldText>(&text);
-    l.prefix = prefix;
-  });
+  T& zone = Zone<T>(runtime, name, &parent, at, pedestal, "", [&](T& z) { AddStandItem(runtime, z); });
+  AddStandName(zone, Label(runtime, zone.transform(), prefix, 2.2f, engine::Color::White()), prefix);
   return zone;
 }
 
