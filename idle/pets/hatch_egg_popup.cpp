@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "frame/ad_requests/ads_facade.h"
+#include "frame/trace/game_trace.h"
 #include "frame/ads/ads_manager.h"
 #include "frame/analytics/analytics_logger.h"
 #include "frame/audio/audio_manager.h"
@@ -225,6 +226,7 @@ void HatchEggPopup::RevealPet(bool keepOpen) {
     inventory->AddPet(*pet, 0, true, 1);
     if (inventory->m_currentEmptySlot >= 0) inventory->EquipBest();
   }
+  frame::GameTrace::WriteFormat("hatch", "{} egg={}", pet->m_itemName, m_currentIndex);
   const std::string rarityName = rarity ? rarity->m_rarity : std::string();
   if (top && m_textAnimatorName.Get() && m_textAnimatorRarity.Get()) {
     m_textAnimatorName->SetText(fmt::format(fmt::runtime(kAnimatedTextFormat), pet->m_itemName));

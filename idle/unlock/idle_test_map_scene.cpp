@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -28,11 +27,12 @@
 #include "idle/economy/height_money_controller.h"
 #include "idle/pets/hatch_egg_popup.h"
 #include "idle/pets/inventory_list_display_popup.h"
-#include "idle/pets/pet_chance_row.h"
+#include "idle/pets/pet_popup_layout.h"
 #include "idle/progress/idle_assets.h"
 #include "idle/progress/idle_progress_manager.h"
 #include "idle/unlock/pet_zone_manager.h"
 #include "idle/unlock/skin_zone_manager.h"
+#include "idle/unlock/stand_look.h"
 #include "idle/unlock/unlock_popup_layout.h"
 #include "idle/unlock/wing_zone_manager.h"
 #include "idle/zones/egg_zone_manager.h"
@@ -61,26 +61,6 @@ class GemPricedZone : public PricedZone {
     gems->Add(kIdleTestMapPricedGems, true);
     frame::GameTrace::WriteFormat("idle_map", "priced_bought gems={}", gems->m_totalMoney);
   }
-};
-
-// The name of the stand's item above its pedestal, kept up to date.
-class StandLabel : public engine::Component {
- public:
-  const frame::UnlockZone* zone = nullptr;
-  engine::Ref<engine::WorldText> text;
-  std::string prefix;
-  void Update() override {
-    engine::WorldText* label = text.Get();
-    if (!label || !zone) return;
-    const std::string next = prefix + std::string(zone->Name());
-    if (next != shown_) {
-      shown_ = next;
-      label->SetText(next);
-    }
-  }
-
- private:
-  std::string shown_;
 };
 
 // The map's set-up, as a map controller makes it: once every manager has
@@ -166,36 +146,8 @@ template <typename T>
 T& Stand(engine::Runtime& runtime, const std::string& name, engine::Transform& parent,
          const engine::Vec3& at, const std::shared_ptr<engine::Material>& pedestal,
          const std::string& prefix) {
-  engine::MeshRenderer* item = nullptr;
-  engine::MeshFilter* filter = nullptr;
-  std::vector<engine::Ref<engine::GameObject>> rings;
-  T& zone = Zone<T>(runtime, name, &parent, at, pedestal, "", [&](T& z) {
-    engine::GameObject& look = runtime.CreateGameObject("Item", &z.transform());
-    look.transform().SetLocalPosition({0.0f, 0.8f, 0.0f});
-    look.transform().SetLocalScale({0.8f, 0.8f, 0.8f});
-    filter = &look.AddComponent<engine::MeshFilter>();
-    item = &look.AddComponent<engine::MeshRenderer>();
-    item->SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Cube));
-    for (int tier = 0; tier < 3; ++tier) {
-      engine::GameObject& ring = runtime.CreateGameObject(fmt::format("Ring{}", tier), &z.transform());
-      ring.SetActive(false);
-      rings.emplace_back(&ring);
-    }
-    z.m_ringParticles = rings;
-  });
-  if constexpr (std::is_same_v<T, SkinUnlockZone>) {
-    (void)filter;
-    zone.m_subRenderers = {engine::Ref<engine::Renderer>(item)};
-  } else {
-    zone.m_renderer = engine::Ref<engine::MeshRenderer>(item);
-    zone.m_meshFilter = engine::Ref<engine::MeshFilter>(filter);
-  }
-  engine::WorldText& text = Label(runtime, zone.transform(), prefix, 2.2f, engine::Color::White());
-  zone.gameObject().template AddComponentWith<StandLabel>([&](StandLabel& l) {
-    l.zone = &zone;
-    l.text = engine::Ref<engine::WorldText>(&text);
-    l.prefix = prefix;
-  });
+  T& zone = Zone<T>(runtime, name, &parent, at, pedestal, "", [&](T& z) { AddStandItem(runtime, z); });
+  AddStandName(zone, Label(runtime, zone.transform(), prefix, 2.2f, engine::Color::White()), prefix);
   return zone;
 }
 
@@ -237,59 +189,6 @@ InventoryListDisplayPopup& BuildInventory(engine::Runtime& runtime, engine::Tran
       });
   root.gameObject().SetActive(false);
   return inventory;
-}
-
-HatchEggPopup& BuildHatchPopup(engine::Transform& canvas, InventoryListDisplayPopup& inventory,
-                               frame::MoneyController& coins) {
-  engine::RectTransform& root = UiBuild::Fill("HatchEggPopup", canvas);
-  root.gameObject().SetActive(false);
-  engine::Image& bg = UiBuild::Fill("Bg", root.transform()).gameObject().AddComponent<engine::Image>();
-  bg.SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
-  engine::RectTransform& body = UiBuild::Rect("Main", root.transform(), UiBuild::kCentre, {0, 0}, {600, 760});
-  body.gameObject().AddComponent<engine::Image>().SetColor(engine::Color{0.2f, 0.16f, 0.3f, 0.95f});
-  engine::CanvasGroup& group = body.gameObject().AddComponent<engine::CanvasGroup>();
-  engine::Transform& b = body.transform();
-  engine::Text& title = UiBuild::Label("Title", b, UiBuild::kTop, {0, -50}, {540, 70}, "Hatch an egg", 46);
-  engine::Button& close =
-      UiBuild::Button("CloseButton", b, UiBuild::kTopRight, {-50, -50}, {80, 80}, "button_close", "X");
-  std::vector<engine::Ref<PetChanceRow>> rows;
-  for (int k = 0; k < 5; ++k) {
-    engine::RectTransform& row = UiBuild::Rect(fmt::format("Row{}", k), b, UiBuild::kTop,
-                                               {-220.0f + 110.0f * static_cast<float>(k), -170}, {100, 140});
-    engine::Image& image = UiBuild::Image("Image", row.transform(), UiBuild::kTop, {0, -45}, {90, 90}, "",
-                                          engine::Color{0.6f, 0.6f, 0.8f, 1.0f});
-    engine::GameObject& mark =
-        UiBuild::Label("Mark", row.transform(), UiBuild::kTop, {0, -45}, {90, 90}, "?", 50).gameObject();
-    engine::Text& chance =
-        UiBuild::Label("Chance", row.transform(), UiBuild::kBottom, {0, 20}, {100, 36}, "", 26);
-    rows.emplace_back(&row.gameObject().AddComponentWith<PetChanceRow>([&](PetChanceRow& r) {
-      r.m_petImage = engine::Ref<engine::Image>(&image);
-      r.m_questionMark = engine::Ref<engine::GameObject>(&mark);
-      r.m_petChance = engine::Ref<engine::Text>(&chance);
-    }));
-  }
-  engine::Text& name = UiBuild::Label("PetName", b, UiBuild::kCentre, {0, 20}, {540, 56}, "", 38);
-  engine::Text& rarity = UiBuild::Label("Rarity", b, UiBuild::kCentre, {0, -40}, {540, 44}, "", 30);
-  engine::Text& price = UiBuild::Label("Price", b, UiBuild::kBottom, {0, 230}, {400, 50}, "", 34);
-  engine::Button& hatch =
-      UiBuild::Button("HatchButton", b, UiBuild::kBottom, {0, 150}, {320, 90}, "button_green", "Hatch");
-  engine::Button& done =
-      UiBuild::Button("DoneButton", b, UiBuild::kBottom, {0, 60}, {320, 80}, "button_blue", "Done");
-  return root.gameObject().AddComponentWith<HatchEggPopup>([&](HatchEggPopup& p) {
-    p.bg = engine::Ref<engine::Image>(&bg);
-    p.main = engine::Ref<engine::CanvasGroup>(&group);
-    p.btnClose = engine::Ref<engine::Button>(&close);
-    p.popup = engine::Ref<engine::Text>(&title);
-    p.m_petChanceItem = rows;
-    p.m_nameText = engine::Ref<engine::Text>(&name);
-    p.m_rarityText = engine::Ref<engine::Text>(&rarity);
-    p.m_priceText = engine::Ref<engine::Text>(&price);
-    p.m_hatchButton = engine::Ref<engine::Button>(&hatch);
-    p.m_doneHatch = engine::Ref<engine::Button>(&done);
-    p.m_inventory = engine::Ref<InventoryListDisplayPopup>(&inventory);
-    p.m_moneyController = &coins;
-    p.m_quickHatch = true;  // no egg-break animation on this map
-  });
 }
 
 void BuildScene(engine::Scene& scene) {
@@ -360,7 +259,7 @@ void BuildScene(engine::Scene& scene) {
   });
 
   runtime.Build([&] {
-    HatchEggPopup& hatch = BuildHatchPopup(*popups, *inventory, *coins);
+    HatchEggPopup& hatch = BuildHatchEggPopup(*popups, *inventory, *coins);
     UnlockPetPopup& petPopup = BuildUnlockPetPopup(*popups);
     petPopup.m_gemMoneyController = engine::Ref<frame::MoneyController>(gems);
     petPopup.m_hatchPopup = engine::Ref<HatchEggPopup>(&hatch);
