@@ -57,6 +57,8 @@ void from_json(const nlohmann::json& j, TsunamiLayout& layout) {
   engine::ReadOptional(j, "waveLoopSound", layout.waveLoopSound, defaults.waveLoopSound);
   engine::ReadOptional(j, "waitingLineZ", layout.waitingLineZ, defaults.waitingLineZ);
   engine::ReadOptional(j, "botStackCapacity", layout.botStackCapacity, defaults.botStackCapacity);
+  engine::ReadOptional(j, "escapeLogs", layout.escapeLogs, defaults.escapeLogs);
+  engine::ReadOptional(j, "zoneRaise", layout.zoneRaise, defaults.zoneRaise);
 }
 
 }  // namespace tsunami

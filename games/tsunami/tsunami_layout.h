@@ -20,6 +20,7 @@
 namespace tsunami {
 
 inline constexpr std::string_view kTsunamiLayoutFile = "tsunami/tsunami_brainrot.json";
+inline constexpr std::string_view kEscapeLogsLayoutFile = "tsunami/escape_the_logs.json";
 
 struct TsunamiZoneLayout {
   int limit = 4;         // brainrots kept in the zone
@@ -61,6 +62,10 @@ struct TsunamiLayout {
   std::string waveLoopSound = "wave_loop";
   float waitingLineZ = -3.0f;
   int botStackCapacity = 1;
+  // Escape the logs: rolling logs instead of waves and brainrots on the
+  // zones' raised boxes (zoneRaise high; 0 leaves the zones flat).
+  bool escapeLogs = false;
+  float zoneRaise = 0.0f;
 
   TsunamiLayout();
 };

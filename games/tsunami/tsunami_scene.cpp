@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "brainrot/carry/brainrot_drop_panel.h"
@@ -55,9 +56,9 @@ namespace tsunami {
 
 namespace {
 
-void BuildScene(engine::Scene& scene) {
+void BuildRound(engine::Scene& scene, std::string_view file) {
   engine::Runtime& runtime = scene.runtime();
-  const TsunamiLayout* loaded = engine::DataAssets::Load<TsunamiLayout>(kTsunamiLayoutFile);
+  const TsunamiLayout* loaded = engine::DataAssets::Load<TsunamiLayout>(file);
   const TsunamiLayout fallback;
   const TsunamiLayout& layout = loaded ? *loaded : fallback;
   RegisterMaterials(runtime, layout);
@@ -226,6 +227,7 @@ void BuildScene(engine::Scene& scene) {
               r.m_currentZoneText = hud.zoneLabel;
               r.m_toolBar = wired.gears.bar;
               r.m_rain = &rain;
+              r.m_GameEscapeLogs = layout.escapeLogs;
             });
     wired.deathLink->m_round = &round;
   });
@@ -234,8 +236,10 @@ void BuildScene(engine::Scene& scene) {
 }  // namespace
 
 void RegisterScenes() {
-  engine::SceneRegistry::Register(std::string(kTsunamiBrainrotSceneName),
-                                  kTsunamiBrainrotBuildIndex, BuildScene);
+  engine::SceneRegistry::Register(std::string(kTsunamiBrainrotSceneName), kTsunamiBrainrotBuildIndex,
+                                  [](engine::Scene& scene) { BuildRound(scene, kTsunamiLayoutFile); });
+  engine::SceneRegistry::Register(std::string(kEscapeTheLogsSceneName), kEscapeTheLogsBuildIndex,
+                                  [](engine::Scene& scene) { BuildRound(scene, kEscapeLogsLayoutFile); });
 }
 
 }  // namespace tsunami

@@ -10,7 +10,10 @@
 #include "engine/core/log.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigidbody.h"
+#include "games/tsunami/elb_logs_manager.h"
 #include "games/tsunami/gts_tsunami_end_zone.h"
+#include "games/tsunami/gts_tsunami_manager.h"
+#include "games/tsunami/rotate_wood.h"
 #include "games/tsunami/tsunami_look.h"
 #include "template/character/cubra_state_blackboard.h"
 
@@ -42,7 +45,9 @@ engine::Color KindColor(GTS_TsunamiType type) {
 GTS_Tsunami& MakeTemplate(engine::Runtime& runtime, engine::Transform& parent, const TsunamiLayout& layout,
                           GTS_TsunamiType type, float speed, const engine::AudioClipRef& loop) {
   const engine::Vec3 size{layout.trackWidth, layout.waveHeight, layout.waveDepth};
-  engine::GameObject& go = runtime.CreateGameObject("Wave" + std::string(ToString(type)), &parent);
+  const bool log = layout.escapeLogs;
+  engine::GameObject& go =
+      runtime.CreateGameObject((log ? "Log" : "Wave") + std::string(ToString(type)), &parent);
   go.SetTag(std::string(kWaveTag));
   go.AddComponentWith<engine::BoxCollider>([&](engine::BoxCollider& c) {
     c.SetSize(size);
@@ -55,14 +60,29 @@ GTS_Tsunami& MakeTemplate(engine::Runtime& runtime, engine::Transform& parent, c
     c.SetSize(size);
     c.SetTrigger(true);
   });
-  engine::GameObject& look = runtime.CreateGameObject("WaveLook", &go.transform());
-  look.transform().SetLocalScale(size);
-  PaintCube(look, KindColor(type));
-  // A white crest on top, so that the wave reads from the chase camera.
-  engine::GameObject& crest = runtime.CreateGameObject("WaveCrest", &go.transform());
-  crest.transform().SetLocalPosition(engine::Vec3(0.0f, layout.waveHeight * 0.5f, 0.0f));
-  crest.transform().SetLocalScale(engine::Vec3(layout.trackWidth, 0.4f, layout.waveDepth + 0.4f));
-  PaintCube(crest, engine::Color{0.95f, 0.98f, 1.0f, 1.0f});
+  if (log) {
+    // A brown trunk with lighter rings at its ends, so that its spin shows.
+    engine::GameObject& look = runtime.CreateGameObject("LogLook", &go.transform());
+    look.transform().SetLocalScale(size);
+    const engine::Color bark = KindColor(type);
+    PaintCube(look, engine::Color{0.45f + 0.1f * bark.b, 0.28f, 0.12f, 1.0f});
+    for (float side : {-1.0f, 1.0f}) {
+      engine::GameObject& ring = runtime.CreateGameObject("LogRing", &go.transform());
+      ring.transform().SetLocalPosition(engine::Vec3(side * size.x * 0.5f, 0.0f, 0.0f));
+      ring.transform().SetLocalScale(engine::Vec3(0.2f, size.y * 0.8f, size.z * 0.8f));
+      PaintCube(ring, engine::Color{0.85f, 0.7f, 0.45f, 1.0f});
+    }
+    go.AddComponentWith<RotateWood>([](RotateWood& r) { r._rotationX = true; });
+  } else {
+    engine::GameObject& look = runtime.CreateGameObject("WaveLook", &go.transform());
+    look.transform().SetLocalScale(size);
+    PaintCube(look, KindColor(type));
+    // A white crest on top, so that the wave reads from the chase camera.
+    engine::GameObject& crest = runtime.CreateGameObject("WaveCrest", &go.transform());
+    crest.transform().SetLocalPosition(engine::Vec3(0.0f, layout.waveHeight * 0.5f, 0.0f));
+    crest.transform().SetLocalScale(engine::Vec3(layout.trackWidth, 0.4f, layout.waveDepth + 0.4f));
+    PaintCube(crest, engine::Color{0.95f, 0.98f, 1.0f, 1.0f});
+  }
   go.AddComponentWith<engine::AudioSource>([&](engine::AudioSource& a) {
     a.SetClip(loop);
     a.SetLoop(true);
@@ -100,12 +120,17 @@ TsunamiWaves BuildTsunamiWaves(engine::Runtime& runtime, const TsunamiLayout& la
   out.pool = &runtime.CreateGameObject("WavePool").AddComponentWith<GTS_TsunamiPool>([&](GTS_TsunamiPool& p) {
     for (GTS_Tsunami* w : made) p._listTsunami.emplace_back(w);
   });
-  out.launcher = &runtime.CreateGameObject("WaveLauncher").AddComponentWith<GTS_TsunamiManager>(
-      [&](GTS_TsunamiManager& l) {
-        l.pool = out.pool;
-        l.m_startPos = layout.waveStart;
-        l.m_endPos = layout.waveEnd;
-      });
+  auto configure = [&](GTS_WaveLauncher& l) {
+    l.pool = out.pool;
+    l.m_startPos = layout.waveStart;
+    l.m_endPos = layout.waveEnd;
+  };
+  engine::GameObject& launcher = runtime.CreateGameObject("WaveLauncher");
+  if (layout.escapeLogs) {
+    out.launcher = &launcher.AddComponentWith<ELB_LogsManager>(configure);
+  } else {
+    out.launcher = &launcher.AddComponentWith<GTS_TsunamiManager>(configure);
+  }
   engine::GameObject& end = runtime.CreateGameObject("WaveEndZone");
   end.transform().SetPosition(layout.waveEnd);
   end.AddComponentWith<engine::BoxCollider>([&](engine::BoxCollider& c) {

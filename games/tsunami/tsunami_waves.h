@@ -3,10 +3,12 @@
 // listed kind (the wave tag and a trigger on its object, a kinematic body, a
 // child trigger with the kill tag, a looping sound, a cube in the kind's
 // colour), the pool over them, the launcher from the start point to the end
-// point, and the end zone there. Inside a Runtime::Build.
+// point, and the end zone there. With the layout's escapeLogs the templates
+// are rolling logs (brown, spinning with RotateWood) under the log launcher.
+// Inside a Runtime::Build.
 
 #include "engine/core/runtime.h"
-#include "games/tsunami/gts_tsunami_manager.h"
+#include "games/tsunami/gts_wave_launcher.h"
 #include "games/tsunami/gts_tsunami_pool.h"
 #include "games/tsunami/tsunami_layout.h"
 
@@ -14,7 +16,7 @@ namespace tsunami {
 
 struct TsunamiWaves {
   GTS_TsunamiPool* pool = nullptr;
-  GTS_TsunamiManager* launcher = nullptr;
+  GTS_WaveLauncher* launcher = nullptr;
 };
 
 TsunamiWaves BuildTsunamiWaves(engine::Runtime& runtime, const TsunamiLayout& layout);

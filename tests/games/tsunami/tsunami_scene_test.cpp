@@ -10,12 +10,14 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "frame/minigames/minigame_data.h"
+#include "games/tsunami/elb_logs_manager.h"
 #include "games/tsunami/gts_tsunami_end_zone.h"
 #include "games/tsunami/gts_tsunami_manager.h"
 #include "games/tsunami/gts_tsunami_pool.h"
 #include "games/tsunami/tb_death_respawn.h"
 #include "games/tsunami/tb_get_brainrot_ai_state.h"
 #include "template/parkour/checkpoint_participant.h"
+#include "games/tsunami/rotate_wood.h"
 #include "games/tsunami/tb_round_controller.h"
 #include "games/tsunami/tsunami_layout.h"
 #include "games/tsunami/tsunami_scenes.h"
@@ -146,6 +148,47 @@ TEST_F(TsunamiSceneTest, WavesBotsAndRespawnAreWiredFromTheLayout) {
   const engine::Vec3 base = player->m_owningBase->transform().position();
   const engine::Vec3 at = player->transform().position();
   EXPECT_LT(std::abs(at.x - base.x) + std::abs(at.z - base.z), 3.0f);
+}
+
+// Escape the logs: its tile is open, the launcher is the log launcher over
+// spinning logs, and the zones' brainrots lie on their raised blocks.
+TEST_F(TsunamiSceneTest, EscapeTheLogsRollsLogsOverRaisedZones) {
+  const frame::SO_MiniGameData* list = frame::SO_MiniGameData::LoadDefault();
+  ASSERT_NE(list, nullptr);
+  const frame::MiniGameData& tile = list->miniGameList.at(4);
+  EXPECT_EQ(tile.name, "Escape the Logs");
+  EXPECT_EQ(tile.sceneName, kEscapeTheLogsSceneName);
+  EXPECT_FALSE(tile.isLocked);
+
+  RegisterScenes();
+  ASSERT_TRUE(runtime().sceneManager().LoadScene(kEscapeTheLogsSceneName));
+  Step(3);
+  EXPECT_EQ(logs_.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(GTS_TsunamiManager::Instance(), nullptr);
+  ASSERT_NE(ELB_LogsManager::Instance(), nullptr);
+  GTS_TsunamiPool* pool = GTS_TsunamiPool::Instance();
+  ASSERT_NE(pool, nullptr);
+  ASSERT_EQ(pool->_listTsunami.size(), kAllTsunamiTypes.size());
+  for (const engine::Ref<GTS_Tsunami>& t : pool->_listTsunami) {
+    ASSERT_TRUE(t);
+    EXPECT_NE(t->gameObject().GetComponent<RotateWood>(), nullptr) << ToString(t->_type);
+  }
+  TB_RoundController* round = nullptr;
+  for (engine::GameObject* go : scene().rootObjects()) {
+    if (auto* r = go->GetComponent<TB_RoundController>()) round = r;
+  }
+  ASSERT_NE(round, nullptr);
+  EXPECT_TRUE(round->m_GameEscapeLogs);
+  brainrot::BrainrotManager* manager = brainrot::BrainrotManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  const float top = round->m_spawnZones[0].m_zone->bounds().center.y +
+                    round->m_spawnZones[0].m_zone->bounds().extents.y;
+  EXPECT_GT(top, TB_RoundController::kGroundY + 0.5f) << "the zone box is raised";
+  int onTop = 0;
+  for (const engine::Ref<brainrot::Brainrot>& b : manager->m_activeBrainrots) {
+    if (b && std::abs(b->transform().position().y - top) < 0.01f) ++onTop;
+  }
+  EXPECT_GE(onTop, round->m_spawnZones[0].m_spawnLimit) << "zone 0's brainrots lie on its top";
 }
 
 }  // namespace
