@@ -46,6 +46,7 @@
 #include "games/tsunami/tsunami_player.h"
 #include "games/tsunami/tsunami_rivals.h"
 #include "games/tsunami/tsunami_scenes.h"
+#include "games/tsunami/tsunami_screens.h"
 #include "games/tsunami/tsunami_waves.h"
 #include "games/tsunami/tsunami_world.h"
 #include "template/course/course_camera.h"
@@ -163,9 +164,12 @@ void BuildRound(engine::Scene& scene, std::string_view file) {
     const TB_RebirthPopupParts rebirth =
         BuildTB_RebirthPopup(popups.transform(), &speed, world.playerBase);
     gameplay::Pelmo_RevivePopup& revive = gameplay::BuildRevivePopup(popups.transform());
+    const TsunamiScreens screens =
+        BuildTsunamiSpeedScreens(runtime, layout, hud.canvas->transform(), popups.transform(), speed, wallet);
+    if (rebirth.speed) rebirth.speed->m_shop = screens.shop;
     popups.gameObject().AddComponentWith<frame::UIController>([&](frame::UIController& c) {
       c.uis = {engine::Ref<frame::BaseUI>(rebirth.popup), engine::Ref<frame::BaseUI>(&dropPanel),
-               engine::Ref<frame::BaseUI>(&revive)};
+               engine::Ref<frame::BaseUI>(&revive), engine::Ref<frame::BaseUI>(screens.shop)};
     });
     // Deaths of the player (revive popup) and of the bots (back at their base).
     auto& respawn = runtime.CreateGameObject("DeathRespawn")

@@ -18,6 +18,7 @@
 #include "games/tsunami/tb_get_brainrot_ai_state.h"
 #include "template/parkour/checkpoint_participant.h"
 #include "games/tsunami/rotate_wood.h"
+#include "games/tsunami/tb_rebirth_speed_condition.h"
 #include "games/tsunami/tb_round_controller.h"
 #include "games/tsunami/tsunami_layout.h"
 #include "games/tsunami/tsunami_scenes.h"
@@ -72,6 +73,9 @@ TEST_F(TsunamiSceneTest, TheRoundStandsWithItsZonesBasesAndTile) {
   }
   ASSERT_NE(round->m_rebirthScript.Get(), nullptr);
   EXPECT_EQ(round->m_rebirthScript->m_currentRebirthText->text(), "0");
+  auto* condition = round->m_rebirthScript->gameObject().GetComponent<TB_RebirthSpeedCondition>();
+  ASSERT_NE(condition, nullptr);
+  EXPECT_NE(condition->m_shop.Get(), nullptr) << "a rebirth resets the speed through the shop";
   ASSERT_NE(round->m_toolBar.Get(), nullptr);
   EXPECT_EQ(round->m_toolBar->freeButtons(), 9) << "the slap gear has the first button";
   ASSERT_NE(round->m_rain.Get(), nullptr);
