@@ -1,8 +1,10 @@
 #pragma once
 // The round's speed screens built in code: the speed shop popup (under the
 // popups' canvas) with its walk-in zone beside the player's base that opens
-// it, and the leaderboard board of speed levels on the HUD, refreshed at
-// start and whenever the shop changes the level. Inside a Runtime::Build;
+// it, the HUD's rewarded double-speed button (the speed component's cooldown
+// view and the boost controller's button) and slow-mode switch, and the
+// leaderboard board of speed levels on the HUD, refreshed at start and
+// whenever the shop changes the level. Inside a Runtime::Build;
 // the scene lists the shop with its UI controller and gives it to the
 // rebirth's speed condition.
 

@@ -10,6 +10,8 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "frame/minigames/minigame_data.h"
+#include "games/g67/g67_character_speed.h"
+#include "games/g67/g67_speed_boost_button.h"
 #include "games/tsunami/elb_logs_manager.h"
 #include "games/tsunami/gts_tsunami_end_zone.h"
 #include "games/tsunami/gts_tsunami_manager.h"
@@ -76,6 +78,9 @@ TEST_F(TsunamiSceneTest, TheRoundStandsWithItsZonesBasesAndTile) {
   auto* condition = round->m_rebirthScript->gameObject().GetComponent<TB_RebirthSpeedCondition>();
   ASSERT_NE(condition, nullptr);
   EXPECT_NE(condition->m_shop.Get(), nullptr) << "a rebirth resets the speed through the shop";
+  g67::G67_CharacterSpeed* speed = g67::G67_CharacterSpeed::Instance();
+  ASSERT_NE(speed, nullptr);
+  EXPECT_NE(speed->_cooldownUI.Get(), nullptr) << "the HUD's boost button shows the boost's cooldown";
   ASSERT_NE(round->m_toolBar.Get(), nullptr);
   EXPECT_EQ(round->m_toolBar->freeButtons(), 9) << "the slap gear has the first button";
   ASSERT_NE(round->m_rain.Get(), nullptr);
