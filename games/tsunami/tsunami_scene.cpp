@@ -38,6 +38,7 @@
 #include "games/g67/g67_character_speed.h"
 #include "games/g67/g67_notify_manager.h"
 #include "gameplay/revive/revive_popup_layout.h"
+#include "games/tsunami/receive_brainrot_popup.h"
 #include "games/tsunami/tb_death_respawn.h"
 #include "games/tsunami/tb_rebirth_popup.h"
 #include "games/tsunami/tb_round_controller.h"
@@ -167,9 +168,13 @@ void BuildRound(engine::Scene& scene, std::string_view file) {
     const TsunamiScreens screens =
         BuildTsunamiSpeedScreens(runtime, layout, hud.canvas->transform(), popups.transform(), speed, wallet);
     if (rebirth.speed) rebirth.speed->m_shop = screens.shop;
+    // The gift of a brainrot: its opener is a later tutorial step, so it waits closed.
+    ReceiveBrainrotPopup& gift = BuildReceiveBrainrotPopup(popups.transform());
+    gift.m_user = wired.carrier;
     popups.gameObject().AddComponentWith<frame::UIController>([&](frame::UIController& c) {
       c.uis = {engine::Ref<frame::BaseUI>(rebirth.popup), engine::Ref<frame::BaseUI>(&dropPanel),
-               engine::Ref<frame::BaseUI>(&revive), engine::Ref<frame::BaseUI>(screens.shop)};
+               engine::Ref<frame::BaseUI>(&revive), engine::Ref<frame::BaseUI>(screens.shop),
+               engine::Ref<frame::BaseUI>(&gift)};
     });
     // Deaths of the player (revive popup) and of the bots (back at their base).
     auto& respawn = runtime.CreateGameObject("DeathRespawn")
@@ -208,6 +213,7 @@ void BuildRound(engine::Scene& scene, std::string_view file) {
               m.m_botBases = world.botNames;
             });
 
+    gift.m_controller = &manager;
     brainrot::MutationZone& rain = BuildMutationZone(runtime, layout, manager);
     engine::GameObject& tutorialObject = runtime.CreateGameObject("Tutorial");
     tutorialObject.AddComponent<gameplay::TutorialProgress>();

@@ -19,6 +19,7 @@
 #include "games/tsunami/tb_death_respawn.h"
 #include "games/tsunami/tb_get_brainrot_ai_state.h"
 #include "template/parkour/checkpoint_participant.h"
+#include "games/tsunami/receive_brainrot_popup.h"
 #include "games/tsunami/rotate_wood.h"
 #include "games/tsunami/tb_rebirth_speed_condition.h"
 #include "games/tsunami/tb_round_controller.h"
@@ -81,6 +82,13 @@ TEST_F(TsunamiSceneTest, TheRoundStandsWithItsZonesBasesAndTile) {
   g67::G67_CharacterSpeed* speed = g67::G67_CharacterSpeed::Instance();
   ASSERT_NE(speed, nullptr);
   EXPECT_NE(speed->_cooldownUI.Get(), nullptr) << "the HUD's boost button shows the boost's cooldown";
+  bool giftClosed = false;
+  for (engine::GameObject* go : scene().rootObjects()) {
+    for (auto* gift : go->GetComponentsInChildren<ReceiveBrainrotPopup>(true)) {
+      giftClosed = !gift->isShow && gift->m_controller.Get() == manager && gift->m_user.Get() == brainrot::BrainrotUsers::Player();
+    }
+  }
+  EXPECT_TRUE(giftClosed) << "the gift popup waits closed for its tutorial step";
   ASSERT_NE(round->m_toolBar.Get(), nullptr);
   EXPECT_EQ(round->m_toolBar->freeButtons(), 9) << "the slap gear has the first button";
   ASSERT_NE(round->m_rain.Get(), nullptr);
