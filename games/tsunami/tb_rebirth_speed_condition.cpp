@@ -20,10 +20,10 @@ void TB_RebirthSpeedCondition::SetupForCount(int count) {
 }
 
 void TB_RebirthSpeedCondition::ApplyRebirth(int /*count*/) {
-  if (g67::G67_CharacterSpeed* speed = m_speedComponent.Get()) {
-    speed->ResetSpeed();
+  if (TB_UIShopSpeed* shop = m_shop.Get()) {
+    shop->ResetSpeed();
   } else {
-    engine::Log::Warning(gameObject().name(), "no speed component: the rebirth resets no speed");
+    engine::Log::Warning(gameObject().name(), "no speed shop: the rebirth resets no speed");
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The tsunami rebirth's condition: the player's speed level must reach the
 // required speed, 40 + 10 per rebirth (40, 50, 60, ...). A rebirth returns
-// the speed to its start (the speed component's reset).
+// the speed to its start through the speed shop (TB_UIShopSpeed::ResetSpeed:
+// the speed component's reset, the bought count and the price).
 //
 // The progress display ("<level>/<required>" and the fill) is rewritten only
 // when the speed level differs from the one last shown, so a changed
@@ -15,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "games/g67/g67_character_speed.h"
+#include "games/tsunami/tb_ui_shop_speed.h"
 
 namespace tsunami {
 
@@ -25,6 +27,7 @@ class TB_RebirthSpeedCondition : public engine::Component,
   static constexpr std::string_view kSpeedFormat = "{}/{}";
 
   engine::Ref<g67::G67_CharacterSpeed> m_speedComponent;
+  engine::Ref<TB_UIShopSpeed> m_shop;  // resets the speed on a rebirth
   int m_requiredSpeed = 40;
   int m_requiredSpeedDiff = 40;
   engine::Ref<engine::Image> m_rebirthFillImage;

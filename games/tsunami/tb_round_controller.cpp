@@ -1,5 +1,8 @@
 #include "games/tsunami/tb_round_controller.h"
 
+#include "engine/math/geometry.h"
+#include "engine/physics/physics_types.h"
+
 #include <algorithm>
 #include <set>
 
@@ -190,7 +193,14 @@ void TB_RoundController::SpawnInZone(int zoneIndex, int rarityOrder, int lifetim
     // The pooled brainrot stands upright (its mesh is built Y-up), so only the yaw is drawn.
     const float yaw = engine::Random::Range(-180.0f, 180.0f);
     b->transform().SetLocalRotation(engine::AngleAxis(yaw, engine::Vec3(0.0f, 1.0f, 0.0f)));
-    b->transform().SetPosition(engine::Vec3(x, kGroundY, z));
+    float y = kGroundY;
+    if (m_GameEscapeLogs) {
+      const float top = c.y + e.y;
+      engine::RaycastHit hit;
+      const engine::Ray ray{engine::Vec3(x, top + kRayAbove, z), engine::Vec3(0.0f, -1.0f, 0.0f)};
+      y = box->Raycast(ray, hit, kRayLength) ? hit.point.y : top;
+    }
+    b->transform().SetPosition(engine::Vec3(x, y, z));
   }
 }
 

@@ -56,6 +56,8 @@ class TB_RoundController : public engine::Component {
   static constexpr int kFirstLifetimeMin = 10;  // drawn among 10 to 59
   static constexpr int kFirstLifetimeMax = 59;
   static constexpr float kZoneMargin = 2.0f;  // kept free inside each side of a zone box
+  static constexpr float kRayAbove = 10.0f;   // escape the logs: the ray starts this far above a zone top
+  static constexpr float kRayLength = 100.0f;
   static constexpr float kGroundY = -0.7f;    // where a spawned brainrot stands
   static constexpr int kSkipSeconds = 90;
   static constexpr float kCelestialHoldSeconds = 5.0f;
@@ -85,6 +87,9 @@ class TB_RoundController : public engine::Component {
   int m_playerZone = -1;  // none
   engine::Ref<engine::Text> m_currentZoneText;
   engine::Ref<brainrot::MutationZone> m_rain;  // the admin event's rounds
+  // Escape the logs: brainrots lie on the zone boxes' tops (a ray straight
+  // down from 10 above the top onto the box; the top itself when it misses).
+  bool m_GameEscapeLogs = false;
 
   static inline int SpeedLevelCount = 0;
   static void ResetStatics() { SpeedLevelCount = 0; }

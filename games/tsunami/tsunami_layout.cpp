@@ -13,12 +13,21 @@ TsunamiLayout::TsunamiLayout() {
   }
   mutationPlaces = {engine::Vec3(0.0f, -0.7f, 30.0f), engine::Vec3(10.0f, -0.7f, 70.0f),
                     engine::Vec3(-10.0f, -0.7f, 110.0f), engine::Vec3(0.0f, -0.7f, 150.0f)};
+  waves = {TsunamiWaveLayout{"_verySlow", 6.0f}, TsunamiWaveLayout{"_normal", 10.0f},
+           TsunamiWaveLayout{"_normal2", 12.0f}, TsunamiWaveLayout{"_fast", 16.0f},
+           TsunamiWaveLayout{"_veryFast", 24.0f}};
 }
 
 void from_json(const nlohmann::json& j, TsunamiZoneLayout& zone) {
   const TsunamiZoneLayout defaults;
   engine::ReadOptional(j, "limit", zone.limit, defaults.limit);
   engine::ReadOptional(j, "length", zone.length, defaults.length);
+}
+
+void from_json(const nlohmann::json& j, TsunamiWaveLayout& wave) {
+  const TsunamiWaveLayout defaults;
+  engine::ReadOptional(j, "kind", wave.kind, defaults.kind);
+  engine::ReadOptional(j, "speed", wave.speed, defaults.speed);
 }
 
 void from_json(const nlohmann::json& j, TsunamiLayout& layout) {
@@ -40,6 +49,16 @@ void from_json(const nlohmann::json& j, TsunamiLayout& layout) {
   engine::ReadOptional(j, "mutationPlaces", layout.mutationPlaces, defaults.mutationPlaces);
   engine::ReadOptional(j, "mutationZoneSize", layout.mutationZoneSize, defaults.mutationZoneSize);
   engine::ReadOptional(j, "stackCapacity", layout.stackCapacity, defaults.stackCapacity);
+  engine::ReadOptional(j, "waveStart", layout.waveStart, defaults.waveStart);
+  engine::ReadOptional(j, "waveEnd", layout.waveEnd, defaults.waveEnd);
+  engine::ReadOptional(j, "waveDepth", layout.waveDepth, defaults.waveDepth);
+  engine::ReadOptional(j, "waveHeight", layout.waveHeight, defaults.waveHeight);
+  engine::ReadOptional(j, "waves", layout.waves, defaults.waves);
+  engine::ReadOptional(j, "waveLoopSound", layout.waveLoopSound, defaults.waveLoopSound);
+  engine::ReadOptional(j, "waitingLineZ", layout.waitingLineZ, defaults.waitingLineZ);
+  engine::ReadOptional(j, "botStackCapacity", layout.botStackCapacity, defaults.botStackCapacity);
+  engine::ReadOptional(j, "escapeLogs", layout.escapeLogs, defaults.escapeLogs);
+  engine::ReadOptional(j, "zoneRaise", layout.zoneRaise, defaults.zoneRaise);
 }
 
 }  // namespace tsunami

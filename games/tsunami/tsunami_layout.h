@@ -3,7 +3,9 @@
 // the kind table and mutation pool, the placeholder materials, the track
 // along +z with its rarity zones in track order (the last is the celestial
 // zone), the bases at the track's low end, the player's start, the music
-// swap line and the mutation zone's places. A missing or bad field logs the
+// swap line, the mutation zone's places, the waves (their start and end
+// points, one template per kind with its speed, the loop sound), the bots'
+// waiting line in front of the zones and the bots' colours. A missing or bad field logs the
 // file and the field and keeps the default below.
 
 #include <map>
@@ -18,12 +20,19 @@
 namespace tsunami {
 
 inline constexpr std::string_view kTsunamiLayoutFile = "tsunami/tsunami_brainrot.json";
+inline constexpr std::string_view kEscapeLogsLayoutFile = "tsunami/escape_the_logs.json";
 
 struct TsunamiZoneLayout {
   int limit = 4;         // brainrots kept in the zone
   float length = 20.0f;  // along the track
 };
 void from_json(const nlohmann::json& j, TsunamiZoneLayout& zone);
+
+struct TsunamiWaveLayout {
+  std::string kind = "_normal";  // a GTS_TsunamiType name
+  float speed = 10.0f;           // units per second
+};
+void from_json(const nlohmann::json& j, TsunamiWaveLayout& wave);
 
 struct TsunamiLayout {
   std::string kinds = "brainrot/tsunami_kinds.json";
@@ -43,6 +52,20 @@ struct TsunamiLayout {
   std::vector<engine::Vec3> mutationPlaces;
   float mutationZoneSize = 12.0f;
   int stackCapacity = 5;
+  // The waves run up the track from its start to its far end; the end zone
+  // stands at the end point.
+  engine::Vec3 waveStart{0.0f, 1.3f, 1.0f};
+  engine::Vec3 waveEnd{0.0f, 1.3f, 181.0f};
+  float waveDepth = 2.0f;   // along the track
+  float waveHeight = 4.0f;
+  std::vector<TsunamiWaveLayout> waves;  // five by default
+  std::string waveLoopSound = "wave_loop";
+  float waitingLineZ = -3.0f;
+  int botStackCapacity = 1;
+  // Escape the logs: rolling logs instead of waves and brainrots on the
+  // zones' raised boxes (zoneRaise high; 0 leaves the zones flat).
+  bool escapeLogs = false;
+  float zoneRaise = 0.0f;
 
   TsunamiLayout();
 };

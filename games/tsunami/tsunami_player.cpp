@@ -29,7 +29,7 @@ engine::GameObject& Shape(engine::Runtime& runtime, const std::string& name,
 }  // namespace
 
 void TB_PlayerDeathLink::Start() {
-  if (tmpl::Parkour_CheckpointManager* m = m_checkpoints.Get()) {
+  if (TB_DeathRespawn* m = m_respawn.Get()) {
     died_ = m->PlayerDied().Connect([this] { OnDeadChanged(true); });
     respawned_ = m->PlayerRespawned().Connect([this] { OnDeadChanged(false); });
   }
@@ -96,22 +96,7 @@ TsunamiPlayer WireTsunamiPlayer(engine::Runtime& runtime, const tmpl::TemplateCh
       d.m_interactUser = p.carrier;
     });
   }
-  // Back at the start after a death.
-  engine::GameObject& checkpoint = runtime.CreateGameObject("StartCheckpoint");
-  checkpoint.SetTag(tmpl::kCheckpointTag);
-  checkpoint.transform().SetPosition(layout.playerStart + engine::Vec3(0.0f, 1.0f, 0.0f));
-  checkpoint.AddComponentWith<engine::BoxCollider>([](engine::BoxCollider& c) {
-    c.SetSize(engine::Vec3(4.0f, 3.0f, 4.0f));
-    c.SetTrigger(true);
-  });
-  p.checkpoints = &runtime.CreateGameObject("Checkpoints")
-                       .AddComponentWith<tmpl::Parkour_CheckpointManager>(
-                           [&](tmpl::Parkour_CheckpointManager& m) {
-                             m.Checkpoints.emplace_back(&checkpoint);
-                             m.m_player = character.participant;
-                           });
   p.deathLink = &go.AddComponentWith<TB_PlayerDeathLink>([&](TB_PlayerDeathLink& l) {
-    l.m_checkpoints = p.checkpoints;
     l.m_carrier = p.carrier;
   });
   return p;

@@ -4,11 +4,11 @@
 // ragdoll, the death detector of falls and deadly contacts), with its speed
 // component, its shield, its gear set and bar (the slap gear), its carrier of
 // brainrots with the stack gear on its back (dropped when it is slapped or
-// dies), and one checkpoint at its start, where it comes back after a death.
-// Built inside a Runtime::Build, after the HUD's canvas.
+// dies). Built inside a Runtime::Build, after the HUD's canvas.
 //
-// The slap wiring's death state is the plain one, so deaths reach the round
-// and the carrier through the checkpoint manager (TB_PlayerDeathLink).
+// The slap wiring's death state is the plain one; the scene's TB_DeathRespawn
+// brings the player back (revive popup: in place or at the base), and its
+// died and respawned events reach the round and the carrier (TB_PlayerDeathLink).
 
 #include "brainrot/base/brainrot_base_manager.h"
 #include "brainrot/carry/brainrot_carrier.h"
@@ -21,11 +21,11 @@
 #include "engine/ui/canvas.h"
 #include "games/g67/g67_character_speed.h"
 #include "games/g67/g67_player_slap.h"
+#include "games/tsunami/tb_death_respawn.h"
 #include "games/tsunami/tb_round_controller.h"
 #include "games/tsunami/tsunami_layout.h"
 #include "games/tsunami/tsunami_tool_bar.h"
 #include "template/course/template_character.h"
-#include "template/parkour/parkour_checkpoint_manager.h"
 
 namespace tsunami {
 
@@ -33,7 +33,7 @@ namespace tsunami {
 // go to the round (its music returns to the calm clip on the respawn).
 class TB_PlayerDeathLink : public engine::Component {
  public:
-  engine::Ref<tmpl::Parkour_CheckpointManager> m_checkpoints;
+  engine::Ref<TB_DeathRespawn> m_respawn;
   engine::Ref<brainrot::BrainrotCarrier> m_carrier;
   engine::Ref<TB_RoundController> m_round;
 
@@ -52,7 +52,6 @@ struct TsunamiPlayer {
   TsunamiGears gears;
   brainrot::BrainrotStackGear* stack = nullptr;
   brainrot::BrainrotCarrier* carrier = nullptr;
-  tmpl::Parkour_CheckpointManager* checkpoints = nullptr;
   TB_PlayerDeathLink* deathLink = nullptr;
 };
 

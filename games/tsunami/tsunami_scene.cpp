@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "brainrot/carry/brainrot_drop_panel.h"
 #include "brainrot/carry/brainrot_users.h"
@@ -35,12 +37,18 @@
 #include "gameplay/steps/tutorial_runner.h"
 #include "games/g67/g67_character_speed.h"
 #include "games/g67/g67_notify_manager.h"
+#include "gameplay/revive/revive_popup_layout.h"
+#include "games/tsunami/receive_brainrot_popup.h"
+#include "games/tsunami/tb_death_respawn.h"
 #include "games/tsunami/tb_rebirth_popup.h"
 #include "games/tsunami/tb_round_controller.h"
 #include "games/tsunami/tsunami_hud.h"
 #include "games/tsunami/tsunami_layout.h"
 #include "games/tsunami/tsunami_player.h"
+#include "games/tsunami/tsunami_rivals.h"
 #include "games/tsunami/tsunami_scenes.h"
+#include "games/tsunami/tsunami_screens.h"
+#include "games/tsunami/tsunami_waves.h"
 #include "games/tsunami/tsunami_world.h"
 #include "template/course/course_camera.h"
 #include "template/course/course_controls.h"
@@ -50,9 +58,9 @@ namespace tsunami {
 
 namespace {
 
-void BuildScene(engine::Scene& scene) {
+void BuildRound(engine::Scene& scene, std::string_view file) {
   engine::Runtime& runtime = scene.runtime();
-  const TsunamiLayout* loaded = engine::DataAssets::Load<TsunamiLayout>(kTsunamiLayoutFile);
+  const TsunamiLayout* loaded = engine::DataAssets::Load<TsunamiLayout>(file);
   const TsunamiLayout fallback;
   const TsunamiLayout& layout = loaded ? *loaded : fallback;
   RegisterMaterials(runtime, layout);
@@ -66,6 +74,7 @@ void BuildScene(engine::Scene& scene) {
   engine::GameObject& mainCamera = tmpl::BuildCourseMainCamera(runtime);
   const tmpl::TemplateCharacter player = SpawnTsunamiCharacter(runtime, layout, mainCamera);
   tmpl::BuildCourseFollowCamera(runtime, *player.object);
+  const std::vector<TsunamiBot> bots = BuildRivalBots(runtime, layout, world);
 
   runtime.Build([&] {
     tmpl::BuildCourseControls(runtime, *player.playerBrain);
@@ -86,7 +95,10 @@ void BuildScene(engine::Scene& scene) {
     g67::G67_CharacterSpeed& speed = *wired.speed;
     runtime.CreateGameObject("BrainrotUsers")
         .AddComponentWith<brainrot::BrainrotUsers>(
-            [&](brainrot::BrainrotUsers& u) { u.InitUsers.emplace_back(wired.carrier); });
+            [&](brainrot::BrainrotUsers& u) {
+              u.InitUsers.emplace_back(wired.carrier);
+              for (const TsunamiBot& b : bots) u.InitUsers.emplace_back(b.carrier);
+            });
     BuildReceiveZone(runtime, layout);
     BuildGuide(runtime);
     engine::Button& drop =
@@ -152,9 +164,29 @@ void BuildScene(engine::Scene& scene) {
     engine::Canvas& popups = frame::UiBuild::Canvas("TsunamiPopups", nullptr, 20);
     const TB_RebirthPopupParts rebirth =
         BuildTB_RebirthPopup(popups.transform(), &speed, world.playerBase);
+    gameplay::Pelmo_RevivePopup& revive = gameplay::BuildRevivePopup(popups.transform());
+    const TsunamiScreens screens =
+        BuildTsunamiSpeedScreens(runtime, layout, hud.canvas->transform(), popups.transform(), speed, wallet);
+    if (rebirth.speed) rebirth.speed->m_shop = screens.shop;
+    // The gift of a brainrot: its opener is a later tutorial step, so it waits closed.
+    ReceiveBrainrotPopup& gift = BuildReceiveBrainrotPopup(popups.transform());
+    gift.m_user = wired.carrier;
     popups.gameObject().AddComponentWith<frame::UIController>([&](frame::UIController& c) {
-      c.uis = {engine::Ref<frame::BaseUI>(rebirth.popup), engine::Ref<frame::BaseUI>(&dropPanel)};
+      c.uis = {engine::Ref<frame::BaseUI>(rebirth.popup), engine::Ref<frame::BaseUI>(&dropPanel),
+               engine::Ref<frame::BaseUI>(&revive), engine::Ref<frame::BaseUI>(screens.shop),
+               engine::Ref<frame::BaseUI>(&gift)};
     });
+    // Deaths of the player (revive popup) and of the bots (back at their base).
+    auto& respawn = runtime.CreateGameObject("DeathRespawn")
+                        .AddComponentWith<TB_DeathRespawn>([&](TB_DeathRespawn& r) {
+                          r.m_player = player.participant;
+                          r.m_interactUsers.emplace_back(wired.carrier);
+                          for (const TsunamiBot& b : bots) r.m_interactUsers.emplace_back(b.carrier);
+                          r.m_shield = shield.gameObject().GetComponent<brainrot::ShieldButton>();
+                          r.m_revivePopup = &revive;
+                        });
+    wired.deathLink->m_respawn = &respawn;
+    BuildTsunamiWaves(runtime, layout);
     const engine::Ref<brainrot::RebirthScript> popupRef(rebirth.popup);
     hud.rebirth->onClick().Subscribe([popupRef] {
       if (brainrot::RebirthScript* p = popupRef.Get(); p && !p->isShow) p->Show();
@@ -181,6 +213,7 @@ void BuildScene(engine::Scene& scene) {
               m.m_botBases = world.botNames;
             });
 
+    gift.m_controller = &manager;
     brainrot::MutationZone& rain = BuildMutationZone(runtime, layout, manager);
     engine::GameObject& tutorialObject = runtime.CreateGameObject("Tutorial");
     tutorialObject.AddComponent<gameplay::TutorialProgress>();
@@ -204,6 +237,7 @@ void BuildScene(engine::Scene& scene) {
               r.m_currentZoneText = hud.zoneLabel;
               r.m_toolBar = wired.gears.bar;
               r.m_rain = &rain;
+              r.m_GameEscapeLogs = layout.escapeLogs;
             });
     wired.deathLink->m_round = &round;
   });
@@ -212,8 +246,10 @@ void BuildScene(engine::Scene& scene) {
 }  // namespace
 
 void RegisterScenes() {
-  engine::SceneRegistry::Register(std::string(kTsunamiBrainrotSceneName),
-                                  kTsunamiBrainrotBuildIndex, BuildScene);
+  engine::SceneRegistry::Register(std::string(kTsunamiBrainrotSceneName), kTsunamiBrainrotBuildIndex,
+                                  [](engine::Scene& scene) { BuildRound(scene, kTsunamiLayoutFile); });
+  engine::SceneRegistry::Register(std::string(kEscapeTheLogsSceneName), kEscapeTheLogsBuildIndex,
+                                  [](engine::Scene& scene) { BuildRound(scene, kEscapeLogsLayoutFile); });
 }
 
 }  // namespace tsunami

@@ -1,5 +1,7 @@
 #include "games/tsunami/tsunami_world.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -29,6 +31,8 @@ namespace {
 constexpr std::string_view kLog = "TsunamiBrainrot";
 constexpr float kBaseAreaDepth = 44.0f;  // behind the track's start
 constexpr float kBaseAreaWidth = 160.0f;
+constexpr float kRaisedSink = 0.15f;  // a raised zone's block under its box's top
+constexpr float kRaisedGap = 1.0f;    // free ground at each end of a raised block
 
 engine::GameObject& Box(engine::Runtime& runtime, const std::string& name,
                         const engine::Vec3& center, const engine::Vec3& size,
@@ -89,9 +93,13 @@ World BuildWorld(engine::Runtime& runtime, const TsunamiLayout& layout,
     const engine::Color color = rarity ? rarity->m_rarityColor : engine::Color::White();
     const std::string name = fmt::format("Zone{}", i);
     engine::GameObject& go = runtime.CreateGameObject(name);
-    go.transform().SetPosition(engine::Vec3(0.0f, top + 1.5f, z + zl.length * 0.5f));
+    // A raised zone's box is its block (brainrots lie on its top); the solid
+    // block stands a little lower, so that a character on it is inside the box.
+    const bool raised = layout.zoneRaise > 0.0f;
+    const float boxHeight = raised ? layout.zoneRaise : 3.0f;
+    go.transform().SetPosition(engine::Vec3(0.0f, top + boxHeight * 0.5f, z + zl.length * 0.5f));
     auto& box = go.AddComponentWith<engine::BoxCollider>([&](engine::BoxCollider& c) {
-      c.SetSize(engine::Vec3(layout.trackWidth, 3.0f, zl.length));
+      c.SetSize(engine::Vec3(layout.trackWidth, boxHeight, zl.length));
       c.SetTrigger(true);
     });
     auto& relay = go.AddComponent<frame::TriggerRelay>();
@@ -102,8 +110,15 @@ World BuildWorld(engine::Runtime& runtime, const TsunamiLayout& layout,
     floor.r *= shade;
     floor.g *= shade;
     floor.b *= shade;
-    Box(runtime, name + "Floor", engine::Vec3(0.0f, top + 0.01f, z + zl.length * 0.5f),
-        engine::Vec3(layout.trackWidth, 0.02f, zl.length - 0.2f), floor, false);
+    if (raised) {
+      const float block = std::max(0.05f, layout.zoneRaise - kRaisedSink);
+      // Set back from the zone's ends, so that the zones read apart.
+      Box(runtime, name + "Block", engine::Vec3(0.0f, top + block * 0.5f, z + zl.length * 0.5f),
+          engine::Vec3(layout.trackWidth, block, zl.length - 2.0f * kRaisedGap), floor, true);
+    } else {
+      Box(runtime, name + "Floor", engine::Vec3(0.0f, top + 0.01f, z + zl.length * 0.5f),
+          engine::Vec3(layout.trackWidth, 0.02f, zl.length - 0.2f), floor, false);
+    }
     const std::string text = rarity ? rarity->Rarity : name;
     // The zone's name at its start, on both edges of the track.
     for (float side : {-1.0f, 1.0f}) {

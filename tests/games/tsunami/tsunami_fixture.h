@@ -26,6 +26,7 @@
 #include "frame/util/trigger_relay.h"
 #include "gameplay/indicators/billboard_registry.h"
 #include "games/g67/g67_character_speed.h"
+#include "games/tsunami/tb_ui_shop_speed.h"
 #include "games/g67/g67_notify_manager.h"
 #include "games/tsunami/tb_music_swap.h"
 #include "games/tsunami/tb_rebirth_popup.h"
@@ -100,7 +101,8 @@ class TsunamiFixture : public frame::testing::AdsManagerFixture {
         [&](brainrot::BrainrotManager& m) { m.UseAssets(assets_); });
   }
 
-  // A speed component at the level, a base and the rebirth popup over them,
+  // A speed component at the level, a base and the rebirth popup over them
+  // (its speed condition resetting through a speed shop),
   // registered (Init) and initialised as the round's start does.
   tsunami::TB_RebirthPopupParts MakeRebirth(int speedLevel) {
     tsunami::TB_RebirthPopupParts parts;
@@ -109,6 +111,9 @@ class TsunamiFixture : public frame::testing::AdsManagerFixture {
       base_ = &Create("PlayerBase").AddComponent<brainrot::Brainrot_BaseManager>();
       engine::Canvas& canvas = frame::UiBuild::Canvas("Popups", nullptr, 20);
       parts = BuildTB_RebirthPopup(canvas.transform(), speed_, base_);
+      tsunami::TB_UIShopSpeed& shop = tsunami::BuildTBSpeedShopPopup(canvas.transform());
+      shop._CharacterSpeed = speed_;
+      parts.speed->m_shop = &shop;
     });
     speed_->SetSpeedLevel(speedLevel);
     parts.popup->Init();

@@ -1,5 +1,8 @@
 // The round's scene as the hub builds it from its data file.
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "brainrot/carry/brainrot_users.h"
@@ -7,6 +10,18 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "frame/minigames/minigame_data.h"
+#include "games/g67/g67_character_speed.h"
+#include "games/g67/g67_speed_boost_button.h"
+#include "games/tsunami/elb_logs_manager.h"
+#include "games/tsunami/gts_tsunami_end_zone.h"
+#include "games/tsunami/gts_tsunami_manager.h"
+#include "games/tsunami/gts_tsunami_pool.h"
+#include "games/tsunami/tb_death_respawn.h"
+#include "games/tsunami/tb_get_brainrot_ai_state.h"
+#include "template/parkour/checkpoint_participant.h"
+#include "games/tsunami/receive_brainrot_popup.h"
+#include "games/tsunami/rotate_wood.h"
+#include "games/tsunami/tb_rebirth_speed_condition.h"
 #include "games/tsunami/tb_round_controller.h"
 #include "games/tsunami/tsunami_layout.h"
 #include "games/tsunami/tsunami_scenes.h"
@@ -61,6 +76,19 @@ TEST_F(TsunamiSceneTest, TheRoundStandsWithItsZonesBasesAndTile) {
   }
   ASSERT_NE(round->m_rebirthScript.Get(), nullptr);
   EXPECT_EQ(round->m_rebirthScript->m_currentRebirthText->text(), "0");
+  auto* condition = round->m_rebirthScript->gameObject().GetComponent<TB_RebirthSpeedCondition>();
+  ASSERT_NE(condition, nullptr);
+  EXPECT_NE(condition->m_shop.Get(), nullptr) << "a rebirth resets the speed through the shop";
+  g67::G67_CharacterSpeed* speed = g67::G67_CharacterSpeed::Instance();
+  ASSERT_NE(speed, nullptr);
+  EXPECT_NE(speed->_cooldownUI.Get(), nullptr) << "the HUD's boost button shows the boost's cooldown";
+  bool giftClosed = false;
+  for (engine::GameObject* go : scene().rootObjects()) {
+    for (auto* gift : go->GetComponentsInChildren<ReceiveBrainrotPopup>(true)) {
+      giftClosed = !gift->isShow && gift->m_controller.Get() == manager && gift->m_user.Get() == brainrot::BrainrotUsers::Player();
+    }
+  }
+  EXPECT_TRUE(giftClosed) << "the gift popup waits closed for its tutorial step";
   ASSERT_NE(round->m_toolBar.Get(), nullptr);
   EXPECT_EQ(round->m_toolBar->freeButtons(), 9) << "the slap gear has the first button";
   ASSERT_NE(round->m_rain.Get(), nullptr);
@@ -69,6 +97,115 @@ TEST_F(TsunamiSceneTest, TheRoundStandsWithItsZonesBasesAndTile) {
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->m_owningBase.Get(), manager->m_playerBase.Get());
   EXPECT_TRUE(player->CanTakeBrainrot);
+}
+
+// The waves, the bots and the respawn as the layout gives them: every kind
+// has a template at its speed, the launcher runs from the start point to the
+// end point with the end zone there, the seven bots fetch from the round's
+// own zone colliders, and the respawn lists the carriers by user id.
+TEST_F(TsunamiSceneTest, WavesBotsAndRespawnAreWiredFromTheLayout) {
+  RegisterScenes();
+  ASSERT_TRUE(runtime().sceneManager().LoadScene(kTsunamiBrainrotSceneName));
+  Step(3);
+  EXPECT_EQ(logs_.Count(engine::LogLevel::Error), 0);
+  const TsunamiLayout layout;
+  GTS_TsunamiPool* pool = GTS_TsunamiPool::Instance();
+  GTS_TsunamiManager* launcher = GTS_TsunamiManager::Instance();
+  ASSERT_NE(pool, nullptr);
+  ASSERT_NE(launcher, nullptr);
+  for (GTS_TsunamiType kind : kAllTsunamiTypes) EXPECT_TRUE(pool->HasType(kind)) << ToString(kind);
+  for (const engine::Ref<GTS_Tsunami>& t : pool->_listTsunami) {
+    ASSERT_TRUE(t);
+    const auto it = std::find_if(layout.waves.begin(), layout.waves.end(),
+                                 [&](const TsunamiWaveLayout& w) { return w.kind == ToString(t->_type); });
+    ASSERT_NE(it, layout.waves.end());
+    EXPECT_FLOAT_EQ(t->_speed, it->speed);
+  }
+  EXPECT_FLOAT_EQ(launcher->m_startPos.z, layout.waveStart.z);
+  EXPECT_FLOAT_EQ(launcher->m_endPos.z, layout.waveEnd.z);
+  EXPECT_EQ(pool->ActiveTsunamis().size(), 1u) << "the first wave leaves at once";
+  bool endZone = false;
+  TB_RoundController* round = nullptr;
+  for (engine::GameObject* go : scene().rootObjects()) {
+    endZone = endZone || go->GetComponent<GTS_TsunamiEndZone>() != nullptr;
+    if (auto* r = go->GetComponent<TB_RoundController>()) round = r;
+  }
+  EXPECT_TRUE(endZone);
+  ASSERT_NE(round, nullptr);
+
+  TB_DeathRespawn* respawn = TB_DeathRespawn::Instance();
+  ASSERT_NE(respawn, nullptr);
+  ASSERT_EQ(respawn->m_interactUsers.size(), 8u) << "the player and seven bots";
+  EXPECT_EQ(respawn->m_interactUsers[0].Get(), brainrot::BrainrotUsers::Player());
+  for (std::size_t i = 0; i < respawn->m_interactUsers.size(); ++i) {
+    brainrot::BrainrotCarrier* carrier = respawn->m_interactUsers[i].Get();
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_EQ(carrier->UserId, static_cast<int>(i));
+    if (i == 0) continue;
+    auto* get = carrier->gameObject().GetComponent<TB_GetBrainrotAIState>();
+    ASSERT_NE(get, nullptr);
+    ASSERT_EQ(get->m_zones.size(), round->m_spawnZones.size());
+    for (std::size_t z = 0; z < get->m_zones.size(); ++z) {
+      EXPECT_EQ(get->m_zones[z].Get(), round->m_spawnZones[z].m_zone.Get()) << "bot " << i << " zone " << z;
+    }
+    EXPECT_NE(carrier->m_owningBase.Get(), nullptr);
+  }
+  ASSERT_NE(respawn->m_revivePopup.Get(), nullptr);
+  EXPECT_NE(respawn->m_shield.Get(), nullptr);
+
+  // The player's death opens the revive popup; a decline stands it at its base.
+  brainrot::BrainrotCarrier* player = brainrot::BrainrotUsers::Player();
+  auto* participant = player->gameObject().GetComponent<tmpl::CheckpointParticipant>();
+  ASSERT_NE(participant, nullptr);
+  respawn->OnDeath(*participant);
+  Step(2);
+  EXPECT_TRUE(respawn->m_revivePopup->isShow);
+  respawn->RespawnAtBase();
+  Step(2);
+  const engine::Vec3 base = player->m_owningBase->transform().position();
+  const engine::Vec3 at = player->transform().position();
+  EXPECT_LT(std::abs(at.x - base.x) + std::abs(at.z - base.z), 3.0f);
+}
+
+// Escape the logs: its tile is open, the launcher is the log launcher over
+// spinning logs, and the zones' brainrots lie on their raised blocks.
+TEST_F(TsunamiSceneTest, EscapeTheLogsRollsLogsOverRaisedZones) {
+  const frame::SO_MiniGameData* list = frame::SO_MiniGameData::LoadDefault();
+  ASSERT_NE(list, nullptr);
+  const frame::MiniGameData& tile = list->miniGameList.at(4);
+  EXPECT_EQ(tile.name, "Escape the Logs");
+  EXPECT_EQ(tile.sceneName, kEscapeTheLogsSceneName);
+  EXPECT_FALSE(tile.isLocked);
+
+  RegisterScenes();
+  ASSERT_TRUE(runtime().sceneManager().LoadScene(kEscapeTheLogsSceneName));
+  Step(3);
+  EXPECT_EQ(logs_.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(GTS_TsunamiManager::Instance(), nullptr);
+  ASSERT_NE(ELB_LogsManager::Instance(), nullptr);
+  GTS_TsunamiPool* pool = GTS_TsunamiPool::Instance();
+  ASSERT_NE(pool, nullptr);
+  ASSERT_EQ(pool->_listTsunami.size(), kAllTsunamiTypes.size());
+  for (const engine::Ref<GTS_Tsunami>& t : pool->_listTsunami) {
+    ASSERT_TRUE(t);
+    EXPECT_NE(t->gameObject().GetComponent<RotateWood>(), nullptr) << ToString(t->_type);
+  }
+  TB_RoundController* round = nullptr;
+  for (engine::GameObject* go : scene().rootObjects()) {
+    if (auto* r = go->GetComponent<TB_RoundController>()) round = r;
+  }
+  ASSERT_NE(round, nullptr);
+  EXPECT_TRUE(round->m_GameEscapeLogs);
+  brainrot::BrainrotManager* manager = brainrot::BrainrotManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  const float top = round->m_spawnZones[0].m_zone->bounds().center.y +
+                    round->m_spawnZones[0].m_zone->bounds().extents.y;
+  EXPECT_GT(top, TB_RoundController::kGroundY + 0.5f) << "the zone box is raised";
+  int onTop = 0;
+  for (const engine::Ref<brainrot::Brainrot>& b : manager->m_activeBrainrots) {
+    if (b && std::abs(b->transform().position().y - top) < 0.01f) ++onTop;
+  }
+  EXPECT_GE(onTop, round->m_spawnZones[0].m_spawnLimit) << "zone 0's brainrots lie on its top";
 }
 
 }  // namespace
