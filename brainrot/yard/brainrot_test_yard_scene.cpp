@@ -33,10 +33,7 @@
 #include "frame/economy/money_view.h"
 #include "frame/popup/ui_build.h"
 #include "frame/util/routine_host.h"
-#include "gameplay/indicators/button_click_screen_indicator.h"
-#include "gameplay/indicators/interact_button_views.h"
-#include "gameplay/interact/indicator_controller.h"
-#include "gameplay/interact/interact_actor.h"
+#include "gameplay/indicators/interact_buttons_setup.h"
 #include "frame/trace/game_trace.h"
 #include "gameplay/indicators/billboard_registry.h"
 #include "template/course/course_camera.h"
@@ -208,21 +205,7 @@ void BuildScene(engine::Scene& scene) {
         });
     walletObject.AddComponentWith<frame::CurrencySaveBinder>(
         [&](frame::CurrencySaveBinder& b) { b.m_coinMoney = &wallet; });
-    engine::GameObject& marker = runtime.CreateGameObject("InteractIndicator");
-    auto& buttons = marker.AddComponentWith<gameplay::ButtonClickScreenIndicator>(
-        [&](gameplay::ButtonClickScreenIndicator& i) {
-          i.canvas = hud;
-          i.onScreenTemplate = gameplay::ButtonClusterTemplate(2);
-          i.offScreenTemplate = gameplay::ButtonClusterTemplate(2);
-          i.settings().onScreen.offset = {0.0f, 60.0f};
-          i.settings().offScreen.rotateWithAngle = false;
-          i.settings().edgeMargin = 150.0f;
-          i.settings().hide = true;
-        });
-    runtime.CreateGameObject("IndicatorController")
-        .AddComponentWith<gameplay::IndicatorController>(
-            [&](gameplay::IndicatorController& c) { c.clickButtonIndicator = &buttons; });
-    player.object->AddComponent<gameplay::InteractActor>();
+    gameplay::AddInteractButtons(runtime, hud, *player.object);
 
     BaseBuildOptions playerOptions;
     playerOptions.name = "PlayerBase";

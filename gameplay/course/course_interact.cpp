@@ -31,12 +31,10 @@
 #include "frame/util/routine_host.h"
 #include "gameplay/course/course_build.h"
 #include "gameplay/indicators/billboard_registry.h"
-#include "gameplay/indicators/button_click_screen_indicator.h"
-#include "gameplay/indicators/interact_button_views.h"
+#include "gameplay/indicators/interact_buttons_setup.h"
 #include "gameplay/indicators/screen_indicator.h"
 #include "gameplay/interact/event_interact.h"
 #include "gameplay/interact/indicator_controller.h"
-#include "gameplay/interact/interact_actor.h"
 #include "gameplay/interact/popup_interact.h"
 
 namespace gameplay {
@@ -192,21 +190,7 @@ void BuildCourseInteract(CourseBuild& build) {
   engine::Canvas* hud = build.hud.gameObject().GetComponent<engine::Canvas>();
   runtime.CreateGameObject("Billboards").AddComponent<BillboardRegistry>();
 
-  // The interact button: a main button with two sub-buttons over the point
-  // the interactable gives.
-  engine::GameObject& marker = runtime.CreateGameObject("InteractIndicator");
-  auto& buttons = marker.AddComponentWith<ButtonClickScreenIndicator>([&](ButtonClickScreenIndicator& i) {
-    i.canvas = hud;
-    i.onScreenTemplate = ButtonClusterTemplate(2);
-    i.offScreenTemplate = ButtonClusterTemplate(2);
-    i.settings().onScreen.offset = {0.0f, 60.0f};
-    i.settings().offScreen.rotateWithAngle = false;
-    i.settings().edgeMargin = 150.0f;  // the whole main button stays on the screen
-    i.settings().hide = true;
-  });
-  runtime.CreateGameObject("IndicatorController").AddComponentWith<IndicatorController>(
-      [&](IndicatorController& c) { c.clickButtonIndicator = &buttons; });
-  build.player.object->AddComponent<InteractActor>();
+  AddInteractButtons(runtime, hud, *build.player.object);
 
   // The sign near W0: its names and sub-buttons come from its enter action.
   const Vec3 w0 = build.course.waypoints.empty() ? Vec3(20, 0, -10)

@@ -29,10 +29,7 @@
 #include "frame/popup/ui_controller.h"
 #include "frame/util/routine_host.h"
 #include "gameplay/indicators/billboard_registry.h"
-#include "gameplay/indicators/button_click_screen_indicator.h"
-#include "gameplay/indicators/interact_button_views.h"
-#include "gameplay/interact/indicator_controller.h"
-#include "gameplay/interact/interact_actor.h"
+#include "gameplay/indicators/interact_buttons_setup.h"
 #include "gameplay/steps/tutorial_progress.h"
 #include "gameplay/steps/tutorial_runner.h"
 #include "games/g67/g67_character_speed.h"
@@ -128,21 +125,7 @@ void BuildRound(engine::Scene& scene, std::string_view file) {
       sb.shieldAdIcon = &adMark.gameObject();
     });
     // The interact buttons over brainrots and slots.
-    engine::GameObject& marker = runtime.CreateGameObject("InteractIndicator");
-    auto& buttons = marker.AddComponentWith<gameplay::ButtonClickScreenIndicator>(
-        [&](gameplay::ButtonClickScreenIndicator& i) {
-          i.canvas = hud.canvas;
-          i.onScreenTemplate = gameplay::ButtonClusterTemplate(2);
-          i.offScreenTemplate = gameplay::ButtonClusterTemplate(2);
-          i.settings().onScreen.offset = {0.0f, 60.0f};
-          i.settings().offScreen.rotateWithAngle = false;
-          i.settings().edgeMargin = 150.0f;
-          i.settings().hide = true;
-        });
-    runtime.CreateGameObject("IndicatorController")
-        .AddComponentWith<gameplay::IndicatorController>(
-            [&](gameplay::IndicatorController& c) { c.clickButtonIndicator = &buttons; });
-    player.object->AddComponent<gameplay::InteractActor>();
+    gameplay::AddInteractButtons(runtime, hud.canvas, *player.object);
     engine::GameObject& walletObject = runtime.CreateGameObject("Wallet");
     auto& view = walletObject.AddComponentWith<frame::MoneyView>(
         [&](frame::MoneyView& v) { v.m_totalCoinTxt = hud.coins; });
