@@ -17,7 +17,7 @@ void TB_SlowModeButton::Toggle() {
     return;
   }
   speed->ToggleSlowMode();
-  if (TB_OnOffView* view = m_toggler.Get()) view->Set(speed->IsSlowMode);
+  if (idle::OnOffSwitcher* view = m_toggler.Get()) view->Set(speed->IsSlowMode);
 }
 
 }  // namespace tsunami

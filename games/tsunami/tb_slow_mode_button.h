@@ -8,14 +8,14 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "games/g67/g67_character_speed.h"
-#include "games/tsunami/tb_on_off_view.h"
+#include "idle/climb/small_components.h"
 
 namespace tsunami {
 
 class TB_SlowModeButton : public engine::Component {
  public:
   engine::Ref<g67::G67_CharacterSpeed> m_speed;
-  engine::Ref<TB_OnOffView> m_toggler;
+  engine::Ref<idle::OnOffSwitcher> m_toggler;
   engine::Ref<engine::Button> m_button;  // the button on this object when unset
 
   void Awake() override;

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "frame/popup/ui_build.h"
 #include "games/g67/g67_speed_boost_button.h"
-#include "games/tsunami/tb_on_off_view.h"
+#include "idle/climb/small_components.h"
 #include "games/tsunami/tb_slow_mode_button.h"
 #include "games/tsunami/tsunami_brainrot_ui_controller.h"
 #include "games/tsunami/tb_leader_board_refresh.h"
@@ -57,7 +57,7 @@ void BuildSpeedButtons(engine::Runtime& runtime, engine::Transform& hud, g67::G6
   engine::GameObject& off =
       UiBuild::Label("SlowOff", slow.transform(), UiBuild::kCentre, {0.0f, 0.0f}, {130.0f, 100.0f}, "Slow\nOFF", 26.0f)
           .gameObject();
-  auto& view = slow.gameObject().AddComponentWith<TB_OnOffView>([&](TB_OnOffView& v) {
+  auto& view = slow.gameObject().AddComponentWith<idle::OnOffSwitcher>([&](idle::OnOffSwitcher& v) {
     v.m_onObj = &on;
     v.m_offObj = &off;
   });

@@ -64,13 +64,13 @@ TEST_F(SpeedToolsTest, TheSwitcherFollowsSlowMode) {
     go.AddComponent<engine::Button>();
     on = &Create("On", &go.transform());
     off = &Create("Off", &go.transform());
-    auto& view = go.AddComponentWith<TB_OnOffView>([&](TB_OnOffView& v) {
+    auto& view = go.AddComponentWith<idle::OnOffSwitcher>([&](idle::OnOffSwitcher& v) {
       v.m_onObj = engine::Ref<engine::GameObject>(on);
       v.m_offObj = engine::Ref<engine::GameObject>(off);
     });
     slow = &go.AddComponentWith<TB_SlowModeButton>([&](TB_SlowModeButton& s) {
       s.m_speed = engine::Ref<g67::G67_CharacterSpeed>(speed_);
-      s.m_toggler = engine::Ref<TB_OnOffView>(&view);
+      s.m_toggler = engine::Ref<idle::OnOffSwitcher>(&view);
     });
   });
   engine::Button& button = *slow->gameObject().GetComponent<engine::Button>();
