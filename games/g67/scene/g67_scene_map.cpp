@@ -12,6 +12,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/physics/rigidbody.h"
+#include "gameplay/course/course_labels.h"
 #include "games/g67/g67_bot_ai_states.h"
 #include "games/g67/g67_dollar_pickup.h"
 #include "games/g67/g67_enemy.h"
@@ -179,18 +180,7 @@ engine::GameObject& Trigger(engine::Runtime& runtime, const std::string& name, c
 
 engine::WorldText& Label(engine::Runtime& runtime, const std::string& text, const Vec3& at, const Color& color,
                          engine::Transform* parent) {
-  engine::GameObject& go = runtime.CreateGameObject("Label " + text, parent);
-  if (parent) {
-    go.transform().SetLocalPosition(at);
-  } else {
-    go.transform().SetPosition(at);
-  }
-  auto& label = go.AddComponent<engine::WorldText>();
-  label.SetText(text);
-  label.SetColor(color);
-  label.SetFontSize(40);
-  label.SetCharacterSize(0.1f);
-  return label;
+  return gameplay::AddCourseLabel(runtime, text, at, color, parent);
 }
 
 void BuildMap(G67_SceneBuild& build) {
