@@ -48,7 +48,7 @@ void WriteNumber(const Key& key, std::int64_t value) {
 }  // namespace
 
 void G67_SaveData::Start() {
-  dollars_ = engine::Ref<G67_DollarsManager>(G67_DollarsManager::Instance());
+  upgrades_ = engine::Ref<G67_DollarsManager>(G67_DollarsManager::Instance());
   heal_ = engine::Ref<G67_CharacterHeal>(G67_CharacterHeal::Instance());
   speed_ = engine::Ref<G67_CharacterSpeed>(G67_CharacterSpeed::Instance());
   rebirth_ = engine::Ref<G67_Rebirth>(G67_Rebirth::Instance());
@@ -82,8 +82,8 @@ void G67_SaveData::KeepStoredFrom(Value from) {
 void G67_SaveData::LoadData() {
   const std::string& name = gameObject().name();
   G67_DollarWallet* wallet = G67_DollarWallet::Current();
-  G67_DollarsManager* dollars = dollars_.Get();
-  if (!wallet || !dollars || !engine::Prefs::HasKey(keys.cups.format)) {
+  G67_DollarsManager* upgrades = upgrades_.Get();
+  if (!wallet || !upgrades || !engine::Prefs::HasKey(keys.cups.format)) {
     engine::Log::Debug(name, "no saved 67 progress: the defaults hold");
     return;
   }
@@ -101,7 +101,7 @@ void G67_SaveData::LoadData() {
   if (!price) return KeepStoredFrom(Value::RebirthPrice);
   if (rebirth) rebirth->rebirthPrice = *price;
 
-  dollars->_mapMultiplyDollar = keys.pickupMultiplier.Get();
+  upgrades->_mapMultiplyDollar = keys.pickupMultiplier.Get();
 
   const std::optional<std::int64_t> reward = ReadNumber(keys.dollarReward, name);
   if (!reward) return KeepStoredFrom(Value::DollarReward);
@@ -110,7 +110,7 @@ void G67_SaveData::LoadData() {
     Keep(Value::DollarReward);
     return KeepStoredFrom(Value::Dollars);
   }
-  dollars->SetDollarReward(*reward);
+  upgrades->SetDollarReward(*reward);
   wallet->AddDollars(*saved - wallet->GetDollars());
 
   if (G67_CharacterSpeed* speed = speed_.Get()) {
@@ -120,7 +120,7 @@ void G67_SaveData::LoadData() {
     heal->maxHealth = keys.maxHealth.Get();
     heal->RestoreFullHealth();
   }
-  dollars->AddDollarReward(0);
+  upgrades->AddDollarReward(0);
 
   const std::optional<std::int64_t> rewardPrice = ReadNumber(keys.rewardUpgradePrice, name);
   const std::optional<std::int64_t> speedPrice = rewardPrice ? ReadNumber(keys.speedUpgradePrice, name) : std::nullopt;
@@ -133,15 +133,15 @@ void G67_SaveData::LoadData() {
     else if (!speedPrice) KeepStoredFrom(Value::SpeedUpgradePrice);
     return;
   }
-  dollars->SetPrices(*speedPrice, *rewardPrice, *healthPrice);
+  upgrades->SetPrices(*speedPrice, *rewardPrice, *healthPrice);
   engine::Log::Debug(name, "67 progress loaded: prices {} {} {}", *speedPrice, *rewardPrice, *healthPrice);
 }
 
 void G67_SaveData::SaveData() {
   const std::string& name = gameObject().name();
   const G67_DollarWallet* wallet = G67_DollarWallet::Current();
-  const G67_DollarsManager* dollars = dollars_.Get();
-  if (!wallet || !dollars) {
+  const G67_DollarsManager* upgrades = upgrades_.Get();
+  if (!wallet || !upgrades) {
     engine::Log::Debug(name, "no wallet: nothing saved");
     return;
   }
@@ -158,16 +158,16 @@ void G67_SaveData::SaveData() {
   write(Value::Cups, true, [&] { keys.cups.Set(wallet->GetCups()); });
   write(Value::SpeedLevel, speed, [&] { keys.speedLevel.Set(speed->GetSpeedLevel()); });
   write(Value::MaxHealth, heal, [&] { keys.maxHealth.Set(heal->maxHealth); });
-  write(Value::PickupMultiplier, true, [&] { keys.pickupMultiplier.Set(dollars->_mapMultiplyDollar); });
-  write(Value::DollarReward, true, [&] { WriteNumber(keys.dollarReward, dollars->UnboostedDollarReward()); });
+  write(Value::PickupMultiplier, true, [&] { keys.pickupMultiplier.Set(upgrades->_mapMultiplyDollar); });
+  write(Value::DollarReward, true, [&] { WriteNumber(keys.dollarReward, upgrades->UnboostedDollarReward()); });
   write(Value::Dollars, true, [&] { WriteNumber(keys.dollars, wallet->GetDollars()); });
   write(Value::RebirthCount, rebirth, [&] { keys.rebirthCount.Set(rebirth->currentRebirths); });
   write(Value::RewardMultiplier, rebirth, [&] { keys.rewardMultiplier.Set(rebirth->rewardMultiplier); });
   write(Value::RebirthPrice, rebirth, [&] { WriteNumber(keys.rebirthPrice, rebirth->rebirthPrice); });
   using Upgrade = G67_DollarsManager::Upgrade;
-  write(Value::RewardUpgradePrice, true, [&] { WriteNumber(keys.rewardUpgradePrice, dollars->Price(Upgrade::DollarReward)); });
-  write(Value::SpeedUpgradePrice, true, [&] { WriteNumber(keys.speedUpgradePrice, dollars->Price(Upgrade::Speed)); });
-  write(Value::HealthUpgradePrice, true, [&] { WriteNumber(keys.healthUpgradePrice, dollars->Price(Upgrade::Health)); });
+  write(Value::RewardUpgradePrice, true, [&] { WriteNumber(keys.rewardUpgradePrice, upgrades->Price(Upgrade::DollarReward)); });
+  write(Value::SpeedUpgradePrice, true, [&] { WriteNumber(keys.speedUpgradePrice, upgrades->Price(Upgrade::Speed)); });
+  write(Value::HealthUpgradePrice, true, [&] { WriteNumber(keys.healthUpgradePrice, upgrades->Price(Upgrade::Health)); });
   engine::Prefs::Save();
 }
 

@@ -103,7 +103,7 @@ class G67_SaveData : public engine::Component {
   void Keep(Value v) { keepStored_[static_cast<std::size_t>(v)] = true; }
   bool Kept(Value v) const { return keepStored_[static_cast<std::size_t>(v)]; }
 
-  engine::Ref<G67_DollarsManager> dollars_;
+  engine::Ref<G67_DollarsManager> upgrades_;  // the reward, pickup multiplier and prices
   engine::Ref<G67_CharacterHeal> heal_;
   engine::Ref<G67_CharacterSpeed> speed_;
   engine::Ref<G67_Rebirth> rebirth_;
