@@ -14,6 +14,7 @@
 namespace tsunami {
 
 UpgradeSlotUI& BuildBaseUpgrade(engine::Transform& hud, engine::Transform& popups,
-                                frame::MoneyController& wallet, brainrot::Brainrot_BaseManager& base);
+                                frame::MoneyController& wallet,
+                                brainrot::Brainrot_BaseManager& base);
 
 }  // namespace tsunami

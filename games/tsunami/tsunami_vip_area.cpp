@@ -14,11 +14,11 @@ namespace tsunami {
 namespace {
 
 constexpr std::string_view kLog = "TsunamiVipArea";
-constexpr float kMinMouth = 3.0f;    // a character walks through comfortably
-constexpr float kMinDepth = 3.0f;    // room to stand beside the wall
-constexpr float kWall = 1.0f;        // the track wall's and the fences' thickness
-constexpr float kFenceHeight = 3.5f; // above a jump from the track
-constexpr float kTriggerDepth = 4.0f;
+constexpr float kMinMouth = 3.0f;      // a character walks through comfortably
+constexpr float kMinDepth = 3.0f;      // room to stand beside the wall
+constexpr float kWall = 1.0f;          // the track wall's and the fences' thickness
+constexpr float kFenceHeight = 3.5f;   // above a jump from the track
+constexpr float kTriggerDepth = 2.0f;  // at the barrier, so that a run along the wall passes
 constexpr float kTriggerHeight = 4.0f;
 
 // Black and gold, apart from every rarity zone's colour.
@@ -48,10 +48,11 @@ TB_VipZoneTrigger* BuildVipArea(engine::Runtime& runtime, const TsunamiLayout& l
   const std::optional<VipMouth> found = FindVipMouth(layout);
   if (!found) {
     if (layout.vip.length > 0.0f) {
-      engine::Log::Error(kLog,
-                         "the VIP area at z {} (length {}, depth {}) does not fit beside the track; "
-                         "it is left out",
-                         layout.vip.z, layout.vip.length, layout.vip.depth);
+      engine::Log::Error(
+          kLog,
+          "the VIP area at z {} (length {}, depth {}) does not fit beside the track; "
+          "it is left out",
+          layout.vip.z, layout.vip.length, layout.vip.depth);
     }
     return nullptr;
   }
@@ -61,8 +62,8 @@ TB_VipZoneTrigger* BuildVipArea(engine::Runtime& runtime, const TsunamiLayout& l
   const float edge = layout.trackWidth * 0.5f;  // the track's side; its wall runs outside it
   const float mid = (mouth.from + mouth.to) * 0.5f;
   const float length = mouth.to - mouth.from;
-  const float inner = edge + kWall;               // the wall's outer face
-  const float outer = inner + layout.vip.depth;   // the far fence's inner face
+  const float inner = edge + kWall;              // the wall's outer face
+  const float outer = inner + layout.vip.depth;  // the far fence's inner face
   const float fenceY = top + kFenceHeight * 0.5f;
 
   engine::GameObject& area = runtime.CreateGameObject("VipArea");
@@ -71,20 +72,22 @@ TB_VipZoneTrigger* BuildVipArea(engine::Runtime& runtime, const TsunamiLayout& l
              engine::Vec3(outer + kWall - edge, 1.0f, length + 2.0f * kWall), kFloor, true,
              &area.transform());
   PaintedBox(runtime, "VipFenceFar", engine::Vec3(s * (outer + kWall * 0.5f), fenceY, mid),
-             engine::Vec3(kWall, kFenceHeight, length + 2.0f * kWall), kFence, true, &area.transform());
+             engine::Vec3(kWall, kFenceHeight, length + 2.0f * kWall), kFence, true,
+             &area.transform());
   for (const float z : {mouth.from - kWall * 0.5f, mouth.to + kWall * 0.5f}) {
     PaintedBox(runtime, "VipFenceEnd", engine::Vec3(s * (edge + outer) * 0.5f, fenceY, z),
                engine::Vec3(outer - edge, kFenceHeight, kWall), kFence, true, &area.transform());
   }
 
   // The barrier in the mouth, with the sign above it.
-  engine::GameObject& barrier =
-      PaintedBox(runtime, "VipBarrier", engine::Vec3(s * (edge + kWall * 0.5f), fenceY, mid),
-                 engine::Vec3(kWall * 0.6f, kFenceHeight, length), kBarrier, true, &area.transform());
-  brainrot::AddBillboardLabel(runtime, "VIP", engine::Vec3(s * (edge + kWall), top + kFenceHeight + 1.6f, mid),
-                              kLabel, 34);
+  engine::GameObject& barrier = PaintedBox(
+      runtime, "VipBarrier", engine::Vec3(s * (edge + kWall * 0.5f), fenceY, mid),
+      engine::Vec3(kWall * 0.6f, kFenceHeight, length), kBarrier, true, &area.transform());
+  brainrot::AddBillboardLabel(
+      runtime, "VIP", engine::Vec3(s * (edge + kWall), top + kFenceHeight + 1.6f, mid), kLabel, 34);
   brainrot::AddBillboardLabel(runtime, "Safe from the waves",
-                              engine::Vec3(s * (edge + kWall), top + kFenceHeight + 0.6f, mid), kLabel, 16);
+                              engine::Vec3(s * (edge + kWall), top + kFenceHeight + 0.6f, mid),
+                              kLabel, 16);
 
   // The walk-in trigger on the track's side of the barrier.
   engine::GameObject& zone = runtime.CreateGameObject("VipZoneTrigger", &area.transform());

@@ -12,8 +12,8 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/motor/character_motor.h"
-#include "engine/physics/primitive_colliders.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/primitive_colliders.h"
 #include "engine/ui/button.h"
 #include "games/tsunami/gts_tsunami_pool.h"
 #include "games/tsunami/tb_vip_zone_trigger.h"
@@ -53,13 +53,14 @@ class RoundUpgradeVipTest : public frame::testing::FrameFixture,
     brainrot::BrainrotManager* manager = brainrot::BrainrotManager::Instance();
     return manager ? manager->m_playerBase.Get() : nullptr;
   }
-  // What a ray at knee height from x along the track's width meets toward
-  // the VIP side's wall at z (solid colliders only).
-  std::string FirstSolidToward(float x, float side, float z) {
+  // What a ray at knee height from the track's middle meets toward the VIP
+  // side's wall at z (solid colliders only).
+  std::string FirstSolidToward(float side, float z) {
     engine::RaycastHit hit;
-    const engine::Vec3 from(x, TsunamiLayout().groundY + 1.2f, z);
-    if (!engine::PhysicsWorld::Of(runtime()).Raycast(from, engine::Vec3(side, 0.0f, 0.0f), hit, 60.0f,
-                                                     engine::kAllLayers, engine::QueryTriggerInteraction::Ignore)) {
+    const engine::Vec3 from(0.0f, TsunamiLayout().groundY + 1.2f, z);
+    if (!engine::PhysicsWorld::Of(runtime()).Raycast(from, engine::Vec3(side, 0.0f, 0.0f), hit,
+                                                     60.0f, engine::kAllLayers,
+                                                     engine::QueryTriggerInteraction::Ignore)) {
       return "";
     }
     return hit.collider->gameObject().name();
@@ -74,7 +75,8 @@ TEST_P(RoundUpgradeVipTest, TheHudButtonOpensTheSlotPopupAndABoughtSlotStaysAfte
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(popup->m_dataController.Get(), manager);
   EXPECT_EQ(popup->m_playerBase.Get(), manager->m_playerBase.Get());
-  ASSERT_EQ(popup->m_moneyController.Get(), manager->m_cashMoney.Get()) << "paid with the brainrot money";
+  ASSERT_EQ(popup->m_moneyController.Get(), manager->m_cashMoney.Get())
+      << "paid with the brainrot money";
   EXPECT_FALSE(popup->isShow);
 
   engine::GameObject* open = scene().Find("UpgradeBaseButton");
@@ -118,10 +120,9 @@ TEST_P(RoundUpgradeVipTest, TheVipTriggerOpensThePopupAndTheUnlockOpensThePocket
   ASSERT_NE(barrier, nullptr);
   const engine::Vec3 at = trigger->transform().position();
   const float side = at.x < 0.0f ? -1.0f : 1.0f;
-  // From the trigger's wall side, clear of a player standing in it.
-  const float x = at.x + side * 1.5f;
-  EXPECT_EQ(FirstSolidToward(x, side, at.z), "VipBarrier");
-  EXPECT_EQ(FirstSolidToward(x, side, at.z + 20.0f), side > 0.0f ? "TrackWallRight" : "TrackWallLeft") << "the wall stands beside the mouth";
+  EXPECT_EQ(FirstSolidToward(side, at.z), "VipBarrier");
+  EXPECT_EQ(FirstSolidToward(side, at.z + 20.0f), side > 0.0f ? "TrackWallRight" : "TrackWallLeft")
+      << "the wall stands beside the mouth";
 
   brainrot::BrainrotCarrier* player = brainrot::BrainrotUsers::Player();
   ASSERT_NE(player, nullptr);
@@ -135,16 +136,19 @@ TEST_P(RoundUpgradeVipTest, TheVipTriggerOpensThePopupAndTheUnlockOpensThePocket
   EXPECT_EQ(popup->m_blockers[0].Get(), barrier);
 
   popup->GrantUnlock();
+  const engine::Vec3 start = TsunamiLayout().playerStart;
+  motor->SetPosition(start);  // out of the ray's way
   Step(2);
   EXPECT_FALSE(popup->isShow);
   EXPECT_FALSE(barrier->activeInHierarchy());
-  EXPECT_EQ(FirstSolidToward(x, side, at.z), "VipFenceFar");
+  EXPECT_EQ(FirstSolidToward(side, at.z), "VipFenceFar");
   GTS_TsunamiPool* pool = GTS_TsunamiPool::Instance();
   ASSERT_NE(pool, nullptr);
   ASSERT_FALSE(pool->ActiveTsunamis().empty());
   const engine::Bounds sweep =
       pool->ActiveTsunamis().front()->gameObject().GetComponent<engine::BoxCollider>()->bounds();
-  const engine::Bounds floor = scene().Find("VipFloor")->GetComponent<engine::BoxCollider>()->bounds();
+  const engine::Bounds floor =
+      scene().Find("VipFloor")->GetComponent<engine::BoxCollider>()->bounds();
   // The pocket's middle is clear of the sweep by more than a character's width.
   EXPECT_GT(std::abs(floor.center.x), std::abs(sweep.center.x) + sweep.extents.x + 2.0f)
       << "the waves and logs pass beside the pocket";
@@ -154,7 +158,7 @@ TEST_P(RoundUpgradeVipTest, TheVipTriggerOpensThePopupAndTheUnlockOpensThePocket
   ASSERT_NE(fresh, nullptr);
   ASSERT_EQ(fresh->m_safeZones.size(), 1u);
   EXPECT_TRUE(fresh->m_safeZones[0]->activeInHierarchy());
-  EXPECT_EQ(FirstSolidToward(x, side, at.z), "VipBarrier");
+  EXPECT_EQ(FirstSolidToward(side, at.z), "VipBarrier");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRounds, RoundUpgradeVipTest,
