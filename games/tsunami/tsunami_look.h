@@ -5,11 +5,21 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/math/color.h"
+#include "engine/math/math.h"
 
 namespace tsunami {
 
 // A cube renderer in the colour on the object.
 void PaintCube(engine::GameObject& go, const engine::Color& color);
+
+// A painted cube object at center (world position), scaled to
+// size and turned by rotation, solid (a box collider) when collider is set.
+engine::GameObject& PaintedBox(engine::Runtime& runtime, const std::string& name,
+                               const engine::Vec3& center, const engine::Vec3& size,
+                               const engine::Color& color, bool collider,
+                               engine::Transform* parent = nullptr,
+                               const engine::Quat& rotation = engine::QuatIdentity);
 
 }  // namespace tsunami
