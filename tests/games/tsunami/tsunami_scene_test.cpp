@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@
 #include "games/tsunami/tsunami_scenes.h"
 #include "games/tsunami/tsunami_track.h"
 #include "tests/frame/frame_fixture.h"
+#include "tests/frame/trace_capture.h"
 
 namespace tsunami::testing {
 namespace {
@@ -261,6 +264,46 @@ TEST_F(TsunamiSceneTest, TheTrackHasAShelterTrenchAfterEveryZoneBelowTheWaves) {
             << "half way up the ramp";
         EXPECT_NEAR(groundAt(x, starts[i + 1] + 0.5f), top, 0.01f) << "the next zone's ground";
       }
+    }
+  }
+}
+
+// Once a round stands, its brainrots and effects come from their pools and
+// nothing is destroyed: a minute of play (waves launching and returning,
+// brainrots expiring and refilling, bots fetching, dying and respawning)
+// leaves every object in place, and the only objects made meanwhile are waves
+// or logs the wave pool adds when all of a kind are out (it starts empty).
+TEST_F(TsunamiSceneTest, AfterTheStartTheRoundsDestroyNothingAndMakeOnlyPooledWaves) {
+  RegisterScenes();
+  for (std::string_view name : {kTsunamiBrainrotSceneName, kEscapeTheLogsSceneName}) {
+    SCOPED_TRACE(name);
+    frame::testing::TraceCapture trace;
+    ASSERT_TRUE(runtime().sceneManager().LoadScene(name));
+    Step(3);
+    auto objects = [&] {
+      std::set<const engine::GameObject*> all;
+      for (engine::GameObject* root : scene().rootObjects()) {
+        root->transform().ForEachInHierarchy([&](engine::Transform& t) { all.insert(&t.gameObject()); });
+      }
+      return all;
+    };
+    const std::set<const engine::GameObject*> before = objects();
+    StepSeconds(60.0f);
+    const std::set<const engine::GameObject*> after = objects();
+    EXPECT_TRUE(std::includes(after.begin(), after.end(), before.begin(), before.end()))
+        << "no object of the start was destroyed";
+    const GTS_TsunamiPool* pool = GTS_TsunamiPool::Instance();
+    ASSERT_NE(pool, nullptr);
+    for (const engine::GameObject* made : after) {
+      if (before.count(made) != 0) continue;
+      const engine::Transform* t = &made->transform();
+      while (t && t != &pool->transform()) t = t->parent();
+      EXPECT_NE(t, nullptr) << made->name() << " was made after the start outside the wave pool";
+    }
+    EXPECT_EQ(after.size(), scene().objectCount());
+    const std::string text = trace.Text();
+    for (const char* seen : {"game wave ", "game brainrot_expired", "game death kill bot=", "game respawn bot="}) {
+      EXPECT_NE(text.find(seen), std::string::npos) << seen << " happened meanwhile";
     }
   }
 }
