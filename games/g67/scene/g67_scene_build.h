@@ -1,14 +1,17 @@
 #pragma once
 // What the parts of the 67 scene hand each other while it is built
-// (g67_scene.cpp runs them in order). Each part is one file,
-// g67_scene_<part>.cpp.
+// (BuildRun in g67_scene.cpp runs them in order). Each part is one file,
+// g67_scene_<part>.cpp. A game built on the 67 run (the tsunami run) sets
+// the hooks at the end of G67_SceneBuild and runs the same BuildRun.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/camera/free_look_camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/math/color.h"
 #include "engine/math/math.h"
@@ -87,7 +90,20 @@ struct G67_SceneBuild {
   G67_MiniMap* minimap = nullptr;
   idle::SkinZoneManager* skinStands = nullptr;
   idle::UnlockSkinPopup* skinPopup = nullptr;
+
+  // Hooks of a game built on the run; unset, the 67 run's own parts.
+  // In place of BuildEnemies (inside the Build of the scene's managers):
+  // what comes down the lanes.
+  std::function<void(G67_SceneBuild&)> buildHazards;
+  // False: no G67_SaveData, for a game that keeps its progress under keys
+  // of its own (the 67 keys are fixed texts).
+  bool saveProgress = true;
 };
+
+// The whole run built into the scene from data/g67/level.json: the 67
+// scene's builder. `hooks`, when given, sets the hooks above before the
+// first part runs.
+void BuildRun(engine::Scene& scene, const std::function<void(G67_SceneBuild&)>& hooks = {});
 
 // Placeholder art: a box (the object's scale is its size) in a colour of
 // its own, with a collider unless none is asked for.

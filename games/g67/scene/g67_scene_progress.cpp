@@ -45,7 +45,7 @@ void BuildProgress(G67_SceneBuild& build) {
     }
   }
   if (build.heal) build.heal->_checkpointManager = engine::Ref<tmpl::Parkour_CheckpointManager>(build.checkpointManager);
-  runtime.CreateGameObject("Save").AddComponent<G67_SaveData>();
+  if (build.saveProgress) runtime.CreateGameObject("Save").AddComponent<G67_SaveData>();
 }
 
 }  // namespace g67::scene
