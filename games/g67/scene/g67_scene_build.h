@@ -37,6 +37,7 @@ class G67_CharacterHeal;
 class G67_CharacterSpeed;
 class G67_NotifyManager;
 class G67_DollarsManager;
+class G67_World;
 class G67_EnemyPool;
 class G67_DollarPickup;
 class G67_HideSpot;
@@ -81,6 +82,7 @@ struct G67_SceneBuild {
   G67_NotifyManager* notify = nullptr;
   G67_RevicePopup* revive = nullptr;
   G67_DollarsManager* wallet = nullptr;
+  G67_World* world = nullptr;
   engine::GameObject* shop = nullptr;  // the shop's zone, the guide line's target
   const frame::SO_ShopData* skins = nullptr;  // the bots' and stands' skins
   G67_ShopDollarUI* shopUi = nullptr;

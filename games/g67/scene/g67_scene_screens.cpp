@@ -153,7 +153,9 @@ void BuildScreens(G67_SceneBuild& build) {
   build.shop = &build.shopZone->gameObject();
 
   G67_WorldUI& world = BuildG67WorldPopup(popups);
-  if (G67_World* w = G67_World::Instance()) {
+  // The world, not its instance: that is set when the scene's objects awake,
+  // after this build.
+  if (G67_World* w = build.world) {
     w->_buttonmap1 = world._buttonmap1;
     w->_buttonmap2 = world._buttonmap2;
   }
