@@ -8,7 +8,9 @@
 // animating (every top and centre line re-shown each second). Every frame
 // is 0.02 s, so every frame runs one physics step.
 //   BM_TsunamiRunBusiestFrame   game_us (the frame less the physics step):
-//                               at most 300 us on one core
+//                               at most 300 us on one core (about 30 us,
+//                               with about 100 us of physics, at the time
+//                               of writing)
 // Counters: game_us and physics_us per frame (the physics step: Bullet, the
 // character motors and the trigger callbacks they raise), the slowest whole
 // frame (max_us) and the waves under way at the end.
