@@ -5,12 +5,10 @@
 // an end zone at the far end of every map's track; and the track follower
 // that moves the launcher with the world switch.
 //
-// The waves carry no kill tag (the 67 run's characters die through their
-// own health, not the racer's deadly contacts). Each wave has a hit box
-// tagged "Enemy" with a still G67_Enemy of kWaveHitDamage, so the 67
-// player's touch handling (death sound, shake, knock-back, the revive
-// offer) and the 67 bots' health (knock-back, death, back 2 s later) take a
-// wave as an enemy touch that kills, and the bots' enemy detector sees it.
+// The waves carry no kill tag: the run's characters die through the 67
+// health (the player's TB_ChracterController, the bots' TB_BotHeal react to
+// the wave tag on a wave's own object), not through the racer's deadly
+// contacts, which would kill them a second time.
 
 #include "engine/core/runtime.h"
 #include "games/tsunami/gts_tsunami_manager.h"
@@ -19,8 +17,6 @@
 #include "games/tsunami/tsunami_run_track.h"
 
 namespace tsunami {
-
-inline constexpr int kWaveHitDamage = 10000;
 
 struct RunWaves {
   GTS_TsunamiPool* pool = nullptr;

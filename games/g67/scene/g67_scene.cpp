@@ -80,6 +80,7 @@ void scene::BuildRun(engine::Scene& scene, const std::function<void(scene::G67_S
     scene::BuildProgress(build);
     scene::BuildScreens(build);
     scene::BuildExtras(build);
+    if (build.buildOwn) build.buildOwn(build);
   });
   runtime.Build([&] { build.checkpointObject->SetActive(true); });
   // The player's map handler (which respawns everybody) runs after the

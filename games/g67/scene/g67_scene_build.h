@@ -20,8 +20,10 @@
 #include "engine/render/world_text.h"
 #include "frame/settings/shop_data.h"
 #include "games/g67/g67_player_slap.h"
+#include "games/g67/g67_save_data.h"
 #include "games/g67/level/g67_level_data.h"
 #include "template/course/course_controls.h"
+#include "template/course/template_bot.h"
 #include "template/course/template_character.h"
 #include "template/gear/cubra_tool_bar.h"
 #include "template/parkour/parkour_checkpoint_manager.h"
@@ -65,6 +67,7 @@ struct G67_SceneBuild {
   std::vector<G67_HideSpot*> hideSpots;
   std::vector<G67_DollarPickup*> pickups;
   G67_EnemyPool* pool = nullptr;
+  std::vector<engine::GameObject*> bots;  // the six bots, for the minimap
 
   engine::GameObject* mainCamera = nullptr;
   engine::FreeLookCamera* followCamera = nullptr;
@@ -97,9 +100,16 @@ struct G67_SceneBuild {
   // In place of BuildEnemies (inside the Build of the scene's managers):
   // what comes down the lanes.
   std::function<void(G67_SceneBuild&)> buildHazards;
-  // False: no G67_SaveData, for a game that keeps its progress under keys
-  // of its own (the 67 keys are fixed texts).
-  bool saveProgress = true;
+  // In place of each bot's G67_BotHeal (inside the bot's Build): the
+  // bot's health, given its blood effect.
+  std::function<void(G67_SceneBuild&, const tmpl::TemplateBot&, engine::GameObject& blood)> addBotHealth;
+  // What the bots' enemy detector looks for (the enemy tag when empty).
+  std::string botThreatTag;
+  // The keys the progress is saved under (the 67 keys are fixed texts: a
+  // game of its own gives its own).
+  G67_SaveKeys saveKeys = kG67SaveKeys;
+  // The game's own parts, after the extras and inside the same Build.
+  std::function<void(G67_SceneBuild&)> buildOwn;
 };
 
 // The whole run built into the scene from data/g67/level.json: the 67

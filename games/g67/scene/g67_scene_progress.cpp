@@ -45,7 +45,7 @@ void BuildProgress(G67_SceneBuild& build) {
     }
   }
   if (build.heal) build.heal->_checkpointManager = engine::Ref<tmpl::Parkour_CheckpointManager>(build.checkpointManager);
-  if (build.saveProgress) runtime.CreateGameObject("Save").AddComponent<G67_SaveData>();
+  runtime.CreateGameObject("Save").AddComponentWith<G67_SaveData>([&](G67_SaveData& s) { s.keys = build.saveKeys; });
 }
 
 }  // namespace g67::scene

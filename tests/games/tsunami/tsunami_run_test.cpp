@@ -16,18 +16,23 @@
 #include "engine/physics/primitive_colliders.h"
 #include "frame/minigames/minigame_data.h"
 #include "frame/save/saved_keys.h"
+#include "games/g67/g67_bot_ai_states.h"
 #include "games/g67/g67_bot_heal.h"
 #include "games/g67/g67_character_heal.h"
+#include "games/g67/g67_dollar_wallet.h"
 #include "games/g67/g67_dollars_manager.h"
-#include "games/g67/g67_enemy.h"
 #include "games/g67/g67_enemy_manager.h"
 #include "games/g67/g67_enemy_pool.h"
 #include "games/g67/g67_rebirth.h"
 #include "games/g67/g67_revice_popup.h"
 #include "games/g67/g67_world.h"
+#include "games/g67/ui/g67_mini_map.h"
 #include "games/tsunami/gts_tsunami_end_zone.h"
 #include "games/tsunami/gts_tsunami_manager.h"
 #include "games/tsunami/gts_tsunami_pool.h"
+#include "games/tsunami/tb_bot_heal.h"
+#include "games/tsunami/tb_cash_manager.h"
+#include "games/tsunami/tb_chracter_controller.h"
 #include "games/tsunami/tsunami_run_layout.h"
 #include "games/tsunami/tsunami_run_scene.h"
 #include "template/character/cubra_state_blackboard.h"
@@ -75,12 +80,24 @@ TEST_F(TsunamiRunTest, TheTileOpensThe67RunWithWavesInPlaceOfTheEnemies) {
 
   Open();
   EXPECT_EQ(logs_.Count(engine::LogLevel::Error), 0);
-  // The 67 run stands: its player, wallet, rebirth, world and six bots.
-  EXPECT_NE(Player(), nullptr);
+  // The 67 run stands: its player, upgrades, rebirth, world and six bots;
+  // the run's wallet is the scene's.
+  ASSERT_NE(Player(), nullptr);
+  EXPECT_NE(Player()->GetComponent<TB_ChracterController>(), nullptr);
   EXPECT_NE(g67::G67_DollarsManager::Instance(), nullptr);
+  ASSERT_NE(TB_CashManager::Instance(), nullptr);
+  EXPECT_EQ(g67::G67_DollarWallet::Current(), static_cast<g67::G67_DollarWallet*>(TB_CashManager::Instance()));
   EXPECT_NE(g67::G67_Rebirth::Instance(), nullptr);
   ASSERT_NE(g67::G67_World::Instance(), nullptr);
-  EXPECT_EQ(All<g67::G67_BotHeal>().size(), 6u);
+  // The bots take waves through the run's health, hide from waves, and the
+  // minimap follows them.
+  EXPECT_EQ(All<TB_BotHeal>().size(), 6u);
+  EXPECT_TRUE(All<g67::G67_BotHeal>().empty());
+  const std::vector<g67::G67_EnemyDetector*> detectors = All<g67::G67_EnemyDetector>();
+  EXPECT_EQ(detectors.size(), 6u);
+  for (const g67::G67_EnemyDetector* d : detectors) EXPECT_EQ(d->enemyTag, kWaveTag);
+  ASSERT_NE(g67::G67_MiniMap::Instance(), nullptr);
+  EXPECT_EQ(g67::G67_MiniMap::Instance()->markerCount(), 6u);
   // No enemy spawner or pool; the run's waves instead.
   EXPECT_EQ(g67::G67_EnemyManager::Instance(), nullptr);
   EXPECT_EQ(g67::G67_EnemyPool::Instance(), nullptr);
@@ -96,19 +113,12 @@ TEST_F(TsunamiRunTest, TheTileOpensThe67RunWithWavesInPlaceOfTheEnemies) {
                                  [&](const TsunamiWaveLayout& w) { return w.kind == ToString(wave->_type); });
     ASSERT_NE(it, layout.waves.end());
     EXPECT_FLOAT_EQ(wave->_speed, it->speed);
-    // As wide as the lane; no racer's kill box (the 67 health takes the hit),
-    // a still hit box of the enemy tag instead.
+    // As wide as the lane, and no racer's kill box: the run's health takes
+    // the hit, and a kill box would kill a second time.
     EXPECT_FLOAT_EQ(wave->gameObject().GetComponent<engine::BoxCollider>()->size().x, layout.waveWidth);
-    bool killBox = false;
-    const g67::G67_Enemy* hit = nullptr;
     for (engine::Transform* child : wave->transform().children()) {
-      killBox = killBox || child->gameObject().CompareTag(tmpl::kDefaultKillTag);
-      if (child->gameObject().CompareTag(g67::kEnemyTag)) hit = child->gameObject().GetComponent<g67::G67_Enemy>();
+      EXPECT_FALSE(child->gameObject().CompareTag(tmpl::kDefaultKillTag)) << ToString(wave->_type);
     }
-    EXPECT_FALSE(killBox) << ToString(wave->_type);
-    ASSERT_NE(hit, nullptr) << ToString(wave->_type);
-    EXPECT_FLOAT_EQ(hit->_damage, 10000.0f);
-    EXPECT_FLOAT_EQ(hit->_speed, 0.0f);
   }
   // Map 1's track first; an end zone at the far end of each map's track.
   EXPECT_EQ(launcher->m_startPos, layout.tracks[0].waveStart);
@@ -192,11 +202,17 @@ TEST_F(TsunamiRunTest, AWaveKillsThePlayerThroughItsHealthAndSweepsTheBots) {
   Open();
   // The first wave leaves at once from the lane's mouth, where the bots stand.
   StepSeconds(1.5f);
-  const std::vector<g67::G67_BotHeal*> bots = All<g67::G67_BotHeal>();
-  EXPECT_TRUE(std::any_of(bots.begin(), bots.end(), [](const g67::G67_BotHeal* b) { return b->IsDead(); }));
-  EXPECT_TRUE(Has(trace.GameLines(), "game death enemy bot="));
+  std::vector<TB_BotHeal*> dead;
+  for (TB_BotHeal* b : All<TB_BotHeal>()) {
+    if (b->IsDead()) dead.push_back(b);
+  }
+  EXPECT_FALSE(dead.empty());
+  EXPECT_TRUE(Has(trace.GameLines(), "game wave_hit character=Bot"));
   StepSeconds(2.5f);
-  EXPECT_TRUE(Has(trace.GameLines(), "game respawn bot="));
+  for (const TB_BotHeal* b : dead) {
+    EXPECT_FALSE(b->IsDead()) << b->gameObject().name();
+    EXPECT_EQ(b->m_health, b->_maxHeal) << b->gameObject().name();
+  }
 
   g67::G67_CharacterHeal* heal = g67::G67_CharacterHeal::Instance();
   ASSERT_NE(heal, nullptr);
@@ -215,26 +231,32 @@ TEST_F(TsunamiRunTest, AWaveKillsThePlayerThroughItsHealthAndSweepsTheBots) {
   EXPECT_EQ(heal->GetHealth(), 0);
   ASSERT_NE(heal->_revicePopup.Get(), nullptr);
   EXPECT_TRUE(heal->_revicePopup->isShow);
-  EXPECT_TRUE(Has(trace.GameLines(), "game hit 10000 health=0"));
+  EXPECT_TRUE(Has(trace.GameLines(), "game wave_hit character=Player"));
+  EXPECT_FALSE(Has(trace.GameLines(), "game death")) << "no second death of the racer's own";
 }
 
-// The run keeps out of the 67 game's saved progress: the 67 keys are fixed
-// texts, so a run that read or wrote them would hand the 67 dollars and
-// cups over, and overwrite them.
-TEST_F(TsunamiRunTest, TheRunNeitherReadsNorWritesThe67SavedProgress) {
+// The run keeps its progress under its own keys: the 67 keys are fixed
+// texts, so a run that read or wrote them would take over the 67 dollars
+// and cups, and overwrite them.
+TEST_F(TsunamiRunTest, TheRunSavesUnderItsOwnKeysAndLeavesThe67Progress) {
   namespace keys = frame::saved_keys;
   keys::kG67Cups.Set(3);
   keys::kG67Dollars.Set("4321");
   Open();
-  StepSeconds(1.5f);  // past the 67 save's load time
-  g67::G67_DollarsManager* wallet = g67::G67_DollarsManager::Instance();
+  StepSeconds(1.5f);  // past the save's load time
+  TB_CashManager* wallet = TB_CashManager::Instance();
   ASSERT_NE(wallet, nullptr);
   EXPECT_EQ(wallet->GetCups(), 0);
+  EXPECT_LT(wallet->GetDollars(), 1000) << "the lobby's pickups at most, not the 67 dollars";
+  wallet->AddCups(2);
   wallet->AddDollars(150);
-  engine::Application::SetPaused(true);  // the 67 save writes on pause
+  const std::int64_t dollars = wallet->GetDollars();
+  engine::Application::SetPaused(true);  // the save writes on pause
   Step(1);
   engine::Application::SetPaused(false);
   Step(1);
+  EXPECT_EQ(keys::kTsunamiRunCups.Get(), 2);
+  EXPECT_EQ(keys::kTsunamiRunDollars.Get(), std::to_string(dollars));
   EXPECT_EQ(keys::kG67Cups.Get(), 3);
   EXPECT_EQ(keys::kG67Dollars.Get(), "4321");
 }
