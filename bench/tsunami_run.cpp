@@ -8,7 +8,7 @@
 // animating (every top and centre line re-shown each second). Every frame
 // is 0.02 s, so every frame runs one physics step.
 //   BM_TsunamiRunBusiestFrame   game_us (the frame less the physics step):
-//                               at most 300 us on one core (about 30 us,
+//                               at most 300 us on one core (20 to 40 us,
 //                               with about 100 us of physics, at the time
 //                               of writing)
 // Counters: game_us and physics_us per frame (the physics step: Bullet, the
