@@ -253,7 +253,8 @@ TEST_F(TsunamiSceneTest, TheTrackHasAShelterTrenchAfterEveryZoneBelowTheWaves) {
       SCOPED_TRACE(i);
       const float end = starts[i] + layout->zones[i].length;
       EXPECT_FLOAT_EQ(starts[i + 1], end + shelter.floor + shelter.ramp);
-      for (float x : {-15.0f, 0.0f, 15.0f}) {
+      const float side = layout->trackWidth * 0.5f - 1.0f;  // inside the walls
+      for (float x : {-side, 0.0f, side}) {
         EXPECT_GE(groundAt(x, end - shelter.ramp - 0.5f), top - 0.01f) << "the zone's ground";
         EXPECT_NEAR(groundAt(x, end - shelter.ramp * 0.5f), top - shelter.depth * 0.5f, 0.05f)
             << "half way down the ramp";
