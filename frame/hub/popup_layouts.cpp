@@ -4,6 +4,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
+#include "frame/popup/popup_frame.h"
 #include "frame/popup/ui_build.h"
 
 namespace frame {
@@ -14,28 +15,18 @@ using engine::Vec2;
 
 namespace {
 
-// The popup object (inactive, filling its parent), its backdrop and body.
-struct PopupFrame {
-  GameObject* root;
-  engine::Image* bg;
-  engine::CanvasGroup* main;
-  engine::Transform* body;
-};
-
+// The popup object (inactive, filling its parent), its backdrop, the
+// panel and its title; the settings popup adds its own close button.
 PopupFrame MakeFrame(const char* name, engine::Transform& parent, Vec2 bodySize,
                      std::string_view title) {
-  engine::RectTransform& root = UiBuild::Fill(name, parent);
-  root.gameObject().SetActive(false);
-  engine::Image& bg =
-      UiBuild::Fill("Bg", root.transform()).gameObject().AddComponent<engine::Image>();
-  bg.SetColor({0.0f, 0.0f, 0.0f, 0.6f});
-  engine::RectTransform& body =
-      UiBuild::Rect("Main", root.transform(), UiBuild::kCentre, {0, 0}, bodySize);
-  UiBuild::Sprite(body.gameObject().AddComponent<engine::Image>(), "popup_panel");
-  engine::CanvasGroup& group = body.gameObject().AddComponent<engine::CanvasGroup>();
-  UiBuild::Label("Title", body.transform(), UiBuild::kTop, {0, -60}, {bodySize.x - 40, 80}, title,
-                 48);
-  return {&root.gameObject(), &bg, &group, &body.transform()};
+  return BuildPopupFrame(parent, name,
+                         {.size = bodySize,
+                          .plateSprite = "popup_panel",
+                          .title = title,
+                          .titleTop = 60,
+                          .titleHeight = 80,
+                          .titleMargin = 40,
+                          .withClose = false});
 }
 
 // A switch button: its label, and an "On" and an "Off" mark of which one shows.
@@ -92,9 +83,9 @@ SettingPopup& PopupLayouts::Settings(engine::Transform& parent) {
   engine::Button& close = UiBuild::Button("CloseButton", body, UiBuild::kTopRight, {-40, -40},
                                           {80, 80}, "button_close", "X");
 
-  return f.root->AddComponentWith<SettingPopup>([&](SettingPopup& p) {
+  return f.root->gameObject().AddComponentWith<SettingPopup>([&](SettingPopup& p) {
     p.bg = f.bg;
-    p.main = f.main;
+    p.main = f.group;
     p.btnClose = &close;
     p.sensitivitySliderBar = &slider;
     p.btnMusic = &music;
@@ -122,9 +113,9 @@ ForceUpdatePopup& PopupLayouts::ForceUpdate(engine::Transform& parent) {
                  "A new version of the game is available. Please update to keep playing.", 32);
   engine::Button& button = UiBuild::Button("UpdateButton", *f.body, UiBuild::kBottom, {0, 100},
                                            {360, 110}, "button_green", "Update");
-  return f.root->AddComponentWith<ForceUpdatePopup>([&](ForceUpdatePopup& p) {
+  return f.root->gameObject().AddComponentWith<ForceUpdatePopup>([&](ForceUpdatePopup& p) {
     p.bg = f.bg;
-    p.main = f.main;
+    p.main = f.group;
     p.buttonForce = &button;
   });
 }
@@ -135,9 +126,9 @@ NoInternetPopup& PopupLayouts::NoInternet(engine::Transform& parent) {
                  "Please check your internet connection.", 32);
   engine::Button& button = UiBuild::Button("WifiButton", *f.body, UiBuild::kBottom, {0, 100},
                                            {360, 110}, "button_green", "Open settings");
-  return f.root->AddComponentWith<NoInternetPopup>([&](NoInternetPopup& p) {
+  return f.root->gameObject().AddComponentWith<NoInternetPopup>([&](NoInternetPopup& p) {
     p.bg = f.bg;
-    p.main = f.main;
+    p.main = f.group;
     p.btnWifi = &button;
   });
 }

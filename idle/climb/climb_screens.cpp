@@ -10,6 +10,7 @@
 #include "frame/economy/currency_save_binder.h"
 #include "frame/economy/money_view.h"
 #include "frame/hub/open_settings_button.h"
+#include "frame/popup/popup_frame.h"
 #include "frame/popup/ui_build.h"
 #include "gameplay/race/height_progress_bar.h"
 #include "gameplay/race/race_icon_panel.h"
@@ -108,26 +109,17 @@ void BuildTeleportEntry(engine::GameObject& go) {
 
 TeleportPopup& BuildTeleportPopup(engine::Transform& canvas, MapData_SO& maps, frame::MoneyController& cups,
                                   engine::Image* towerImage) {
-  engine::RectTransform& root = UiBuild::Fill("TeleportPopup", canvas);
-  root.gameObject().SetActive(false);
-  engine::Image& bg = UiBuild::Fill("Bg", root.transform()).gameObject().AddComponent<engine::Image>();
-  bg.SetColor(Color{0.0f, 0.0f, 0.0f, 0.6f});
-  engine::RectTransform& body = UiBuild::Rect("Main", root.transform(), UiBuild::kCentre, {0, 0}, {640, 760});
-  body.gameObject().AddComponent<engine::Image>().SetColor(Color{0.14f, 0.2f, 0.36f, 0.95f});
-  engine::CanvasGroup& group = body.gameObject().AddComponent<engine::CanvasGroup>();
-  engine::Transform& b = body.transform();
-  engine::Text& title = UiBuild::Label("Title", b, UiBuild::kTop, {0, -50}, {520, 70}, "Towers", 46);
+  const frame::PopupFrame f = frame::BuildPopupFrame(
+      canvas, "TeleportPopup",
+      {.size = {640, 760}, .plate = {0.14f, 0.2f, 0.36f, 0.95f}, .title = "Towers", .titleFontSize = 46, .titleMargin = 120});
+  engine::RectTransform& root = *f.root;
+  engine::Transform& b = *f.body;
   UiBuild::Label("Hint", b, UiBuild::kTop, {0, -105}, {560, 40}, "Buy towers with cups, tap GO to teleport", 24);
-  engine::Button& close =
-      UiBuild::Button("CloseButton", b, UiBuild::kTopRight, {-50, -50}, {80, 80}, "button_close", "X");
   engine::RectTransform& content = UiBuild::Rect("Content", b, UiBuild::kTop, {0, -420}, {580, 560});
   auto& list = content.gameObject().AddComponent<engine::VerticalLayoutGroup>();
   list.SetSpacing(14.0f);
   return root.gameObject().AddComponentWith<TeleportPopup>([&](TeleportPopup& p) {
-    p.bg = engine::Ref<engine::Image>(&bg);
-    p.main = engine::Ref<engine::CanvasGroup>(&group);
-    p.btnClose = engine::Ref<engine::Button>(&close);
-    p.popup = engine::Ref<engine::Text>(&title);
+    f.Wire(p);
     p.m_mapData = &maps;
     p.m_teleportButtonTemplate = &BuildTeleportEntry;
     p.m_contentTransform = engine::Ref<engine::GameObject>(&content.gameObject());

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
+#include "frame/popup/popup_frame.h"
 #include "frame/popup/ui_build.h"
 #include "idle/pets/inventory_pet_button.h"
 #include "idle/pets/pet_chance_row.h"
@@ -18,36 +19,14 @@ namespace {
 
 using frame::UiBuild;
 
-// The dimmed backdrop, the body and its canvas group of a popup.
-struct PopupBody {
-  engine::RectTransform* root = nullptr;
-  engine::Image* bg = nullptr;
-  engine::CanvasGroup* group = nullptr;
-  engine::Transform* body = nullptr;
-};
-
-PopupBody MakeBody(engine::Transform& canvas, const char* name, engine::Vec2 size, engine::Color colour) {
-  PopupBody p;
-  p.root = &UiBuild::Fill(name, canvas);
-  p.root->gameObject().SetActive(false);
-  p.bg = &UiBuild::Fill("Bg", p.root->transform()).gameObject().AddComponent<engine::Image>();
-  p.bg->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
-  engine::RectTransform& body = UiBuild::Rect("Main", p.root->transform(), UiBuild::kCentre, {0, 0}, size);
-  body.gameObject().AddComponent<engine::Image>().SetColor(colour);
-  p.group = &body.gameObject().AddComponent<engine::CanvasGroup>();
-  p.body = &body.transform();
-  return p;
-}
-
 }  // namespace
 
 HatchEggPopup& BuildHatchEggPopup(engine::Transform& canvas, InventoryListDisplayPopup& inventory,
                                   frame::MoneyController& coins, bool quickHatch) {
-  const PopupBody p = MakeBody(canvas, "HatchEggPopup", {600, 760}, engine::Color{0.2f, 0.16f, 0.3f, 0.95f});
+  const frame::PopupFrame p = frame::BuildPopupFrame(
+      canvas, "HatchEggPopup",
+      {.size = {600, 760}, .plate = {0.2f, 0.16f, 0.3f, 0.95f}, .title = "Hatch an egg", .titleFontSize = 46});
   engine::Transform& b = *p.body;
-  engine::Text& title = UiBuild::Label("Title", b, UiBuild::kTop, {0, -50}, {540, 70}, "Hatch an egg", 46);
-  engine::Button& close =
-      UiBuild::Button("CloseButton", b, UiBuild::kTopRight, {-50, -50}, {80, 80}, "button_close", "X");
   std::vector<engine::Ref<PetChanceRow>> rows;
   for (int k = 0; k < 5; ++k) {
     engine::RectTransform& row = UiBuild::Rect(fmt::format("Row{}", k), b, UiBuild::kTop,
@@ -69,10 +48,7 @@ HatchEggPopup& BuildHatchEggPopup(engine::Transform& canvas, InventoryListDispla
   engine::Button& hatch = UiBuild::Button("HatchButton", b, UiBuild::kBottom, {0, 150}, {320, 90}, "button_green", "Hatch");
   engine::Button& done = UiBuild::Button("DoneButton", b, UiBuild::kBottom, {0, 60}, {320, 80}, "button_blue", "Done");
   return p.root->gameObject().AddComponentWith<HatchEggPopup>([&](HatchEggPopup& h) {
-    h.bg = engine::Ref<engine::Image>(p.bg);
-    h.main = engine::Ref<engine::CanvasGroup>(p.group);
-    h.btnClose = engine::Ref<engine::Button>(&close);
-    h.popup = engine::Ref<engine::Text>(&title);
+    p.Wire(h);
     h.m_petChanceItem = rows;
     h.m_nameText = engine::Ref<engine::Text>(&name);
     h.m_rarityText = engine::Ref<engine::Text>(&rarity);
@@ -117,11 +93,15 @@ void BuildInventoryPetButton(engine::GameObject& go) {
 }
 
 InventoryListDisplayPopup& BuildInventoryPopup(engine::Transform& canvas) {
-  const PopupBody p = MakeBody(canvas, "InventoryPopup", {900, 1000}, engine::Color{0.16f, 0.2f, 0.28f, 0.95f});
+  const frame::PopupFrame p = frame::BuildPopupFrame(canvas, "InventoryPopup",
+                                                     {.size = {900, 1000},
+                                                      .plate = {0.16f, 0.2f, 0.28f, 0.95f},
+                                                      .title = "Pets",
+                                                      .titleFontSize = 44,
+                                                      .titleTop = 45,
+                                                      .titleHeight = 60,
+                                                      .titleMargin = 300});
   engine::Transform& b = *p.body;
-  engine::Text& title = UiBuild::Label("Title", b, UiBuild::kTop, {0, -45}, {600, 60}, "Pets", 44);
-  engine::Button& close =
-      UiBuild::Button("CloseButton", b, UiBuild::kTopRight, {-50, -50}, {80, 80}, "button_close", "X");
   engine::RectTransform& content = UiBuild::Rect("Content", b, UiBuild::kTop, {0, -420}, {860, 640});
   auto& grid = content.gameObject().AddComponent<engine::GridLayoutGroup>();
   grid.SetCellSize({84, 84});
@@ -140,10 +120,7 @@ InventoryListDisplayPopup& BuildInventoryPopup(engine::Transform& canvas) {
       UiBuild::Button("EquipBestButton", b, UiBuild::kBottom, {280, 55}, {240, 80}, "button_blue", "Equip best");
   engine::GameObject& redDot = UiBuild::Rect("RedDot", b, UiBuild::kTopRight, {-110, -30}, {20, 20}).gameObject();
   return p.root->gameObject().AddComponentWith<InventoryListDisplayPopup>([&](InventoryListDisplayPopup& inv) {
-    inv.bg = engine::Ref<engine::Image>(p.bg);
-    inv.main = engine::Ref<engine::CanvasGroup>(p.group);
-    inv.btnClose = engine::Ref<engine::Button>(&close);
-    inv.popup = engine::Ref<engine::Text>(&title);
+    p.Wire(inv);
     inv.m_contentTransform = engine::Ref<engine::GameObject>(&content.gameObject());
     inv.m_buttonTemplate = &BuildInventoryPetButton;
     inv.m_infoZone = engine::Ref<engine::GameObject>(&info);

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "frame/popup/popup_frame.h"
 #include "frame/popup/ui_build.h"
 #include "idle/rewards/spin_wheel_ticker.h"
 
@@ -15,39 +16,9 @@ namespace {
 
 using frame::UiBuild;
 
-// The backdrop, the body with its title and close button; the popup's
-// object stays inactive.
-struct Frame {
-  engine::RectTransform* root = nullptr;
-  engine::Image* bg = nullptr;
-  engine::CanvasGroup* group = nullptr;
-  engine::Transform* body = nullptr;
-  engine::Text* title = nullptr;
-  engine::Button* close = nullptr;
-};
-
-Frame BuildFrame(engine::Transform& canvas, const std::string& name, std::string_view title,
-                 engine::Vec2 size) {
-  Frame f;
-  f.root = &UiBuild::Fill(name, canvas);
-  f.root->gameObject().SetActive(false);
-  f.bg = &UiBuild::Fill("Bg", f.root->transform()).gameObject().AddComponent<engine::Image>();
-  f.bg->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
-  engine::RectTransform& body = UiBuild::Rect("Main", f.root->transform(), UiBuild::kCentre, {0, 0}, size);
-  body.gameObject().AddComponent<engine::Image>().SetColor(engine::Color{0.16f, 0.18f, 0.3f, 0.95f});
-  f.group = &body.gameObject().AddComponent<engine::CanvasGroup>();
-  f.body = &body.transform();
-  f.title = &UiBuild::Label("Title", *f.body, UiBuild::kTop, {0, -50}, {size.x - 60, 70}, title, 48);
-  f.close = &UiBuild::Button("CloseButton", *f.body, UiBuild::kTopRight, {-50, -50}, {80, 80}, "button_close", "X");
-  return f;
-}
-
-template <typename Popup>
-void SetFrame(Popup& p, const Frame& f) {
-  p.bg = engine::Ref<engine::Image>(f.bg);
-  p.main = engine::Ref<engine::CanvasGroup>(f.group);
-  p.btnClose = engine::Ref<engine::Button>(f.close);
-  p.popup = engine::Ref<engine::Text>(f.title);
+frame::PopupFrame BuildFrame(engine::Transform& canvas, const std::string& name, std::string_view title,
+                             engine::Vec2 size) {
+  return frame::BuildPopupFrame(canvas, name, {.size = size, .title = title});
 }
 
 }  // namespace
@@ -75,7 +46,7 @@ void BuildRewardCell(engine::GameObject& go) {
 }
 
 RewardItemManager& BuildRewardBoardPopup(engine::Transform& canvas, const RewardItemData_SO* rewards) {
-  const Frame f = BuildFrame(canvas, "RewardBoardPopup", "Playtime Rewards", {660, 1000});
+  const frame::PopupFrame f = BuildFrame(canvas, "RewardBoardPopup", "Playtime Rewards", {660, 1000});
   engine::RectTransform& content = UiBuild::Rect("Content", *f.body, UiBuild::kCentre, {0, -40}, {600, 800});
   auto& grid = content.gameObject().AddComponent<engine::GridLayoutGroup>();
   grid.SetCellSize({190, 190});
@@ -83,7 +54,7 @@ RewardItemManager& BuildRewardBoardPopup(engine::Transform& canvas, const Reward
   grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
   grid.SetConstraintCount(3);
   return f.root->gameObject().AddComponentWith<RewardItemManager>([&](RewardItemManager& b) {
-    SetFrame(b, f);
+    f.Wire(b);
     b.m_contentTransform = engine::Ref<engine::GameObject>(&content.gameObject());
     b.m_itemAddonTemplate = &BuildRewardCell;
     b.m_rewardData = rewards;
@@ -93,7 +64,7 @@ RewardItemManager& BuildRewardBoardPopup(engine::Transform& canvas, const Reward
 LuckySpin& BuildLuckySpinPopup(engine::Transform& canvas, const RewardItemData_SO* rewards,
                                RewardItemManager* board, int slots) {
   if (slots <= 0) slots = rewards ? static_cast<int>(rewards->m_rewards.size()) : 0;
-  const Frame f = BuildFrame(canvas, "LuckySpinPopup", "Lucky Spin", {660, 1040});
+  const frame::PopupFrame f = BuildFrame(canvas, "LuckySpinPopup", "Lucky Spin", {660, 1040});
   engine::Image& disc = UiBuild::Image("Wheel", *f.body, UiBuild::kCentre, {0, 80}, {560, 560}, "",
                                        engine::Color{0.95f, 0.9f, 0.75f, 1.0f});
   engine::GameObject& pointer = UiBuild::Image("Pointer", *f.body, UiBuild::kCentre, {0, 380}, {40, 70}, "",
@@ -106,7 +77,7 @@ LuckySpin& BuildLuckySpinPopup(engine::Transform& canvas, const RewardItemData_S
   UiBuild::Label("SpinsLabel", *f.body, UiBuild::kBottom, {110, 60}, {160, 60}, "Spins:", 30);
   engine::Text& left = UiBuild::Label("SpinsLeft", *f.body, UiBuild::kBottom, {220, 60}, {80, 60}, "", 34);
   return f.root->gameObject().AddComponentWith<LuckySpin>([&](LuckySpin& s) {
-    SetFrame(s, f);
+    f.Wire(s);
     SpinWheelTicker& ticker = pointer.AddComponent<SpinWheelTicker>();
     for (int i = 0; i < slots; ++i) {
       engine::Image& slot = UiBuild::Image("Slot" + std::to_string(i), disc.transform(), UiBuild::kCentre, {0, 0}, {80, 80}, "");
@@ -132,14 +103,14 @@ LuckySpin& BuildLuckySpinPopup(engine::Transform& canvas, const RewardItemData_S
 }
 
 FreePopup& BuildFreePopup(engine::Transform& canvas, const RewardItemData_SO* offers, RewardItemManager* board) {
-  const Frame f = BuildFrame(canvas, "FreePopup", "", {560, 560});
+  const frame::PopupFrame f = BuildFrame(canvas, "FreePopup", "", {560, 560});
   engine::Image& type = UiBuild::Image("Type", *f.body, UiBuild::kCentre, {0, 60}, {140, 140}, "");
   engine::GameObject& gems = UiBuild::Label("GemIcon", *f.body, UiBuild::kCentre, {-150, -60}, {60, 60}, "G", 40).gameObject();
   engine::GameObject& coins = UiBuild::Label("CoinIcon", *f.body, UiBuild::kCentre, {-150, -60}, {60, 60}, "$", 40).gameObject();
   engine::Text& amount = UiBuild::Label("Amount", *f.body, UiBuild::kCentre, {20, -60}, {300, 60}, "", 44);
   engine::Button& accept = UiBuild::Button("AcceptButton", *f.body, UiBuild::kBottom, {0, 80}, {320, 90}, "button_green", "Watch ad");
   return f.root->gameObject().AddComponentWith<FreePopup>([&](FreePopup& p) {
-    SetFrame(p, f);
+    f.Wire(p);
     if (offers) p.m_availableRewards = offers->m_rewards;
     p.m_acceptButton = engine::Ref<engine::Button>(&accept);
     p.m_amountText = engine::Ref<engine::Text>(&amount);

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "frame/popup/popup_frame.h"
 #include "frame/popup/ui_build.h"
 
 namespace idle {
@@ -18,21 +19,9 @@ using frame::UiBuild;
 
 template <typename Popup>
 Popup& BuildShop(engine::Transform& canvas, const std::string& name, std::string_view title) {
-  engine::RectTransform& root = UiBuild::Fill(name, canvas);
-  root.gameObject().SetActive(false);
-  engine::Image& bg =
-      UiBuild::Fill("Bg", root.transform()).gameObject().AddComponent<engine::Image>();
-  bg.SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
-  engine::RectTransform& body =
-      UiBuild::Rect("Main", root.transform(), UiBuild::kCentre, {0, 0}, {660, 1040});
-  body.gameObject().AddComponent<engine::Image>().SetColor(
-      engine::Color{0.16f, 0.18f, 0.3f, 0.95f});
-  engine::CanvasGroup& group = body.gameObject().AddComponent<engine::CanvasGroup>();
-  engine::Transform& b = body.transform();
-  engine::Text& titleText =
-      UiBuild::Label("Title", b, UiBuild::kTop, {0, -50}, {600, 70}, title, 48);
-  engine::Button& close = UiBuild::Button("CloseButton", b, UiBuild::kTopRight, {-50, -50},
-                                          {80, 80}, "button_close", "X");
+  const frame::PopupFrame f = frame::BuildPopupFrame(canvas, name, {.size = {660, 1040}, .title = title});
+  engine::RectTransform& root = *f.root;
+  engine::Transform& b = *f.body;
 
   engine::Image& preview = UiBuild::Image("Preview", b, UiBuild::kTop, {0, -190}, {180, 180}, "",
                                           engine::Color{0.5f, 0.7f, 0.9f, 1.0f});
@@ -72,10 +61,7 @@ Popup& BuildShop(engine::Transform& canvas, const std::string& name, std::string
   grid.SetConstraintCount(4);
 
   return root.gameObject().AddComponentWith<Popup>([&](Popup& p) {
-    p.bg = engine::Ref<engine::Image>(&bg);
-    p.main = engine::Ref<engine::CanvasGroup>(&group);
-    p.btnClose = engine::Ref<engine::Button>(&close);
-    p.popup = engine::Ref<engine::Text>(&titleText);
+    f.Wire(p);
     p.m_previewImage = engine::Ref<engine::Image>(&preview);
     p.m_contentTransform = engine::Ref<engine::GameObject>(&content.gameObject());
     p.m_name = engine::Ref<engine::Text>(&itemName);

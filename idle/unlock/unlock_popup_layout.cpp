@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "frame/popup/popup_frame.h"
 #include "frame/popup/ui_build.h"
 
 namespace idle {
@@ -14,37 +15,26 @@ namespace {
 
 using frame::UiBuild;
 
-// The parts every unlock popup has.
+// The parts every unlock popup has: the popup's body and, for an item,
+// its icon, name and cancel button.
 struct Body {
+  frame::PopupFrame frame;
   engine::GameObject* root = nullptr;
-  engine::Image* bg = nullptr;
-  engine::CanvasGroup* group = nullptr;
-  engine::Text* title = nullptr;
-  engine::Button* close = nullptr;
+  engine::Transform* body = nullptr;
   engine::Image* icon = nullptr;
   engine::Text* name = nullptr;
   engine::AnimatedText* nameAnimation = nullptr;
   engine::Button* cancel = nullptr;
-  engine::Transform* body = nullptr;
 };
 
 Body BuildBody(engine::Transform& canvas, std::string_view name, std::string_view title,
                bool withItem) {
   Body out;
-  engine::RectTransform& root = UiBuild::Fill(std::string(name), canvas);
-  root.gameObject().SetActive(false);
-  out.root = &root.gameObject();
-  out.bg = &UiBuild::Fill("Bg", root.transform()).gameObject().AddComponent<engine::Image>();
-  out.bg->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
-  engine::RectTransform& body =
-      UiBuild::Rect("Main", root.transform(), UiBuild::kCentre, {0, 0}, {600, 700});
-  body.gameObject().AddComponent<engine::Image>().SetColor(engine::Color{0.16f, 0.18f, 0.3f, 0.95f});
-  out.group = &body.gameObject().AddComponent<engine::CanvasGroup>();
-  engine::Transform& b = body.transform();
-  out.body = &b;
-  out.title = &UiBuild::Label("Title", b, UiBuild::kTop, {0, -50}, {540, 70}, title, 46);
-  out.close = &UiBuild::Button("CloseButton", b, UiBuild::kTopRight, {-50, -50}, {80, 80},
-                               "button_close", "X");
+  out.frame = frame::BuildPopupFrame(canvas, std::string(name),
+                                     {.size = {600, 700}, .title = title, .titleFontSize = 46});
+  out.root = &out.frame.root->gameObject();
+  out.body = out.frame.body;
+  engine::Transform& b = *out.body;
   if (withItem) {
     out.icon = &UiBuild::Image("Icon", b, UiBuild::kTop, {0, -200}, {200, 200}, "",
                                engine::Color{0.5f, 0.7f, 0.9f, 1.0f});
@@ -54,14 +44,6 @@ Body BuildBody(engine::Transform& canvas, std::string_view name, std::string_vie
                                   "button_red", "Cancel");
   }
   return out;
-}
-
-template <typename Popup>
-void BindBody(Popup& p, const Body& body) {
-  p.bg = engine::Ref<engine::Image>(body.bg);
-  p.main = engine::Ref<engine::CanvasGroup>(body.group);
-  p.btnClose = engine::Ref<engine::Button>(body.close);
-  p.popup = engine::Ref<engine::Text>(body.title);
 }
 
 }  // namespace
@@ -80,7 +62,7 @@ UnlockPetPopup& BuildUnlockPetPopup(engine::Transform& canvas) {
   engine::Text& counter =
       UiBuild::Label("AdAmount", ads.transform(), UiBuild::kCentre, {0, -22}, {250, 40}, "", 30);
   return body.root->AddComponentWith<UnlockPetPopup>([&](UnlockPetPopup& p) {
-    BindBody(p, body);
+    body.frame.Wire(p);
     p.m_petImage = engine::Ref<engine::Image>(body.icon);
     p.m_petName = engine::Ref<engine::Text>(body.name);
     p.m_textAnim = engine::Ref<engine::AnimatedText>(body.nameAnimation);
@@ -109,7 +91,7 @@ UnlockSkinPopup& BuildUnlockSkinPopup(engine::Transform& canvas) {
   engine::Text& price =
       UiBuild::Label("Price", moneyBuy.transform(), UiBuild::kCentre, {110, 0}, {130, 80}, "", 32);
   return body.root->AddComponentWith<UnlockSkinPopup>([&](UnlockSkinPopup& p) {
-    BindBody(p, body);
+    body.frame.Wire(p);
     p.m_image = engine::Ref<engine::Image>(body.icon);
     p.m_name = engine::Ref<engine::Text>(body.name);
     p.m_textAnim = engine::Ref<engine::AnimatedText>(body.nameAnimation);
@@ -131,7 +113,7 @@ UnlockWingPopup& BuildUnlockWingPopup(engine::Transform& canvas) {
   engine::Text& price =
       UiBuild::Label("Price", buy.transform(), UiBuild::kCentre, {110, 0}, {130, 80}, "", 32);
   return body.root->AddComponentWith<UnlockWingPopup>([&](UnlockWingPopup& p) {
-    BindBody(p, body);
+    body.frame.Wire(p);
     p.m_wingImage = engine::Ref<engine::Image>(body.icon);
     p.m_wingName = engine::Ref<engine::Text>(body.name);
     p.m_textAnim = engine::Ref<engine::AnimatedText>(body.nameAnimation);
@@ -145,7 +127,7 @@ StandInPopup& BuildStandInPopup(engine::Transform& canvas, std::string_view name
                                 std::string_view title, std::string_view text) {
   const Body body = BuildBody(canvas, name, title, false);
   UiBuild::Label("Text", *body.body, UiBuild::kCentre, {0, 0}, {540, 200}, text, 34);
-  return body.root->AddComponentWith<StandInPopup>([&](StandInPopup& p) { BindBody(p, body); });
+  return body.root->AddComponentWith<StandInPopup>([&](StandInPopup& p) { body.frame.Wire(p); });
 }
 
 }  // namespace idle
