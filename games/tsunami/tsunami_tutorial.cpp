@@ -25,12 +25,15 @@ using frame::UiBuild;
 constexpr std::string_view kLog = "TsunamiTutorial";
 constexpr engine::Color kHandColor{1.0f, 0.55f, 0.1f, 1.0f};
 
-// The instruction tab, above the gear bar.
+constexpr engine::Vec2 kTopLeft{0.0f, 1.0f};
+
+// The instruction tab at the left, under the event countdowns (clear of the
+// leaderboard on the right and of the controls at the bottom).
 void BuildTab(gameplay::TutorialRunner& runner, engine::Transform& hud) {
-  engine::RectTransform& tab = UiBuild::Rect("TutorialTab", hud, UiBuild::kBottom, {0.0f, 250.0f}, {600.0f, 64.0f});
+  engine::RectTransform& tab = UiBuild::Rect("TutorialTab", hud, kTopLeft, {175.0f, -462.0f}, {330.0f, 80.0f});
   tab.gameObject().AddComponent<engine::Image>().SetColor({0.05f, 0.05f, 0.1f, 0.75f});
   engine::Text& text =
-      UiBuild::Label("TutorialText", tab.transform(), UiBuild::kCentre, {0.0f, 0.0f}, {580.0f, 56.0f}, "", 28.0f);
+      UiBuild::Label("TutorialText", tab.transform(), UiBuild::kCentre, {0.0f, 0.0f}, {316.0f, 72.0f}, "", 24.0f);
   text.SetColor({1.0f, 0.92f, 0.3f, 1.0f});
   runner.m_tutorialTab = &tab.gameObject();
   runner.m_tutorialText = &text;

@@ -3,7 +3,7 @@
 // one step object per entry under the runner's object, in the listed order,
 // each with its kind's fixed text and the scene parts it needs; the
 // successors linked by name; the event step's scene event bound (open_gift
-// opens the gift popup). Also the instruction tab above the gear bar, and a
+// opens the gift popup). Also the instruction tab under the event countdowns, and a
 // pointing hand for the scene's TutorialGuide when it has none.
 //
 // The runner's RunOnStart is switched off: the round controller runs it in
