@@ -87,6 +87,19 @@
   X(G67RewardUpgradePrice,     SavedText,        "g67_reward_upgrade_price",        "")              \
   X(G67SpeedUpgradePrice,      SavedText,        "g67_speed_upgrade_price",         "")              \
   X(G67HealthUpgradePrice,     SavedText,        "g67_health_upgrade_price",        "")              \
+  /* The tsunami run's progress: the 67 values under keys of its own (games/tsunami/tb_run_save_keys.h) */ \
+  X(TsunamiRunCups,            SavedInt,         "tsunami_run_cups",                0)               \
+  X(TsunamiRunSpeedLevel,      SavedFloat,       "tsunami_run_speed_level",         0.0f)            \
+  X(TsunamiRunMaxHealth,       SavedInt,         "tsunami_run_max_health",          0)               \
+  X(TsunamiRunPickupMultiplier, SavedFloat,      "tsunami_run_pickup_multiplier",   1.0f)            \
+  X(TsunamiRunDollarReward,    SavedText,        "tsunami_run_dollar_reward",       "0")             \
+  X(TsunamiRunDollars,         SavedText,        "tsunami_run_dollars",             "0")             \
+  X(TsunamiRunRebirthCount,    SavedInt,         "tsunami_run_rebirth_count",       0)               \
+  X(TsunamiRunRewardMultiplier, SavedFloat,      "tsunami_run_reward_multiplier",   0.0f)            \
+  X(TsunamiRunRebirthPrice,    SavedText,        "tsunami_run_rebirth_price",       "")              \
+  X(TsunamiRunRewardUpgradePrice, SavedText,     "tsunami_run_reward_upgrade_price", "")             \
+  X(TsunamiRunSpeedUpgradePrice, SavedText,      "tsunami_run_speed_upgrade_price", "")              \
+  X(TsunamiRunHealthUpgradePrice, SavedText,     "tsunami_run_health_upgrade_price", "")             \
   X(TsunamiSpeedLevel,         SavedInt,         "tsunami_speed_level",             0)               \
   X(LuckyTutorialProgress,     SavedInt,         "lucky_tutorial_progress",         0)               \
   X(LuckyPickaxeId,            SavedInt,         "lucky_pickaxe_id",                0)               \

@@ -25,7 +25,7 @@ engine::Vec3 G67_HideSpot::RandomPoint(G67_WaveRandom& random) const {
 }
 
 void G67_EnemyDetector::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().tag() == kEnemyTag) detected = true;
+  if (other.gameObject().tag() == enemyTag) detected = true;
 }
 
 void G67_EnemyDetector::OnTriggerStay(engine::Collider& other) { OnTriggerEnter(other); }

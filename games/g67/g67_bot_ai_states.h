@@ -18,6 +18,7 @@
 // the first update ends it (more than maxHideDistance away). Arrived, it
 // waits timeHide, then ends and clears the detector (only this clears it).
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -40,13 +41,16 @@ class G67_HideSpot : public engine::Component {
   float radius = 2.0f;
 };
 
-// Set by any object with the enemy tag entering or staying in its trigger.
+// Set by any object with the threat's tag (the enemy tag unless the scene
+// names another, as the tsunami run names its waves') entering or staying
+// in its trigger.
 class G67_EnemyDetector : public engine::Component {
  public:
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerStay(engine::Collider& other) override;
 
   bool detected = false;
+  std::string enemyTag{kEnemyTag};
 };
 
 class G67_FollowPlayerAIState : public tmpl::AIState {

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "games/g67/g67_dollar_wallet.h"
 #include "games/g67/g67_dollars_manager.h"
 #include "games/g67/g67_notify_manager.h"
 #include "games/g67/g67_tags.h"
@@ -28,8 +29,10 @@ void G67_DollarPickup::OnTriggerEnter(engine::Collider& other) {
   if (hidden_) return;
   const engine::GameObject& who = other.gameObject();
   if (who.CompareTag(kPlayerTag)) {
-    if (G67_DollarsManager* wallet = G67_DollarsManager::Instance()) {
-      const std::int64_t amount = wallet->PickupPay(_dollarReward);
+    if (G67_DollarWallet* wallet = G67_DollarWallet::Current()) {
+      // The pickup multiplier is the upgrades' (G67_DollarsManager).
+      const G67_DollarsManager* upgrades = G67_DollarsManager::Instance();
+      const std::int64_t amount = upgrades ? upgrades->PickupPay(_dollarReward) : _dollarReward;
       wallet->AddDollars(amount);
       if (G67_NotifyManager* notify = G67_NotifyManager::Instance()) {
         notify->ShowTop(fmt::format(fmt::runtime(G67_DollarsManager::kPickupFormat), amount),

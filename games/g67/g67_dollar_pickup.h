@@ -1,6 +1,8 @@
 #pragma once
-// A dollar pickup on the lane. The player takes it for the wallet's pickup
-// multiplier x _dollarReward dollars (truncated; a green notice for 1.5 s);
+// A dollar pickup on the lane. The player takes it for the pickup
+// multiplier (G67_DollarsManager's) x _dollarReward dollars (truncated),
+// paid into the scene's wallet (G67_DollarWallet), with a green notice for
+// 1.5 s;
 // a bot takes it away for nothing. Taken, it hides (collider, sprite and
 // particle object off) for _timeToRespawn seconds and cannot be taken
 // again meanwhile; then it is back.

@@ -1,7 +1,5 @@
 #include "games/g67/g67_dollars_manager.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 #include <fmt/format.h>
 
@@ -11,7 +9,6 @@
 #include "engine/input/input.h"
 #include "frame/ads/ads_manager.h"
 #include "frame/analytics/analytics_logger.h"
-#include "frame/audio/audio_manager.h"
 #include "frame/constants/game_constants.h"
 #include "frame/minigames/minigame_registry.h"
 #include "frame/trace/game_trace.h"
@@ -29,14 +26,6 @@ namespace {
 const engine::RunStaticsReset kRunReset{"G67_DollarsManager", &G67_DollarsManager::ResetStatics};
 constexpr std::int64_t kDevKeyDollars = 1000;
 }  // namespace
-
-void G67_DollarsManager::ResetStatics() {
-  WalletChanged.Clear();
-  UpgradeChanged.Clear();
-  MaxReached.Clear();
-  DollarsSpent.Clear();
-  KeysChanged.Clear();
-}
 
 std::string_view G67_DollarsManager::ToString(Upgrade kind) {
   switch (kind) {
@@ -63,7 +52,8 @@ void G67_DollarsManager::Start() {
 }
 
 void G67_DollarsManager::Update() {
-  // Developer keys.
+  // Developer keys, while this is the scene's wallet.
+  if (Current() != this) return;
   if (engine::Input::GetKeyDown(engine::KeyCode::K)) AddDollars(kDevKeyDollars);
   if (engine::Input::GetKeyDown(engine::KeyCode::L)) AddDollars(-kDevKeyDollars);
 }
@@ -72,47 +62,11 @@ void G67_DollarsManager::ShowTop(std::string_view text, const engine::Color& col
   if (G67_NotifyManager* notify = _notifyManager.Get()) notify->ShowTop(text, color, seconds);
 }
 
-std::int64_t G67_DollarsManager::RebirthPrice() const {
-  if (const G67_Rebirth* rebirth = _rebirth.Get()) return rebirth->rebirthPrice;
-  if (const G67_Rebirth* rebirth = G67_Rebirth::Instance()) return rebirth->rebirthPrice;
-  return G67_Tuning::Get().rebirth.rebirthPrice;
-}
-
-void G67_DollarsManager::TraceWallet(std::string_view currency, std::int64_t before,
-                                     std::int64_t after) const {
-  if (before != after) frame::GameTrace::WriteFormat("wallet", "{} {} -> {}", currency, before, after);
-}
-
 void G67_DollarsManager::AddDollars(std::int64_t amount) {
-  const std::int64_t before = _currentDollars;
-  // Saturating sum: a corrupt amount must not wrap the wallet.
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(_currentDollars, amount, &sum)) {
-    sum = amount > 0 ? std::numeric_limits<std::int64_t>::max() : 0;
-  }
-  _currentDollars = std::max<std::int64_t>(0, sum);
-  const std::int64_t cap = RebirthPrice();
-  if (_currentDollars > cap) {
-    _currentDollars = cap;
-    ShowTop(kMaxReachedText, G67_NotifyManager::kYellow, kNoticeSeconds);
-    MaxReached.Raise();
-  }
-  TraceWallet("dollars", before, _currentDollars);
-  WalletChanged.Raise();
-  if (amount < 0) DollarsSpent.Raise();
-  if (amount > 0) {
-    if (G67_CashFlyEffect* fly = _rewardUI.Get()) fly->Play();
-  }
-  if (frame::AudioManager* audio = frame::AudioManager::Instance()) audio->PlayCoinCollectSound();
+  AddCappedDollars(_currentDollars, amount, RebirthCap(_rebirth.Get()), _notifyManager.Get(), _rewardUI.Get());
 }
 
-void G67_DollarsManager::AddCups(int n) {
-  const int before = _currentCup;
-  _currentCup = ClampToInt32(static_cast<std::int64_t>(_currentCup) + n);
-  TraceWallet("cups", before, _currentCup);
-  if (G67_CupFlyEffect* fly = _cupUI.Get()) fly->PlayGain(n);
-  WalletChanged.Raise();
-}
+void G67_DollarsManager::AddCups(int n) { AddCupsTo(_currentCup, n, _cupUI.Get()); }
 
 void G67_DollarsManager::AddDollarReward(int n) {
   _currentDollarRewards += n;
@@ -157,12 +111,12 @@ bool G67_DollarsManager::Buy(Upgrade kind) {
     rate = _healthRate;
     event = G67_AnalyticsEvents::kUpgradeHealth;
   }
-  if (_currentDollars < *price) {
+  G67_DollarWallet* wallet = Current();
+  if (!wallet || !wallet->Spend(*price)) {
     ShowTop(kNotEnoughText, G67_NotifyManager::kRed, kNoticeSeconds);
     if (frame::BaseUI* popup = _adsPopup.Get()) popup->Show();
     return false;
   }
-  AddDollars(-*price);
   std::string notice;
   switch (kind) {
     case Upgrade::DollarReward:
@@ -218,11 +172,10 @@ void G67_DollarsManager::RewardCashForADs(int value) {
     frame::GameConstants::ShowWatchVideoFailedToast();
     return;
   }
-  const engine::Ref<G67_DollarsManager> self(this);
   ads->ShowRewarded(
       frame::MiniGameRegistry::CurrentIndex(),
-      [self, value] {
-        if (G67_DollarsManager* wallet = self.Get()) wallet->GrantAdCash(value);
+      [value] {
+        if (G67_DollarWallet* wallet = Current()) wallet->GrantAdCash(value);
       },
       [] { frame::GameConstants::ShowWatchVideoFailedToast(); }, frame::AdPlacement::rw_free);
 }
@@ -230,14 +183,8 @@ void G67_DollarsManager::RewardCashForADs(int value) {
 void G67_DollarsManager::GrantAdCash(int value) {
   frame::AnalyticsLogger::LogEvent(G67_AnalyticsEvents::kAdCash,
                                    {{std::string("minigame_index"), frame::MiniGameRegistry::CurrentLogName()}});
-  const std::int64_t before = _currentDollars;
   // No floor and no cap: the next AddDollars cuts the balance back.
-  if (__builtin_add_overflow(_currentDollars, static_cast<std::int64_t>(value), &_currentDollars)) {
-    _currentDollars = value > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  }
-  TraceWallet("dollars", before, _currentDollars);
-  if (G67_CashFlyEffect* fly = _rewardUI.Get()) fly->PlayGain(value);
-  WalletChanged.Raise();
+  AddUncappedDollars(_currentDollars, value, _rewardUI.Get());
 }
 
 std::int64_t G67_DollarsManager::PickupPay(int amount) const {

@@ -1,15 +1,19 @@
 #pragma once
-// The 67 game's wallet: dollars (64-bit, never below 0 and cut to the
-// rebirth price), cups, the per-goal dollar reward, the pickup multiplier
+// The 67 game's wallet (G67_DollarWallet): dollars (64-bit, never below 0
+// and cut to the rebirth price), cups and keys; and, in every scene that
+// sells the 67 upgrades, the per-goal dollar reward, the pickup multiplier
 // and the prices of the three upgrades bought with dollars (speed, maximum
 // health, dollar reward).
 //
-// AddDollars(a): dollars := max(0, dollars + a); above the rebirth price
-// they are cut to it with the yellow maximum notice and MaxReached; then
-// WalletChanged; DollarsSpent when a < 0, the cash animation when a > 0;
-// the coin sound whatever a is. Advertisement cash (GrantAdCash) is added
-// with no floor and no cap, so it may stand above the price until the next
-// AddDollars cuts it.
+// AddDollars follows the wallet rule of g67_dollar_wallet.h. Advertisement
+// cash (GrantAdCash) is added with no floor and no cap, so it may stand
+// above the price until the next AddDollars cuts it.
+//
+// A run with a wallet of its own (the tsunami run) keeps this component for
+// the upgrades and the reward: the upgrades charge the scene's wallet
+// (G67_DollarWallet::Current()), a granted cash advertisement pays into it,
+// and the developer keys K (+1,000) and L (-1,000) act only while this is
+// the scene's wallet, so they never pay twice.
 //
 // The rewarded double reward keeps the unboosted reward and the factor
 // apart, as the speed boost does: upgrades, loads and resets change the
@@ -34,6 +38,7 @@
 #include "engine/math/color.h"
 #include "engine/ui/image.h"
 #include "frame/popup/base_ui.h"
+#include "games/g67/g67_dollar_wallet.h"
 #include "games/g67/g67_tuning.h"
 
 namespace g67 {
@@ -46,37 +51,25 @@ class G67_CashFlyEffect;
 class G67_CharacterSpeed;
 class G67_CharacterHeal;
 
-class G67_DollarsManager : public engine::SingletonComponent<G67_DollarsManager> {
+class G67_DollarsManager : public engine::SingletonComponent<G67_DollarsManager>, public G67_DollarWallet {
  public:
-  static constexpr std::string_view kMaxReachedText = "Max dollars! Rebirth to earn more";
   static constexpr std::string_view kNotEnoughText = "Not enough dollars!";
   static constexpr std::string_view kRewardUpgradedFormat = "Reward {}!";
   static constexpr std::string_view kSpeedUpgradedFormat = "Speed {}!";
   static constexpr std::string_view kHealthUpgradedFormat = "Max health {}!";
   static constexpr std::string_view kPickupFormat = "+{}$";
-  static constexpr float kNoticeSeconds = 2.0f;
   static constexpr float kPickupNoticeSeconds = 1.5f;
 
   enum class Upgrade { Speed, DollarReward, Health };
   static std::string_view ToString(Upgrade kind);
 
-  static inline engine::Event<> WalletChanged;   // dollars or cups changed
+  // The wallet's events (WalletChanged, MaxReached, DollarsSpent,
+  // KeysChanged) are G67_DollarWallet's.
   static inline engine::Event<> UpgradeChanged;  // the reward or a price changed
-  static inline engine::Event<> MaxReached;      // dollars were cut to the rebirth price
-  static inline engine::Event<> DollarsSpent;    // a negative amount was added
-  static inline engine::Event<> KeysChanged;     // never raised by this game
-  static void ResetStatics();
+  static void ResetStatics() { UpgradeChanged.Clear(); }
 
-  static engine::EventHandle AddWalletChangedListener(std::function<void()> f) { return WalletChanged.Subscribe(std::move(f)); }
-  static void RemoveWalletChangedListener(engine::EventHandle h) { WalletChanged.Unsubscribe(h); }
   static engine::EventHandle AddUpgradeChangedListener(std::function<void()> f) { return UpgradeChanged.Subscribe(std::move(f)); }
   static void RemoveUpgradeChangedListener(engine::EventHandle h) { UpgradeChanged.Unsubscribe(h); }
-  static engine::EventHandle AddMaxReachedListener(std::function<void()> f) { return MaxReached.Subscribe(std::move(f)); }
-  static void RemoveMaxReachedListener(engine::EventHandle h) { MaxReached.Unsubscribe(h); }
-  static engine::EventHandle AddSpentListener(std::function<void()> f) { return DollarsSpent.Subscribe(std::move(f)); }
-  static void RemoveSpentListener(engine::EventHandle h) { DollarsSpent.Unsubscribe(h); }
-  static engine::EventHandle AddKeysChangedListener(std::function<void()> f) { return KeysChanged.Subscribe(std::move(f)); }
-  static void RemoveKeysChangedListener(engine::EventHandle h) { KeysChanged.Unsubscribe(h); }
 
   // Scene data. The notice manager, rebirth, speed and health are taken
   // from their instances before the first frame when not set.
@@ -101,11 +94,11 @@ class G67_DollarsManager : public engine::SingletonComponent<G67_DollarsManager>
   float _healthRate = 1.07f;
   std::int64_t baseDollarReward = 600;
 
-  void AddDollars(std::int64_t amount);
-  std::int64_t GetDollars() const { return _currentDollars; }
-  int GetCups() const { return _currentCup; }
-  int GetKeys() const { return _currentKey; }
-  void AddCups(int n);
+  void AddDollars(std::int64_t amount) override;
+  std::int64_t GetDollars() const override { return _currentDollars; }
+  int GetCups() const override { return _currentCup; }
+  int GetKeys() const override { return _currentKey; }
+  void AddCups(int n) override;
 
   // The reward a goal pays before the rebirth multiplier and the map factor:
   // the unboosted reward times the double reward's factor.
@@ -118,8 +111,9 @@ class G67_DollarsManager : public engine::SingletonComponent<G67_DollarsManager>
   void SetPrices(std::int64_t speed, std::int64_t dollarReward, std::int64_t health);
   std::int64_t Price(Upgrade kind) const;
 
-  // The shop's buttons: false when the dollars did not reach the price
-  // (red notice, the offer popup, nothing changed).
+  // The shop's buttons, charged to the scene's wallet: false when its
+  // dollars did not reach the price (red notice, the offer popup, nothing
+  // changed).
   bool UpgradeDollarReward() { return Buy(Upgrade::DollarReward); }
   bool UpgradeSpeed() { return Buy(Upgrade::Speed); }
   bool UpgradeHealth() { return Buy(Upgrade::Health); }
@@ -129,9 +123,11 @@ class G67_DollarsManager : public engine::SingletonComponent<G67_DollarsManager>
   // The end of its cooldown.
   void EndDoubleReward();
 
-  // A control's rewarded cash (placement rw_free); its success runs GrantAdCash.
+  // A control's rewarded cash (placement rw_free); its success runs
+  // GrantAdCash on the scene's wallet.
   void RewardCashForADs(int value);
-  void GrantAdCash(int value);
+  // The ad-cash analytics event, then the cash without floor or cap.
+  void GrantAdCash(int value) override;
 
   // The pickup multiplier x amount, truncated (a pickup's pay).
   std::int64_t PickupPay(int amount) const;
@@ -145,8 +141,6 @@ class G67_DollarsManager : public engine::SingletonComponent<G67_DollarsManager>
  private:
   bool Buy(Upgrade kind);
   void ShowTop(std::string_view text, const engine::Color& color, float seconds);
-  std::int64_t RebirthPrice() const;
-  void TraceWallet(std::string_view currency, std::int64_t before, std::int64_t after) const;
 
   G67_WalletSettings settings_;
   int _currentKey = 0;

@@ -6,11 +6,12 @@
 //
 // PlayGain(amount) ignores the amount (zero and negative gains play the
 // same) and restarts the animation from the burst; the cup and key variants
-// then set both count-up ends to the 67 wallet's count (so the count-up
+// then set both count-up ends to the scene wallet's count (so the count-up
 // writes nothing and ends after its first second). The key variants write
 // the wallet's key count into their text on the wallet's KeysChanged event
-// only, and only while enabled. Without a 67 wallet in the scene the icons
-// still fly and the key text stays as it is.
+// only, and only while enabled. The wallet is the scene's
+// (G67_DollarWallet::Current(): the 67 wallet or a run's); without one the
+// icons still fly and the key text stays as it is.
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -19,20 +20,12 @@
 
 namespace g67 {
 
-class G67_DollarsManager;
-
 class G67_FlyEffect : public frame::MoneyFlyEffect {
  public:
-  void Start() override;
   void PlayGain(double amount);
 
  protected:
   virtual void AfterPlay() {}
-  // The wallet taken before the first frame (or the live one if that ran first).
-  G67_DollarsManager* Wallet() const;
-
- private:
-  engine::Ref<G67_DollarsManager> wallet_;
 };
 
 // Dollars: the wallet plays it on every gain and on advertisement cash.

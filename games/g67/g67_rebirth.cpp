@@ -13,6 +13,7 @@
 #include "frame/trace/game_trace.h"
 #include "games/g67/g67_character_heal.h"
 #include "games/g67/g67_character_speed.h"
+#include "games/g67/g67_dollar_wallet.h"
 #include "games/g67/g67_dollars_manager.h"
 #include "games/g67/g67_notify_manager.h"
 #include "games/g67/g67_saturate.h"
@@ -45,23 +46,24 @@ void G67_Rebirth::SetConfetti(bool on) {
 }
 
 bool G67_Rebirth::DoRebirth() {
-  G67_DollarsManager* dollars = _dollars.Get();
-  if (!dollars || dollars->GetDollars() < rebirthPrice) {
+  G67_DollarWallet* wallet = G67_DollarWallet::Current();
+  if (!wallet || !wallet->CanAfford(rebirthPrice)) {
     if (G67_NotifyManager* notify = _notifyManager.Get()) {
-      notify->ShowTop(kRefusalText, G67_NotifyManager::kRed, G67_DollarsManager::kNoticeSeconds);
+      notify->ShowTop(kRefusalText, G67_NotifyManager::kRed, G67_DollarWallet::kNoticeSeconds);
     }
     return false;
   }
-  dollars->_mapMultiplyDollar = 1.0f;
+  G67_DollarsManager* upgrades = _dollars.Get();
+  if (upgrades) upgrades->_mapMultiplyDollar = 1.0f;
   if (G67_CharacterSpeed* speed = _speed.Get()) speed->ResetSpeed();
   if (G67_CharacterHeal* heal = _heal.Get()) heal->ResetHealthToBase();
-  dollars->ResetDollarReward();
+  if (upgrades) upgrades->ResetDollarReward();
   currentRebirths += 1;
   rewardMultiplier += settings_.multiplierStep;
-  dollars->AddDollars(-static_cast<std::int64_t>(ClampToInt32(rebirthPrice)));
+  wallet->AddDollars(-static_cast<std::int64_t>(ClampToInt32(rebirthPrice)));
   rebirthPrice = SaturateToInt32(std::floor(static_cast<float>(rebirthPrice) * settings_.priceFactor));
   const std::int64_t upgrade = G67_Tuning::Get().wallet.upgradePrice;
-  dollars->SetPrices(upgrade, upgrade, upgrade);
+  if (upgrades) upgrades->SetPrices(upgrade, upgrade, upgrade);
   Rebirthed.Raise();
   if (frame::AudioManager* audio = frame::AudioManager::Instance()) audio->PlayPetUnlockedSound();
   StopRoutine(confetti_);

@@ -6,8 +6,9 @@
 // reward and upgrade prices. Cups, the current map and a running boost
 // stay. The price is also the wallet's cap.
 //
-// DoRebirth with too few dollars shows the red refusal notice and changes
-// nothing.
+// The dollars are the scene's wallet's (G67_DollarWallet::Current()); the
+// upgrade values reset are G67_DollarsManager's. DoRebirth with too few
+// dollars shows the red refusal notice and changes nothing.
 
 #include <cstdint>
 #include <functional>
@@ -43,7 +44,7 @@ class G67_Rebirth : public engine::SingletonComponent<G67_Rebirth> {
   engine::Ref<G67_NotifyManager> _notifyManager;
   engine::Ref<G67_CharacterHeal> _heal;
   engine::Ref<G67_CharacterSpeed> _speed;
-  engine::Ref<G67_DollarsManager> _dollars;
+  engine::Ref<G67_DollarsManager> _dollars;  // the upgrades and the reward
 
   int currentRebirths = 0;
   float rewardMultiplier = 1.0f;

@@ -9,6 +9,7 @@
 #include "frame/ad_requests/ads_facade.h"
 #include "frame/hub/utils_ui_controller.h"
 #include "frame/minigames/minigame_registry.h"
+#include "frame/popup/popup_frame.h"
 #include "frame/popup/ui_build.h"
 
 namespace g67 {
@@ -50,28 +51,26 @@ void G67_RevicePopup::Update() {
 
 G67_RevicePopup& BuildG67RevicePopup(engine::Transform& canvas) {
   using frame::UiBuild;
-  engine::RectTransform& root = UiBuild::Fill("G67_RevicePopup", canvas);
-  root.gameObject().SetActive(false);
-  engine::Image& bg = UiBuild::Fill("Bg", root.transform()).gameObject().AddComponent<engine::Image>();
-  bg.SetColor({0.0f, 0.0f, 0.0f, 0.6f});
-  engine::RectTransform& body =
-      UiBuild::Rect("Main", root.transform(), UiBuild::kCentre, {0, 0}, {560, 560});
-  body.gameObject().AddComponent<engine::Image>().SetColor({0.3f, 0.1f, 0.1f, 0.95f});
-  engine::CanvasGroup& group = body.gameObject().AddComponent<engine::CanvasGroup>();
-  engine::Text& title =
-      UiBuild::Label("Title", body.transform(), UiBuild::kTop, {0, -70}, {520, 80}, "You died!", 52);
-  engine::Image& fill = UiBuild::Image("Fill", body.transform(), UiBuild::kCentre, {0, 60}, {200, 200},
+  const frame::PopupFrame f = frame::BuildPopupFrame(canvas, "G67_RevicePopup",
+                                                     {.size = {560, 560},
+                                                      .plate = {0.3f, 0.1f, 0.1f, 0.95f},
+                                                      .title = "You died!",
+                                                      .titleFontSize = 52,
+                                                      .titleTop = 70,
+                                                      .titleHeight = 80,
+                                                      .titleMargin = 40,
+                                                      .withClose = false});
+  engine::Transform& body = *f.body;
+  engine::Image& fill = UiBuild::Image("Fill", body, UiBuild::kCentre, {0, 60}, {200, 200},
                                        "", engine::Color{0.9f, 0.3f, 0.3f, 1.0f});
   fill.SetType(engine::Image::Type::Filled);
   fill.SetFillMethod(engine::Image::FillMethod::Radial360);
   fill.SetRaycastTarget(false);
   engine::Text& timer = UiBuild::Label("Timer", fill.transform(), UiBuild::kCentre, {0, 0}, {200, 200}, "10", 90);
-  engine::Button& reward = UiBuild::Button("ReviveButton", body.transform(), UiBuild::kCentre, {0, -160},
+  engine::Button& reward = UiBuild::Button("ReviveButton", body, UiBuild::kCentre, {0, -160},
                                            {420, 100}, "button_green", "Revive (watch ad)");
-  return root.gameObject().AddComponentWith<G67_RevicePopup>([&](G67_RevicePopup& p) {
-    p.bg = engine::Ref<engine::Image>(&bg);
-    p.main = engine::Ref<engine::CanvasGroup>(&group);
-    p.popup = engine::Ref<engine::Text>(&title);
+  return f.root->gameObject().AddComponentWith<G67_RevicePopup>([&](G67_RevicePopup& p) {
+    f.Wire(p);
     p._fillCircle = engine::Ref<engine::Image>(&fill);
     p._Cooldowntext = engine::Ref<engine::Text>(&timer);
     p.buttonReward = engine::Ref<engine::Button>(&reward);

@@ -11,12 +11,12 @@
 #include "frame/util/text_numbers.h"
 #include "games/g67/g67_character_heal.h"
 #include "games/g67/g67_character_speed.h"
+#include "games/g67/g67_dollar_wallet.h"
 #include "games/g67/g67_dollars_manager.h"
 #include "games/g67/g67_rebirth.h"
 #include "games/g67/g67_saturate.h"
 
 namespace g67 {
-namespace keys = frame::saved_keys;
 using Value = G67_SaveData::Value;
 
 namespace {
@@ -48,7 +48,7 @@ void WriteNumber(const Key& key, std::int64_t value) {
 }  // namespace
 
 void G67_SaveData::Start() {
-  dollars_ = engine::Ref<G67_DollarsManager>(G67_DollarsManager::Instance());
+  upgrades_ = engine::Ref<G67_DollarsManager>(G67_DollarsManager::Instance());
   heal_ = engine::Ref<G67_CharacterHeal>(G67_CharacterHeal::Instance());
   speed_ = engine::Ref<G67_CharacterSpeed>(G67_CharacterSpeed::Instance());
   rebirth_ = engine::Ref<G67_Rebirth>(G67_Rebirth::Instance());
@@ -81,49 +81,50 @@ void G67_SaveData::KeepStoredFrom(Value from) {
 
 void G67_SaveData::LoadData() {
   const std::string& name = gameObject().name();
-  G67_DollarsManager* dollars = dollars_.Get();
-  if (!dollars || !engine::Prefs::HasKey(keys::kG67Cups.format)) {
+  G67_DollarWallet* wallet = G67_DollarWallet::Current();
+  G67_DollarsManager* upgrades = upgrades_.Get();
+  if (!wallet || !upgrades || !engine::Prefs::HasKey(keys.cups.format)) {
     engine::Log::Debug(name, "no saved 67 progress: the defaults hold");
     return;
   }
-  if (!engine::Prefs::HasKey(keys::kG67RewardUpgradePrice.format)) {
+  if (!engine::Prefs::HasKey(keys.rewardUpgradePrice.format)) {
     engine::Log::Debug(name, "no saved dollar-reward price");
   }
-  dollars->AddCups(keys::kG67Cups.Get() - dollars->GetCups());
+  wallet->AddCups(keys.cups.Get() - wallet->GetCups());
 
   G67_Rebirth* rebirth = rebirth_.Get();
   if (rebirth) {
-    rebirth->currentRebirths = keys::kG67RebirthCount.Get();
-    rebirth->rewardMultiplier = keys::kG67RewardMultiplier.Get();
+    rebirth->currentRebirths = keys.rebirthCount.Get();
+    rebirth->rewardMultiplier = keys.rewardMultiplier.Get();
   }
-  const std::optional<std::int64_t> price = ReadNumber(keys::kG67RebirthPrice, name);
+  const std::optional<std::int64_t> price = ReadNumber(keys.rebirthPrice, name);
   if (!price) return KeepStoredFrom(Value::RebirthPrice);
   if (rebirth) rebirth->rebirthPrice = *price;
 
-  dollars->_mapMultiplyDollar = keys::kG67PickupMultiplier.Get();
+  upgrades->_mapMultiplyDollar = keys.pickupMultiplier.Get();
 
-  const std::optional<std::int64_t> reward = ReadNumber(keys::kG67DollarReward, name);
+  const std::optional<std::int64_t> reward = ReadNumber(keys.dollarReward, name);
   if (!reward) return KeepStoredFrom(Value::DollarReward);
-  const std::optional<std::int64_t> saved = ReadNumber(keys::kG67Dollars, name);
+  const std::optional<std::int64_t> saved = ReadNumber(keys.dollars, name);
   if (!saved) {
     Keep(Value::DollarReward);
     return KeepStoredFrom(Value::Dollars);
   }
-  dollars->SetDollarReward(*reward);
-  dollars->AddDollars(*saved - dollars->GetDollars());
+  upgrades->SetDollarReward(*reward);
+  wallet->AddDollars(*saved - wallet->GetDollars());
 
   if (G67_CharacterSpeed* speed = speed_.Get()) {
-    speed->SetSpeedLevel(SaturateToInt32(keys::kG67SpeedLevel.Get()));
+    speed->SetSpeedLevel(SaturateToInt32(keys.speedLevel.Get()));
   }
   if (G67_CharacterHeal* heal = heal_.Get()) {
-    heal->maxHealth = keys::kG67MaxHealth.Get();
+    heal->maxHealth = keys.maxHealth.Get();
     heal->RestoreFullHealth();
   }
-  dollars->AddDollarReward(0);
+  upgrades->AddDollarReward(0);
 
-  const std::optional<std::int64_t> rewardPrice = ReadNumber(keys::kG67RewardUpgradePrice, name);
-  const std::optional<std::int64_t> speedPrice = rewardPrice ? ReadNumber(keys::kG67SpeedUpgradePrice, name) : std::nullopt;
-  const std::optional<std::int64_t> healthPrice = speedPrice ? ReadNumber(keys::kG67HealthUpgradePrice, name) : std::nullopt;
+  const std::optional<std::int64_t> rewardPrice = ReadNumber(keys.rewardUpgradePrice, name);
+  const std::optional<std::int64_t> speedPrice = rewardPrice ? ReadNumber(keys.speedUpgradePrice, name) : std::nullopt;
+  const std::optional<std::int64_t> healthPrice = speedPrice ? ReadNumber(keys.healthUpgradePrice, name) : std::nullopt;
   if (!healthPrice) {
     // The readable prices before the bad one stay stored as they are.
     if (rewardPrice) Keep(Value::RewardUpgradePrice);
@@ -132,14 +133,15 @@ void G67_SaveData::LoadData() {
     else if (!speedPrice) KeepStoredFrom(Value::SpeedUpgradePrice);
     return;
   }
-  dollars->SetPrices(*speedPrice, *rewardPrice, *healthPrice);
+  upgrades->SetPrices(*speedPrice, *rewardPrice, *healthPrice);
   engine::Log::Debug(name, "67 progress loaded: prices {} {} {}", *speedPrice, *rewardPrice, *healthPrice);
 }
 
 void G67_SaveData::SaveData() {
   const std::string& name = gameObject().name();
-  const G67_DollarsManager* dollars = dollars_.Get();
-  if (!dollars) {
+  const G67_DollarWallet* wallet = G67_DollarWallet::Current();
+  const G67_DollarsManager* upgrades = upgrades_.Get();
+  if (!wallet || !upgrades) {
     engine::Log::Debug(name, "no wallet: nothing saved");
     return;
   }
@@ -153,19 +155,19 @@ void G67_SaveData::SaveData() {
   auto write = [&](Value v, bool available, auto&& set) {
     if (available && !Kept(v)) set();
   };
-  write(Value::Cups, true, [&] { keys::kG67Cups.Set(dollars->GetCups()); });
-  write(Value::SpeedLevel, speed, [&] { keys::kG67SpeedLevel.Set(speed->GetSpeedLevel()); });
-  write(Value::MaxHealth, heal, [&] { keys::kG67MaxHealth.Set(heal->maxHealth); });
-  write(Value::PickupMultiplier, true, [&] { keys::kG67PickupMultiplier.Set(dollars->_mapMultiplyDollar); });
-  write(Value::DollarReward, true, [&] { WriteNumber(keys::kG67DollarReward, dollars->UnboostedDollarReward()); });
-  write(Value::Dollars, true, [&] { WriteNumber(keys::kG67Dollars, dollars->GetDollars()); });
-  write(Value::RebirthCount, rebirth, [&] { keys::kG67RebirthCount.Set(rebirth->currentRebirths); });
-  write(Value::RewardMultiplier, rebirth, [&] { keys::kG67RewardMultiplier.Set(rebirth->rewardMultiplier); });
-  write(Value::RebirthPrice, rebirth, [&] { WriteNumber(keys::kG67RebirthPrice, rebirth->rebirthPrice); });
+  write(Value::Cups, true, [&] { keys.cups.Set(wallet->GetCups()); });
+  write(Value::SpeedLevel, speed, [&] { keys.speedLevel.Set(speed->GetSpeedLevel()); });
+  write(Value::MaxHealth, heal, [&] { keys.maxHealth.Set(heal->maxHealth); });
+  write(Value::PickupMultiplier, true, [&] { keys.pickupMultiplier.Set(upgrades->_mapMultiplyDollar); });
+  write(Value::DollarReward, true, [&] { WriteNumber(keys.dollarReward, upgrades->UnboostedDollarReward()); });
+  write(Value::Dollars, true, [&] { WriteNumber(keys.dollars, wallet->GetDollars()); });
+  write(Value::RebirthCount, rebirth, [&] { keys.rebirthCount.Set(rebirth->currentRebirths); });
+  write(Value::RewardMultiplier, rebirth, [&] { keys.rewardMultiplier.Set(rebirth->rewardMultiplier); });
+  write(Value::RebirthPrice, rebirth, [&] { WriteNumber(keys.rebirthPrice, rebirth->rebirthPrice); });
   using Upgrade = G67_DollarsManager::Upgrade;
-  write(Value::RewardUpgradePrice, true, [&] { WriteNumber(keys::kG67RewardUpgradePrice, dollars->Price(Upgrade::DollarReward)); });
-  write(Value::SpeedUpgradePrice, true, [&] { WriteNumber(keys::kG67SpeedUpgradePrice, dollars->Price(Upgrade::Speed)); });
-  write(Value::HealthUpgradePrice, true, [&] { WriteNumber(keys::kG67HealthUpgradePrice, dollars->Price(Upgrade::Health)); });
+  write(Value::RewardUpgradePrice, true, [&] { WriteNumber(keys.rewardUpgradePrice, upgrades->Price(Upgrade::DollarReward)); });
+  write(Value::SpeedUpgradePrice, true, [&] { WriteNumber(keys.speedUpgradePrice, upgrades->Price(Upgrade::Speed)); });
+  write(Value::HealthUpgradePrice, true, [&] { WriteNumber(keys.healthUpgradePrice, upgrades->Price(Upgrade::Health)); });
   engine::Prefs::Save();
 }
 

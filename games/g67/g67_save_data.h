@@ -1,6 +1,8 @@
 #pragma once
-// The 67 progress in the device preferences, twelve values under fixed
-// keys (frame/save/saved_keys.h, rows G67*), written together in this
+// The 67 progress in the device preferences, twelve values under the keys
+// of a key set (G67_SaveKeys: the 67 game's own, rows G67* of
+// frame/save/saved_keys.h, unless the scene gives a run's own set, so two
+// games never write over each other's progress), written together in this
 // order when the app pauses, loses focus or quits, and read back one second
 // after the scene starts:
 //
@@ -9,6 +11,10 @@
 //   rebirth price, dollar-reward / speed / health upgrade prices
 //
 // Current health, keys, the map, waves and pickups are not saved.
+//
+// The cups and dollars are the scene wallet's (G67_DollarWallet, the 67
+// wallet or a run's), the reward, pickup multiplier and prices the 67
+// upgrades' (G67_DollarsManager); without either nothing is loaded or saved.
 //
 // Loading (after 1 s): nothing when the wallet is missing or no cups are
 // stored (a first game keeps the defaults). Else cups (AddCups with the
@@ -31,6 +37,8 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "frame/save/saved_key.h"
+#include "frame/save/saved_keys.h"
 
 namespace g67 {
 
@@ -39,9 +47,37 @@ class G67_CharacterHeal;
 class G67_CharacterSpeed;
 class G67_Rebirth;
 
+// The twelve keys the progress is saved under, in the order written.
+struct G67_SaveKeys {
+  frame::SavedKey<frame::SavedInt> cups;
+  frame::SavedKey<frame::SavedFloat> speedLevel;
+  frame::SavedKey<frame::SavedInt> maxHealth;
+  frame::SavedKey<frame::SavedFloat> pickupMultiplier;
+  frame::SavedKey<frame::SavedText> dollarReward;
+  frame::SavedKey<frame::SavedText> dollars;
+  frame::SavedKey<frame::SavedInt> rebirthCount;
+  frame::SavedKey<frame::SavedFloat> rewardMultiplier;
+  frame::SavedKey<frame::SavedText> rebirthPrice;
+  frame::SavedKey<frame::SavedText> rewardUpgradePrice;
+  frame::SavedKey<frame::SavedText> speedUpgradePrice;
+  frame::SavedKey<frame::SavedText> healthUpgradePrice;
+};
+
+// The 67 game's keys.
+inline constexpr G67_SaveKeys kG67SaveKeys{
+    frame::saved_keys::kG67Cups,           frame::saved_keys::kG67SpeedLevel,
+    frame::saved_keys::kG67MaxHealth,      frame::saved_keys::kG67PickupMultiplier,
+    frame::saved_keys::kG67DollarReward,   frame::saved_keys::kG67Dollars,
+    frame::saved_keys::kG67RebirthCount,   frame::saved_keys::kG67RewardMultiplier,
+    frame::saved_keys::kG67RebirthPrice,   frame::saved_keys::kG67RewardUpgradePrice,
+    frame::saved_keys::kG67SpeedUpgradePrice, frame::saved_keys::kG67HealthUpgradePrice};
+
 class G67_SaveData : public engine::Component {
  public:
   static constexpr float kLoadDelay = 1.0f;
+
+  // Scene data: the keys, set before the first frame.
+  G67_SaveKeys keys = kG67SaveKeys;
 
   // The saved values, in the order they are written.
   enum class Value : std::size_t {
@@ -67,7 +103,7 @@ class G67_SaveData : public engine::Component {
   void Keep(Value v) { keepStored_[static_cast<std::size_t>(v)] = true; }
   bool Kept(Value v) const { return keepStored_[static_cast<std::size_t>(v)]; }
 
-  engine::Ref<G67_DollarsManager> dollars_;
+  engine::Ref<G67_DollarsManager> upgrades_;  // the reward, pickup multiplier and prices
   engine::Ref<G67_CharacterHeal> heal_;
   engine::Ref<G67_CharacterSpeed> speed_;
   engine::Ref<G67_Rebirth> rebirth_;

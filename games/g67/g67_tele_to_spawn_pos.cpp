@@ -11,6 +11,7 @@
 #include "frame/effects/particle_manager.h"
 #include "frame/minigames/minigame_registry.h"
 #include "frame/trace/game_trace.h"
+#include "games/g67/g67_dollar_wallet.h"
 #include "games/g67/g67_dollars_manager.h"
 #include "games/g67/g67_map_switch.h"
 #include "games/g67/g67_notify_manager.h"
@@ -56,21 +57,21 @@ void G67_TeleToSpawnPos::PlayerReached() {
   if (tmpl::Parkour_CheckpointManager* checkpoints = _checkpointManager.Get()) {
     checkpoints->MovePlayerToCheckpoint(currentSpawnPos);
   }
-  G67_DollarsManager* dollars = _dollarsManager.Get();
-  if (dollars) dollars->AddCups(1);
+  G67_DollarWallet* wallet = G67_DollarWallet::Current();
+  if (wallet) wallet->AddCups(1);
   frame::AnalyticsLogger::LogEvent(
       frame::GameConstants::GetTakeCupEvent(frame::MiniGameRegistry::CurrentLogName()),
       {{std::string(kMapParam), std::to_string(idle::IdleProgressManager::GetCurrentMap())}});
   const std::int32_t reward = Reward();
-  if (dollars) dollars->AddDollars(reward);
+  if (wallet) wallet->AddDollars(reward);
   if (G67_NotifyManager* notify = _notifyManager.Get()) {
     notify->ShowTop(fmt::format(fmt::runtime(kRewardFormat), reward), G67_NotifyManager::kGreen,
-                    G67_DollarsManager::kNoticeSeconds);
+                    G67_DollarWallet::kNoticeSeconds);
   }
   if (frame::ParticleManager* particles = frame::ParticleManager::Instance()) particles->PlayConfetti();
   const G67_MapSwitch* world = G67_MapSwitch::Current();
   frame::GameTrace::WriteFormat("goal", "{} reward={} cups={}", world ? world->CurrentMap() : 1, reward,
-                                dollars ? dollars->GetCups() : 0);
+                                wallet ? wallet->GetCups() : 0);
 }
 
 }  // namespace g67

@@ -4,8 +4,8 @@
 // take-cup event, whose map parameter is the idle progress' current map)
 // and rewardMultiplier x per-goal reward x map factor dollars (1 on map 1,
 // 3 on map 2), computed in single precision and saturated at
-// 2,147,483,647, then cut to the rebirth price by the wallet, with a green
-// notice and confetti. A bot reaching it is sent to the same checkpoint and
+// 2,147,483,647, paid into the scene's wallet (G67_DollarWallet), which
+// cuts it to the rebirth price, with a green notice and confetti. A bot reaching it is sent to the same checkpoint and
 // earns nothing.
 
 #include <cstdint>
@@ -29,7 +29,7 @@ class G67_TeleToSpawnPos : public engine::Component {
 
   // Scene data; the managers are taken from their instances before the
   // first frame when not set.
-  engine::Ref<G67_DollarsManager> _dollarsManager;
+  engine::Ref<G67_DollarsManager> _dollarsManager;  // the per-goal reward
   engine::Ref<G67_NotifyManager> _notifyManager;
   engine::Ref<G67_Rebirth> _rebirth;
   engine::Ref<tmpl::Parkour_CheckpointManager> _checkpointManager;

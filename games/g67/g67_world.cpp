@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_statics.h"
 #include "frame/trace/game_trace.h"
-#include "games/g67/g67_dollars_manager.h"
+#include "games/g67/g67_dollar_wallet.h"
 #include "games/g67/g67_enemy_pool.h"
 #include "games/g67/g67_notify_manager.h"
 #include "games/g67/g67_rebirth.h"
@@ -37,7 +37,7 @@ bool G67_World::Select(int map) {
     const G67_Rebirth* rebirth = _rebirth.Get();
     if (!checkpoints || !rebirth || rebirth->currentRebirths < kMap2Rebirths) {
       if (G67_NotifyManager* notify = _notifyManager.Get()) {
-        notify->ShowTop(kMapLockedText, G67_NotifyManager::kGreen, G67_DollarsManager::kNoticeSeconds);
+        notify->ShowTop(kMapLockedText, G67_NotifyManager::kGreen, G67_DollarWallet::kNoticeSeconds);
       }
       return false;
     }

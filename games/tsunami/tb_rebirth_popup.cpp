@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "frame/popup/popup_frame.h"
 #include "frame/popup/ui_build.h"
 
 namespace tsunami {
@@ -10,35 +11,35 @@ namespace tsunami {
 TB_RebirthPopupParts BuildTB_RebirthPopup(engine::Transform& canvas, g67::G67_CharacterSpeed* speed,
                                           brainrot::Brainrot_BaseManager* base) {
   using frame::UiBuild;
-  engine::RectTransform& root = UiBuild::Fill("TB_RebirthPopup", canvas);
-  root.gameObject().SetActive(false);
-  engine::Image& bg =
-      UiBuild::Fill("Bg", root.transform()).gameObject().AddComponent<engine::Image>();
-  bg.SetColor({0.0f, 0.0f, 0.0f, 0.6f});
-  engine::RectTransform& body =
-      UiBuild::Rect("Main", root.transform(), UiBuild::kCentre, {0, 0}, {680, 720});
-  body.gameObject().AddComponent<engine::Image>().SetColor({0.15f, 0.12f, 0.3f, 0.95f});
-  engine::CanvasGroup& group = body.gameObject().AddComponent<engine::CanvasGroup>();
-  engine::Text& title =
-      UiBuild::Label("Title", body.transform(), UiBuild::kTop, {0, -60}, {640, 80}, "Rebirth", 56);
-  UiBuild::Label("NowCaption", body.transform(), UiBuild::kTop, {-160, -140}, {280, 50},
+  const frame::PopupFrame f = frame::BuildPopupFrame(canvas, "TB_RebirthPopup",
+                                                     {.size = {680, 720},
+                                                      .plate = {0.15f, 0.12f, 0.3f, 0.95f},
+                                                      .title = "Rebirth",
+                                                      .titleFontSize = 56,
+                                                      .titleTop = 60,
+                                                      .titleHeight = 80,
+                                                      .titleMargin = 40,
+                                                      .withClose = false});
+  engine::RectTransform& root = *f.root;
+  engine::Transform& body = *f.body;
+  UiBuild::Label("NowCaption", body, UiBuild::kTop, {-160, -140}, {280, 50},
                  "Rebirths now", 30);
-  UiBuild::Label("NextCaption", body.transform(), UiBuild::kTop, {160, -140}, {280, 50},
+  UiBuild::Label("NextCaption", body, UiBuild::kTop, {160, -140}, {280, 50},
                  "After rebirth", 30);
   engine::Text& current =
-      UiBuild::Label("Current", body.transform(), UiBuild::kTop, {-160, -200}, {280, 70}, "0", 52);
+      UiBuild::Label("Current", body, UiBuild::kTop, {-160, -200}, {280, 70}, "0", 52);
   engine::Text& next =
-      UiBuild::Label("Next", body.transform(), UiBuild::kTop, {160, -200}, {280, 70}, "1", 52);
-  UiBuild::Label("MoneyCaption", body.transform(), UiBuild::kTop, {0, -270}, {640, 50},
+      UiBuild::Label("Next", body, UiBuild::kTop, {160, -200}, {280, 70}, "1", 52);
+  UiBuild::Label("MoneyCaption", body, UiBuild::kTop, {0, -270}, {640, 50},
                  "Base income", 30);
   engine::Text& before =
-      UiBuild::Label("Before", body.transform(), UiBuild::kTop, {-160, -330}, {280, 60}, "x1", 46);
+      UiBuild::Label("Before", body, UiBuild::kTop, {-160, -330}, {280, 60}, "x1", 46);
   engine::Text& after =
-      UiBuild::Label("After", body.transform(), UiBuild::kTop, {160, -330}, {280, 60}, "x1.5", 46);
+      UiBuild::Label("After", body, UiBuild::kTop, {160, -330}, {280, 60}, "x1.5", 46);
   after.SetColor({0.4f, 1.0f, 0.5f, 1.0f});
-  UiBuild::Label("SpeedCaption", body.transform(), UiBuild::kTop, {0, -400}, {640, 50},
+  UiBuild::Label("SpeedCaption", body, UiBuild::kTop, {0, -400}, {640, 50},
                  "Speed needed", 30);
-  engine::Image& track = UiBuild::Image("SpeedBar", body.transform(), UiBuild::kTop, {0, -460},
+  engine::Image& track = UiBuild::Image("SpeedBar", body, UiBuild::kTop, {0, -460},
                                         {520, 50}, "", engine::Color{0.1f, 0.1f, 0.1f, 1.0f});
   engine::Image& fill = UiBuild::Image("SpeedFill", track.transform(), UiBuild::kCentre, {0, 0},
                                        {520, 50}, "", engine::Color{0.3f, 0.8f, 1.0f, 1.0f});
@@ -47,20 +48,18 @@ TB_RebirthPopupParts BuildTB_RebirthPopup(engine::Transform& canvas, g67::G67_Ch
   fill.SetRaycastTarget(false);
   engine::Text& speedText = UiBuild::Label("SpeedText", track.transform(), UiBuild::kCentre, {0, 0},
                                            {520, 50}, "0/40", 34);
-  engine::Button& rebirth = UiBuild::Button("RebirthButton", body.transform(), UiBuild::kBottom,
+  engine::Button& rebirth = UiBuild::Button("RebirthButton", body, UiBuild::kBottom,
                                             {-160, 90}, {280, 100}, "button_green", "Rebirth");
   engine::Button& ad =
-      UiBuild::Button("AdRebirthButton", body.transform(), UiBuild::kBottom, {160, 90}, {280, 100},
+      UiBuild::Button("AdRebirthButton", body, UiBuild::kBottom, {160, 90}, {280, 100},
                       "button_settings", "Rebirth (watch ad)");
-  engine::Button& close = UiBuild::Button("Close", body.transform(), UiBuild::kTopRight, {-40, -40},
+  engine::Button& close = UiBuild::Button("Close", body, UiBuild::kTopRight, {-40, -40},
                                           {70, 70}, "button_close", "X");
   TB_RebirthPopupParts parts;
   engine::GameObject& go = root.gameObject();
   parts.popup = &go.AddComponentWith<brainrot::RebirthScript>([&](brainrot::RebirthScript& p) {
-    p.bg = &bg;
-    p.main = &group;
+    f.Wire(p);
     p.btnClose = &close;
-    p.popup = &title;
     p.m_rebirthButton = &rebirth;
     p.m_adRebirthButton = &ad;
     p.m_currentRebirthText = &current;

@@ -30,6 +30,14 @@ void from_json(const nlohmann::json& j, TsunamiWaveLayout& wave) {
   engine::ReadOptional(j, "speed", wave.speed, defaults.speed);
 }
 
+void from_json(const nlohmann::json& j, TsunamiVipLayout& vip) {
+  const TsunamiVipLayout defaults;
+  engine::ReadOptional(j, "side", vip.side, defaults.side);
+  engine::ReadOptional(j, "z", vip.z, defaults.z);
+  engine::ReadOptional(j, "length", vip.length, defaults.length);
+  engine::ReadOptional(j, "depth", vip.depth, defaults.depth);
+}
+
 void from_json(const nlohmann::json& j, TsunamiLayout& layout) {
   const TsunamiLayout defaults;
   engine::ReadOptional(j, "kinds", layout.kinds, defaults.kinds);
@@ -59,6 +67,13 @@ void from_json(const nlohmann::json& j, TsunamiLayout& layout) {
   engine::ReadOptional(j, "botStackCapacity", layout.botStackCapacity, defaults.botStackCapacity);
   engine::ReadOptional(j, "escapeLogs", layout.escapeLogs, defaults.escapeLogs);
   engine::ReadOptional(j, "zoneRaise", layout.zoneRaise, defaults.zoneRaise);
+  engine::ReadOptional(j, "vip", layout.vip, defaults.vip);
+}
+
+float TrackLength(const TsunamiLayout& layout) {
+  float length = 0.0f;
+  for (const TsunamiZoneLayout& zone : layout.zones) length += zone.length;
+  return length;
 }
 
 }  // namespace tsunami

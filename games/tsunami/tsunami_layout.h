@@ -5,8 +5,8 @@
 // zone), the bases at the track's low end, the player's start, the music
 // swap line, the mutation zone's places, the waves (their start and end
 // points, one template per kind with its speed, the loop sound), the bots'
-// waiting line in front of the zones and the bots' colours. A missing or bad field logs the
-// file and the field and keeps the default below.
+// waiting line in front of the zones and the bots' colours, the VIP area beside the track. A
+// missing or bad field logs the file and the field and keeps the default below.
 
 #include <map>
 #include <string>
@@ -33,6 +33,18 @@ struct TsunamiWaveLayout {
   float speed = 10.0f;           // units per second
 };
 void from_json(const nlohmann::json& j, TsunamiWaveLayout& wave);
+
+// The VIP area: a fenced pocket off one side of the track, open to it
+// through a mouth in the track wall that a barrier closes until an
+// advertisement takes it down. The pocket lies outside the track's width,
+// so the waves and logs sweep past it. A length of 0 leaves it out.
+struct TsunamiVipLayout {
+  float side = 1.0f;     // +1 off the track's +x wall, -1 off its -x wall
+  float z = 70.0f;       // the mouth's centre along the track
+  float length = 12.0f;  // the mouth, along the track
+  float depth = 10.0f;   // how far the pocket reaches out from the wall
+};
+void from_json(const nlohmann::json& j, TsunamiVipLayout& vip);
 
 struct TsunamiLayout {
   std::string kinds = "brainrot/tsunami_kinds.json";
@@ -66,9 +78,13 @@ struct TsunamiLayout {
   // zones' raised boxes (zoneRaise high; 0 leaves the zones flat).
   bool escapeLogs = false;
   float zoneRaise = 0.0f;
+  TsunamiVipLayout vip;
 
   TsunamiLayout();
 };
 void from_json(const nlohmann::json& j, TsunamiLayout& layout);
+
+// The track's length: its zones end to end.
+float TrackLength(const TsunamiLayout& layout);
 
 }  // namespace tsunami

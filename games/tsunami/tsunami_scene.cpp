@@ -39,6 +39,7 @@
 #include "games/tsunami/tb_death_respawn.h"
 #include "games/tsunami/tb_rebirth_popup.h"
 #include "games/tsunami/tb_round_controller.h"
+#include "games/tsunami/tsunami_base_upgrade.h"
 #include "games/tsunami/tsunami_hud.h"
 #include "games/tsunami/tsunami_layout.h"
 #include "games/tsunami/tsunami_player.h"
@@ -46,8 +47,10 @@
 #include "games/tsunami/tsunami_scenes.h"
 #include "games/tsunami/tsunami_tutorial.h"
 #include "games/tsunami/tsunami_screens.h"
+#include "games/tsunami/tsunami_vip_area.h"
 #include "games/tsunami/tsunami_waves.h"
 #include "games/tsunami/tsunami_world.h"
+#include "games/tsunami/unlock_vip_popup.h"
 #include "template/course/course_camera.h"
 #include "template/course/course_controls.h"
 #include "template/course/template_character.h"
@@ -155,10 +158,15 @@ void BuildRound(engine::Scene& scene, std::string_view file) {
     // The gift of a brainrot: its opener is a later tutorial step, so it waits closed.
     ReceiveBrainrotPopup& gift = BuildReceiveBrainrotPopup(popups.transform());
     gift.m_user = wired.carrier;
+    UpgradeSlotUI& slotPopup =
+        BuildBaseUpgrade(hud.canvas->transform(), popups.transform(), wallet, *world.playerBase);
+    UnlockVIPPopup& vip = BuildUnlockVIPPopup(popups.transform());
+    BuildVipArea(runtime, layout, vip);
     popups.gameObject().AddComponentWith<frame::UIController>([&](frame::UIController& c) {
       c.uis = {engine::Ref<frame::BaseUI>(rebirth.popup), engine::Ref<frame::BaseUI>(&dropPanel),
-               engine::Ref<frame::BaseUI>(&revive), engine::Ref<frame::BaseUI>(screens.shop),
-               engine::Ref<frame::BaseUI>(&gift)};
+               engine::Ref<frame::BaseUI>(&revive),       engine::Ref<frame::BaseUI>(screens.shop),
+               engine::Ref<frame::BaseUI>(&gift),         engine::Ref<frame::BaseUI>(&slotPopup),
+               engine::Ref<frame::BaseUI>(&vip)};
     });
     // Deaths of the player (revive popup) and of the bots (back at their base).
     auto& respawn = runtime.CreateGameObject("DeathRespawn")
@@ -198,6 +206,7 @@ void BuildRound(engine::Scene& scene, std::string_view file) {
             });
 
     gift.m_controller = &manager;
+    slotPopup.m_dataController = &manager;
     brainrot::MutationZone& rain = BuildMutationZone(runtime, layout, manager);
     engine::GameObject& tutorialObject = runtime.CreateGameObject("Tutorial");
     tutorialObject.AddComponent<gameplay::TutorialProgress>();

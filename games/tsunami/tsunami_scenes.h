@@ -5,7 +5,7 @@
 // seven bot bases at its low end with their name labels, the player, the
 // music swap line, the round controller with its countdowns, the zone label,
 // the rebirth popup and its HUD button, the waves, the rival bots and the
-// respawn. Escape the logs (mini-game 4, build index 14) is the same round
+// respawn, the base upgrade button and popup, and the VIP area. Escape the logs (mini-game 4, build index 14) is the same round
 // from data/tsunami/escape_the_logs.json: rolling logs instead of waves and
 // brainrots on the zones' raised blocks.
 

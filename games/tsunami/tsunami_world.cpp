@@ -1,6 +1,9 @@
 #include "games/tsunami/tsunami_world.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -23,6 +26,7 @@
 #include "frame/util/trigger_relay.h"
 #include "gameplay/steps/tutorial_guide.h"
 #include "games/tsunami/tsunami_look.h"
+#include "games/tsunami/tsunami_vip_area.h"
 
 namespace tsunami {
 
@@ -38,12 +42,7 @@ engine::GameObject& Box(engine::Runtime& runtime, const std::string& name,
                         const engine::Vec3& center, const engine::Vec3& size,
                         const engine::Color& color, bool collider,
                         engine::Transform* parent = nullptr) {
-  engine::GameObject& go = runtime.CreateGameObject(name, parent);
-  go.transform().SetPosition(center);
-  go.transform().SetLocalScale(size);
-  if (collider) go.AddComponent<engine::BoxCollider>();
-  PaintCube(go, color);
-  return go;
+  return PaintedBox(runtime, name, center, size, color, collider, parent);
 }
 
 }  // namespace
@@ -69,20 +68,26 @@ World BuildWorld(engine::Runtime& runtime, const TsunamiLayout& layout,
                  const brainrot::Brainrot_DataSO& kinds) {
   World world;
   const float top = layout.groundY;
-  float length = 0.0f;
-  for (const TsunamiZoneLayout& zone : layout.zones) length += zone.length;
+  const float length = TrackLength(layout);
   Box(runtime, "BaseGround",
       engine::Vec3(0.0f, top - 0.5f, layout.trackStartZ - kBaseAreaDepth * 0.5f),
       engine::Vec3(kBaseAreaWidth, 1.0f, kBaseAreaDepth), engine::Color{0.45f, 0.5f, 0.45f, 1.0f},
       true);
   Box(runtime, "Track", engine::Vec3(0.0f, top - 0.5f, layout.trackStartZ + length * 0.5f),
       engine::Vec3(layout.trackWidth, 1.0f, length), engine::Color{0.75f, 0.7f, 0.55f, 1.0f}, true);
-  // Low walls along the track, so that the run stays on it.
+  // Low walls along the track, so that the run stays on it; the VIP area's
+  // side leaves the area's mouth open (its barrier closes it).
+  const std::optional<VipMouth> mouth = FindVipMouth(layout);
+  const float end = layout.trackStartZ + length;
   for (float side : {-1.0f, 1.0f}) {
-    Box(runtime, side < 0 ? "TrackWallLeft" : "TrackWallRight",
-        engine::Vec3(side * (layout.trackWidth * 0.5f + 0.5f), top + 0.75f,
-                     layout.trackStartZ + length * 0.5f),
-        engine::Vec3(1.0f, 1.5f, length), engine::Color{0.35f, 0.3f, 0.3f, 1.0f}, true);
+    std::vector<std::pair<float, float>> spans{{layout.trackStartZ, end}};
+    if (mouth && mouth->side == side) spans = {{layout.trackStartZ, mouth->from}, {mouth->to, end}};
+    for (const auto& [from, to] : spans) {
+      if (to <= from) continue;
+      Box(runtime, side < 0 ? "TrackWallLeft" : "TrackWallRight",
+          engine::Vec3(side * (layout.trackWidth * 0.5f + 0.5f), top + 0.75f, (from + to) * 0.5f),
+          engine::Vec3(1.0f, 1.5f, to - from), engine::Color{0.35f, 0.3f, 0.3f, 1.0f}, true);
+    }
   }
 
   float z = layout.trackStartZ;

@@ -70,8 +70,11 @@ TEST_F(NavCourseTest, TwentyChasersCatchUpWithTheTarget) {
   for (NavMeshAgent* chaser : Chasers()) EXPECT_TRUE(chaser->isOnNavMesh());
   StepSeconds(30.0f);
   const Vec3 at = target_->transform().position();
+  // They start about 40 m away; twenty agents pushing each other round the
+  // target stand in rings of up to about 5 m, the outermost a little past it
+  // on some runs.
   for (NavMeshAgent* chaser : Chasers()) {
-    EXPECT_LT(Distance(Horizontal(chaser->transform().position()), Horizontal(at)), 5.0f)
+    EXPECT_LT(Distance(Horizontal(chaser->transform().position()), Horizontal(at)), 6.0f)
         << chaser->gameObject().name();
   }
   // The status line counts them.

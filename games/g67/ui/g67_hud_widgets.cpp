@@ -12,25 +12,21 @@
 #include "engine/tween/transform_tweens.h"
 #include "frame/game_utils/game_utils.h"
 #include "games/g67/g67_character_heal.h"
-#include "games/g67/g67_dollars_manager.h"
+#include "games/g67/g67_dollar_wallet.h"
 
 namespace g67 {
 
-void G67_DollarUI::Start() {
-  wallet_ = engine::Ref<G67_DollarsManager>(G67_DollarsManager::Instance());
-  Refresh();
-}
+void G67_DollarUI::Start() { Refresh(); }
 
 void G67_DollarUI::OnEnable() {
-  walletChanged_ = G67_DollarsManager::WalletChanged.Connect([this] { Refresh(); });
-  if (!wallet_) wallet_ = engine::Ref<G67_DollarsManager>(G67_DollarsManager::Instance());
+  walletChanged_ = G67_DollarWallet::WalletChanged.Connect([this] { Refresh(); });
   Refresh();
 }
 
 void G67_DollarUI::OnDisable() { walletChanged_.Disconnect(); }
 
 void G67_DollarUI::Refresh() {
-  const G67_DollarsManager* wallet = wallet_.Get();
+  const G67_DollarWallet* wallet = G67_DollarWallet::Current();
   if (!wallet) return;
   if (engine::Text* t = _dollarsText.Get()) {
     const std::string text = frame::GameUtils::FormatLongShort(wallet->GetDollars());
@@ -74,8 +70,8 @@ void G67_ButtonWiggle::Awake() {
 }
 
 void G67_ButtonWiggle::OnEnable() {
-  maxReached_ = G67_DollarsManager::MaxReached.Connect([this] { StartWiggle(); });
-  spent_ = G67_DollarsManager::DollarsSpent.Connect([this] { StopWiggle(); });
+  maxReached_ = G67_DollarWallet::MaxReached.Connect([this] { StartWiggle(); });
+  spent_ = G67_DollarWallet::DollarsSpent.Connect([this] { StopWiggle(); });
 }
 
 void G67_ButtonWiggle::OnDisable() {

@@ -1,8 +1,9 @@
 #pragma once
 // Small widgets of the 67 HUD:
-// - G67_DollarUI: the dollar (short form) and cup counters; listens to the
-//   wallet while enabled and refreshes whenever it is enabled, so a counter
-//   switched off and on again keeps following the wallet.
+// - G67_DollarUI: the dollar (short form) and cup counters of the scene's
+//   wallet (G67_DollarWallet); listens to it while enabled and refreshes
+//   whenever it is enabled, so a counter switched off and on again keeps
+//   following the wallet.
 // - G67_HealBarUI: the health bar and its "current/max" text; on every
 //   health change it eases for 5 s toward the new fraction.
 // - G67_ButtonWiggle: a highlight that swings while the dollars stand at
@@ -21,8 +22,6 @@
 
 namespace g67 {
 
-class G67_DollarsManager;
-
 class G67_DollarUI : public engine::Component {
  public:
   static constexpr std::string_view kFallbackText = "0";
@@ -38,7 +37,6 @@ class G67_DollarUI : public engine::Component {
   void OnDisable() override;
 
  private:
-  engine::Ref<G67_DollarsManager> wallet_;
   engine::ScopedConnection walletChanged_;
 };
 

@@ -13,9 +13,19 @@
 namespace g67 {
 
 void G67_MiniMap::Start() {
-  if (!_player) _player = engine::Ref<G67_CharacterController>(G67_CharacterController::Instance());
+  if (!_player) {
+    if (G67_CharacterController* player = G67_CharacterController::Instance()) {
+      _player = engine::Ref<engine::GameObject>(&player->gameObject());
+    }
+  }
   if (!_botContainer) _botContainer = _miniMap;
-  for (G67_BotHeal* bot : gameObject().runtime().FindObjectsOfType<G67_BotHeal>()) Register(*bot);
+  if (_bots.empty()) {
+    for (G67_BotHeal* bot : gameObject().runtime().FindObjectsOfType<G67_BotHeal>()) Register(bot->gameObject());
+  } else {
+    for (const engine::Ref<engine::GameObject>& bot : _bots) {
+      if (engine::GameObject* object = bot.Get()) Register(*object);
+    }
+  }
   if (G67_World* world = G67_World::Instance()) {
     if (world->RouteStart() || world->RouteEnd()) SetRoute(world->RouteStart(), world->RouteEnd());
     mapChanged_ = G67_World::MapChangedEvent.Connect([this] {
@@ -24,7 +34,7 @@ void G67_MiniMap::Start() {
   }
 }
 
-void G67_MiniMap::Register(G67_BotHeal& bot) {
+void G67_MiniMap::Register(engine::GameObject& bot) {
   const engine::GameObject* templ = _botAvtTemplate.Get();
   engine::RectTransform* container = _botContainer.Get();
   if (!templ || !container) return;
@@ -33,7 +43,7 @@ void G67_MiniMap::Register(G67_BotHeal& bot) {
   }
   engine::GameObject& made = gameObject().runtime().Instantiate(*templ, &container->transform());
   made.SetActive(false);
-  markers_.push_back({engine::Ref<G67_BotHeal>(&bot), engine::Ref<engine::RectTransform>(&engine::RectTransform::Require(made))});
+  markers_.push_back({engine::Ref<engine::GameObject>(&bot), engine::Ref<engine::RectTransform>(&engine::RectTransform::Require(made))});
 }
 
 void G67_MiniMap::SetRoute(engine::GameObject* start, engine::GameObject* end) {
@@ -50,14 +60,14 @@ void G67_MiniMap::Update() {
 }
 
 void G67_MiniMap::PlacePlayer() {
-  const G67_CharacterController* player = _player.Get();
+  const engine::GameObject* player = _player.Get();
   engine::RectTransform* marker = _avtImage.Get();
   if (!player || !marker || !startPoint || !endPoint) return;
   Place(*marker, player->transform().position());
 }
 
 void G67_MiniMap::PlaceBots() {
-  const G67_CharacterController* player = _player.Get();
+  const engine::GameObject* player = _player.Get();
   if (markers_.empty() || !player) return;
   // Bots destroyed since the last pass lose their markers.
   for (Marker& m : markers_) {
@@ -103,11 +113,13 @@ void G67_MiniMap::Place(engine::RectTransform& marker, const engine::Vec3& targe
   marker.transform().SetLocalPosition({local.x, PlaceY(target, marker.rect().height), local.z});
 }
 
-engine::RectTransform* G67_MiniMap::MarkerOf(const G67_BotHeal& bot) const {
+engine::RectTransform* G67_MiniMap::MarkerOf(const engine::GameObject& bot) const {
   for (const Marker& m : markers_) {
     if (m.bot.Get() == &bot) return m.marker.Get();
   }
   return nullptr;
 }
+
+engine::RectTransform* G67_MiniMap::MarkerOf(const G67_BotHeal& bot) const { return MarkerOf(bot.gameObject()); }
 
 }  // namespace g67

@@ -5,7 +5,9 @@
 // nearest and, when there are more, also the farthest) at their progress
 // along the run; the other bots' markers are hidden and a destroyed bot's
 // marker goes with it. Bots get their markers once, before the first
-// frame. The route follows the world's map changes (G67_World).
+// frame: those the scene lists in _bots, or, with none listed, every bot
+// with a G67_BotHeal (a run whose bots carry another health lists them).
+// The route follows the world's map changes (G67_World).
 //
 // A point's place: t = its projection on the run / the run's length,
 // clamped to [0, 1] (0 for a run shorter than 0.00001, so a degenerate run
@@ -23,7 +25,6 @@
 namespace g67 {
 
 class G67_BotHeal;
-class G67_CharacterController;
 
 class G67_MiniMap : public engine::SingletonComponent<G67_MiniMap> {
  public:
@@ -37,12 +38,16 @@ class G67_MiniMap : public engine::SingletonComponent<G67_MiniMap> {
   engine::Ref<engine::GameObject> _botAvtTemplate;
   engine::Ref<engine::RectTransform> _botContainer;  // the strip when unset
   int _maxNearBots = 4;
-  engine::Ref<G67_CharacterController> _player;  // the instance when unset
+  // The player; the G67_CharacterController instance's object when unset.
+  engine::Ref<engine::GameObject> _player;
+  // The bots to mark; every G67_BotHeal's object when empty.
+  std::vector<engine::Ref<engine::GameObject>> _bots;
 
   void SetRoute(engine::GameObject* start, engine::GameObject* end);
   // The local y of a marker of this height for a point of the world.
   float PlaceY(const engine::Vec3& target, float markerHeight) const;
   // The marker of a bot (absent for a bot without one).
+  engine::RectTransform* MarkerOf(const engine::GameObject& bot) const;
   engine::RectTransform* MarkerOf(const G67_BotHeal& bot) const;
   std::size_t markerCount() const { return markers_.size(); }
 
@@ -51,10 +56,10 @@ class G67_MiniMap : public engine::SingletonComponent<G67_MiniMap> {
 
  private:
   struct Marker {
-    engine::Ref<G67_BotHeal> bot;
+    engine::Ref<engine::GameObject> bot;
     engine::Ref<engine::RectTransform> marker;
   };
-  void Register(G67_BotHeal& bot);
+  void Register(engine::GameObject& bot);
   void PlacePlayer();
   void PlaceBots();
   void Place(engine::RectTransform& marker, const engine::Vec3& target) const;

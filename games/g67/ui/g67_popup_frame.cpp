@@ -1,5 +1,7 @@
 #include "games/g67/ui/g67_popup_frame.h"
 
+#include <utility>
+
 #include "frame/ad_requests/ads_facade.h"
 #include "frame/minigames/minigame_registry.h"
 #include "frame/popup/ui_build.h"
@@ -18,28 +20,15 @@ void G67_ClosingPopup::Hide() {
   RequestClosePopupInterstitial();
 }
 
-void G67_PopupFrame::Wire(frame::BasePopup& popup) const {
-  popup.bg = engine::Ref<engine::Image>(bg);
-  popup.main = engine::Ref<engine::CanvasGroup>(group);
-  popup.btnClose = engine::Ref<engine::Button>(close);
-  popup.popup = engine::Ref<engine::Text>(title);
-}
-
 G67_PopupFrame BuildG67PopupFrame(engine::Transform& canvas, std::string name, std::string_view title,
                                   engine::Vec2 size, const engine::Color& plate) {
-  G67_PopupFrame f;
-  f.root = &UiBuild::Fill(std::move(name), canvas);
-  f.root->gameObject().SetActive(false);
-  f.bg = &UiBuild::Fill("Bg", f.root->transform()).gameObject().AddComponent<engine::Image>();
-  f.bg->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
-  engine::RectTransform& body = UiBuild::Rect("Main", f.root->transform(), UiBuild::kCentre, {0, 0}, size);
-  body.gameObject().AddComponent<engine::Image>().SetColor(plate);
-  f.group = &body.gameObject().AddComponent<engine::CanvasGroup>();
-  f.body = &body.transform();
-  f.title = &UiBuild::Label("Title", body.transform(), UiBuild::kTop, {0, -50}, {size.x - 40.0f, 70}, title, 48);
-  f.close = &UiBuild::Button("CloseButton", body.transform(), UiBuild::kTopRight, {-40, -40}, {64, 64},
-                             "button_close", "X");
-  return f;
+  return frame::BuildPopupFrame(canvas, std::move(name),
+                                {.size = size,
+                                 .plate = plate,
+                                 .title = title,
+                                 .titleMargin = 40,
+                                 .closeInset = 40,
+                                 .closeSize = 64});
 }
 
 engine::Text& PopupLabel(const G67_PopupFrame& frame, std::string name, engine::Vec2 pos,

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/popup/base_popup.h"
+#include "frame/popup/popup_frame.h"
 
 namespace g67 {
 
@@ -28,17 +29,9 @@ class G67_ClosingPopup : public frame::BasePopup {
 // Asks for the inter_close_popup interstitial of the current mini-game.
 void RequestClosePopupInterstitial();
 
-struct G67_PopupFrame {
-  engine::RectTransform* root = nullptr;  // fills the canvas; carries the popup
-  engine::Transform* body = nullptr;      // the plate; lay the popup out on it
-  engine::Image* bg = nullptr;
-  engine::CanvasGroup* group = nullptr;
-  engine::Text* title = nullptr;
-  engine::Button* close = nullptr;
-
-  // The popup's scene fields of the base.
-  void Wire(frame::BasePopup& popup) const;
-};
+// The popup body of the 67 popups: the shared one, with a slimmer close
+// button nearer the corner.
+using G67_PopupFrame = frame::PopupFrame;
 
 G67_PopupFrame BuildG67PopupFrame(engine::Transform& canvas, std::string name, std::string_view title,
                                   engine::Vec2 size, const engine::Color& plate);

@@ -5,20 +5,19 @@
 #include <fmt/format.h>
 
 #include "frame/popup/ui_build.h"
-#include "games/g67/g67_dollars_manager.h"
+#include "games/g67/g67_dollar_wallet.h"
 #include "games/g67/g67_rebirth.h"
 
 namespace g67 {
 
 void G67_RebirthUI::OnFirstFrame() {
   if (!_rebirth) _rebirth = engine::Ref<G67_Rebirth>(G67_Rebirth::Instance());
-  if (!_dollars) _dollars = engine::Ref<G67_DollarsManager>(G67_DollarsManager::Instance());
   if (engine::Button* b = _rebirthButton.Get()) click_ = b->onClick().Connect([this] { OnRebirthClicked(); });
   Refresh();
 }
 
 void G67_RebirthUI::OnEnable() {
-  walletChanged_ = G67_DollarsManager::WalletChanged.Connect([this] { Refresh(); });
+  walletChanged_ = G67_DollarWallet::WalletChanged.Connect([this] { Refresh(); });
   rebirthed_ = G67_Rebirth::Rebirthed.Connect([this] { Refresh(); });
   Refresh();
 }
@@ -30,7 +29,7 @@ void G67_RebirthUI::OnDeactivate() {
 
 void G67_RebirthUI::Refresh() {
   const G67_Rebirth* rebirth = _rebirth.Get();
-  const G67_DollarsManager* dollars = _dollars.Get();
+  const G67_DollarWallet* dollars = G67_DollarWallet::Current();
   if (!rebirth || !dollars) return;
   const float price = static_cast<float>(rebirth->rebirthPrice);
   const float part = price > 0.0f ? static_cast<float>(dollars->GetDollars()) / price : 0.0f;

@@ -1,7 +1,7 @@
 #pragma once
-// The 67 rebirth popup: the price, how far the dollars are towards it
-// (percent, whole and floored, and a bar) and the multiplier the next
-// rebirth gives (+0.25). Refreshed before its first frame, when shown and,
+// The 67 rebirth popup: the price, how far the dollars of the scene's
+// wallet (G67_DollarWallet) are towards it (percent, whole and floored, and
+// a bar) and the multiplier the next rebirth gives (+0.25). Refreshed before its first frame, when shown and,
 // while shown, on every wallet change and rebirth. Its button rebirths and
 // hides the popup whether or not the rebirth happened.
 
@@ -18,7 +18,6 @@
 namespace g67 {
 
 class G67_Rebirth;
-class G67_DollarsManager;
 
 class G67_RebirthUI : public G67_ClosingPopup {
  public:
@@ -26,10 +25,9 @@ class G67_RebirthUI : public G67_ClosingPopup {
   static constexpr std::string_view kPercentFormat = "{}%";
   static constexpr std::string_view kMultiplierFormat = "Reward x{}";
 
-  // Scene data; the managers are taken from their instances before the
-  // first frame when not set.
+  // Scene data; the rebirth is taken from its instance before the first
+  // frame when not set.
   engine::Ref<G67_Rebirth> _rebirth;
-  engine::Ref<G67_DollarsManager> _dollars;
   engine::Ref<engine::Text> _requirmentText;
   engine::Ref<engine::Image> _fillBar;
   engine::Ref<engine::Text> _percent;

@@ -1,6 +1,7 @@
 // The 67 minimap over six bots standing down the lane.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/games/g67/g67_ui_fixture.h"
@@ -79,6 +80,40 @@ TEST_F(G67MiniMapTest, APlaceOnTheStripIsClampedToTheRun) {
   for (G67_BotHeal* bot : s_.bots) {
     EXPECT_EQ(s_.minimap->MarkerOf(*bot)->transform().localPosition().y, 0.0f);
   }
+}
+
+TEST_F(G67MiniMapTest, ListedBotsAndPlayerAreMarkedInPlaceOfTheHealthFinds) {
+  // A run whose bots carry another health hands its bots and player over.
+  runtime().Destroy(s_.minimap->gameObject());
+  Frames(1);
+  std::vector<engine::GameObject*> listed;
+  engine::GameObject* runner = nullptr;
+  G67_MiniMap* minimap = nullptr;
+  Build([&] {
+    for (int i = 0; i < 2; ++i) {
+      engine::GameObject& bot = Create("ListedBot" + std::to_string(i));
+      bot.transform().SetPosition(BotPosition(i) + glm::vec3(4.0f, 0.0f, 0.0f));
+      listed.push_back(&bot);
+    }
+    runner = &Create("Runner");
+    runner->transform().SetPosition(lane_.despawn->transform().position());
+    engine::Canvas& hud = frame::UiBuild::Canvas("RunHud", nullptr, 15);
+    minimap = &BuildG67MiniMap(hud.transform());
+    minimap->_player = engine::Ref<engine::GameObject>(runner);
+    for (engine::GameObject* bot : listed) minimap->_bots.emplace_back(bot);
+  });
+  Frames(1);
+  progress_.world->SelectMap1();
+  Refresh();
+  EXPECT_EQ(minimap->markerCount(), 2u);
+  for (G67_BotHeal* bot : s_.bots) EXPECT_EQ(minimap->MarkerOf(*bot), nullptr);
+  for (engine::GameObject* bot : listed) {
+    ASSERT_NE(minimap->MarkerOf(*bot), nullptr);
+    EXPECT_TRUE(minimap->MarkerOf(*bot)->gameObject().activeSelf());
+  }
+  // The listed player stands at the run's end: the top of the strip.
+  const float top = minimap->_miniMap->rect().height - minimap->_avtImage->rect().height * 0.5f;
+  EXPECT_NEAR(minimap->_avtImage->transform().localPosition().y, top, 0.01f);
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ TEST_F(TsunamiRestartTest, ASecondRunGivesBackTheBaseHotBarSpeedRebirthAndTutori
     int seconds;
   };
   const Case cases[] = {
-      {"TsunamiBrainrot", "tsunami_playthrough.txt", 122},
-      {"EscapeTheLogs", "escape_logs_playthrough.txt", 111},
+      {"TsunamiBrainrot", "tsunami_playthrough.txt", 125},
+      {"EscapeTheLogs", "escape_logs_playthrough.txt", 115},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
@@ -75,11 +75,13 @@ TEST_F(TsunamiRestartTest, ASecondRunGivesBackTheBaseHotBarSpeedRebirthAndTutori
                false, 280);
     ASSERT_EQ(first.status, 0) << first.out;
     // What the first run did: the slot it placed on, the gift and the
-    // stolen brainrot in the hot-bar, one rebirth, one level bought after it.
+    // stolen brainrot in the hot-bar, one more slot, one rebirth, one level
+    // bought after it.
     const std::string placedSlot = LastFields(first.out, "brainrot_placed user=0")["slot"];
     const std::string gift = LastFields(first.out, "gift")["kind"];
     const std::string stolen = LastFields(first.out, "brainrot_stolen")["kind"];
     ASSERT_FALSE(placedSlot.empty() || gift.empty() || stolen.empty()) << first.out;
+    ASSERT_EQ(LastFields(first.out, "slot_unlocked")[""], "11") << first.out;
     ASSERT_EQ(LastFields(first.out, "rebirth")["count"], "1") << first.out;
     ASSERT_EQ(LastFields(first.out, "speed_bought")["level"], "21") << first.out;
     EXPECT_TRUE(Has(first.out, " game round_start slots=10 filled=- hotbar=- rebirths=0 multiplier=1\n"));
@@ -87,7 +89,7 @@ TEST_F(TsunamiRestartTest, ASecondRunGivesBackTheBaseHotBarSpeedRebirthAndTutori
     const hub_test::RunResult second = RunHub(play + " --seconds 14" + profile, false, 120);
     ASSERT_EQ(second.status, 0) << second.out;
     std::map<std::string, std::string> round = LastFields(second.out, "round_start");
-    EXPECT_EQ(round["slots"], "10");
+    EXPECT_EQ(round["slots"], "11");
     const std::vector<std::string> filled = Split(round["filled"]);
     bool slotBack = false;
     for (const std::string& f : filled) slotBack = slotBack || f.rfind(placedSlot + ":", 0) == 0;
