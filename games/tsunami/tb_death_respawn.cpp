@@ -68,8 +68,21 @@ void TB_DeathRespawn::Start() {
   }
 }
 
+namespace {
+
+// "death <cause>" with the bot's name for a bot (the cause its death event noted).
+void TraceDeath(const tmpl::CheckpointParticipant& participant, std::string_view bot) {
+  if (!frame::GameTrace::IsOpen()) return;
+  const auto* death = participant.gameObject().GetComponentInChildren<tmpl::Parkour_DeathEvent>(true);
+  frame::GameTrace::WriteAbout("death", tmpl::DeathCauseName(death ? death->lastCause() : tmpl::DeathCause::Other),
+                               bot);
+}
+
+}  // namespace
+
 void TB_DeathRespawn::OnDeath(tmpl::CheckpointParticipant& participant) {
   if (&participant == m_player.Get()) {
+    TraceDeath(participant, "");
     if (frame::AudioManager* audio = frame::AudioManager::Instance()) audio->PlayDeadSound();
     OnPlayerDied.Raise();
     if (gameplay::Pelmo_RevivePopup* popup = m_revivePopup.Get()) popup->Show();
@@ -84,6 +97,7 @@ void TB_DeathRespawn::OnDeath(tmpl::CheckpointParticipant& participant) {
   if (id < 0 || id >= static_cast<int>(m_respawnCoroutines.size())) return;
   engine::Tween& pending = m_respawnCoroutines[static_cast<std::size_t>(id)];
   if (pending.IsActive()) return;
+  TraceDeath(participant, carrier->gameObject().name());
   const engine::Ref<brainrot::BrainrotCarrier> ref(carrier);
   pending = engine::tween::Delay(kBotRespawnSeconds).SetLink(gameObject()).OnComplete([this, ref] {
     if (brainrot::BrainrotCarrier* c = ref.Get()) RespawnBot(*c);

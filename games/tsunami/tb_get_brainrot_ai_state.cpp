@@ -29,6 +29,8 @@ void TB_GetBrainrotAIState::OnEnter() {
   m_currentCountdown = 0.0f;
   m_targetZone = Draws().Range(0, kTargetZones);
   WentHome = false;
+  m_homebound = false;
+  m_homeStop = -1;
   if (engine::GameObject* line = m_waitingLine.Get()) {
     m_currentDestination = line->transform().position();
   } else {
@@ -43,7 +45,13 @@ void TB_GetBrainrotAIState::OnUpdate(float deltaTime) {
     m_currentCountdown += deltaTime;
     if (m_currentCountdown >= kLookInterval) {
       m_currentCountdown = 0.0f;
-      if (!WaveBehind()) Advance();
+      if (WaveBehind()) {
+        // keeps waiting
+      } else if (m_homebound) {
+        HeadHome();
+      } else {
+        Advance();
+      }
     }
   }
   if (MoveTo(m_currentDestination, kArriveHorizontal, kArriveVertical)) {
@@ -76,7 +84,12 @@ void TB_GetBrainrotAIState::OnArrived() {
     case MiniState::WAITING:
       break;
     case MiniState::GOING_HOME:
-      WentHome = true;
+      if (m_homeStop >= 0) {
+        m_currentCountdown = 0.0f;
+        SetState(MiniState::WAITING);
+      } else {
+        WentHome = true;
+      }
       break;
     case MiniState::GETTING_BRAINROT: {
       brainrot::BrainrotGear* gear = m_targetInteract.Get();
@@ -89,8 +102,7 @@ void TB_GetBrainrotAIState::OnArrived() {
       }
       Forget();
       gear->TryTake(user->UserId);
-      if (engine::GameObject* home = m_home.Get()) m_currentDestination = home->transform().position();
-      SetState(MiniState::GOING_HOME);
+      HeadHome();
       break;
     }
   }
@@ -99,8 +111,7 @@ void TB_GetBrainrotAIState::OnArrived() {
 void TB_GetBrainrotAIState::Advance() {
   if (m_currentZone == m_targetZone) {
     if (FilledSlots() > kMaxFilledSlots) {
-      if (engine::GameObject* home = m_home.Get()) m_currentDestination = home->transform().position();
-      SetState(MiniState::GOING_HOME);
+      HeadHome();
       return;
     }
     if (std::vector<engine::Ref<brainrot::Brainrot>>* list = WorldList()) {
@@ -118,17 +129,41 @@ void TB_GetBrainrotAIState::Advance() {
   if (m_currentZone < 0 || m_currentZone >= static_cast<int>(m_zones.size()) ||
       !m_zones[static_cast<std::size_t>(m_currentZone)]) {
     engine::Log::Warning(gameObject().name(), "no spawn zone {}; the bot heads home", m_currentZone);
-    if (engine::GameObject* home = m_home.Get()) m_currentDestination = home->transform().position();
-    SetState(MiniState::GOING_HOME);
+    HeadHome();
     return;
   }
-  const engine::Bounds bounds = m_zones[static_cast<std::size_t>(m_currentZone)]->bounds();
+  m_currentDestination = ZoneEnd(*m_zones[static_cast<std::size_t>(m_currentZone)]);
+  SetState(MiniState::MOVING);
+}
+
+engine::Vec3 TB_GetBrainrotAIState::ZoneEnd(const engine::Collider& zone) {
+  const engine::Bounds bounds = zone.bounds();
   const engine::Vec3 c = bounds.center;
   const engine::Vec3 e = bounds.extents;
   const float x = Draws().Range(c.x - e.x + kSideInset, c.x + e.x - kSideInset);
   const float z = c.z + e.z + Draws().Range(1.0f, 1.5f);
-  m_currentDestination = engine::Vec3(x, kDestinationY, z);
-  SetState(MiniState::MOVING);
+  return engine::Vec3(x, kDestinationY, z);
+}
+
+void TB_GetBrainrotAIState::HeadHome() {
+  m_homebound = true;
+  m_homeStop = -1;
+  // The nearest zone end clearly behind the bot (not the one it stands at).
+  const float z = transform().position().z;
+  for (std::size_t i = m_zones.size(); i-- > 0;) {
+    const engine::Collider* zone = m_zones[i].Get();
+    if (!zone) continue;
+    const engine::Bounds bounds = zone->bounds();
+    if (bounds.center.z + bounds.extents.z + kHomeStopMargin < z) {
+      m_homeStop = static_cast<int>(i);
+      m_currentDestination = ZoneEnd(*zone);
+      break;
+    }
+  }
+  if (m_homeStop < 0) {
+    if (engine::GameObject* home = m_home.Get()) m_currentDestination = home->transform().position();
+  }
+  SetState(MiniState::GOING_HOME);
 }
 
 void TB_GetBrainrotAIState::Choose(brainrot::Brainrot& b) {

@@ -14,7 +14,14 @@
 // still in the world list and not taken, then heads home; otherwise it
 // advances again. A chosen brainrot that goes back to the pool (expired)
 // is forgotten at once, so a recycled object lying elsewhere is never taken
-// from afar. At home WentHome is set; the brain then switches to putting.
+// from afar.
+// Home lies behind the track's start, so the waves running up the track come
+// at a homebound bot from the front, from the side the wave check looks at
+// (bot z - wave z in (0, 80]). The bot therefore goes home the way it came,
+// stopping at the far end of each zone nearer home (the spots the track's
+// shelter trenches lie at) and waiting there under the same 3 s look before
+// the next stretch; from the last of them it goes to its home. At home
+// WentHome is set; the brain then switches to putting.
 
 #include <string_view>
 #include <vector>
@@ -43,6 +50,9 @@ class TB_GetBrainrotAIState : public tmpl::AIState {
   static constexpr float kDestinationY = -3.0f;
   static constexpr float kArriveHorizontal = 0.5f;
   static constexpr float kArriveVertical = 10.0f;
+  // A homebound stop lies at least this far behind the bot (past the 1.5 of
+  // the waiting spot and the arrival's reach).
+  static constexpr float kHomeStopMargin = 3.0f;
 
   int m_targetZone = 0;
   int m_currentZone = -1;
@@ -60,6 +70,9 @@ class TB_GetBrainrotAIState : public tmpl::AIState {
   engine::Ref<engine::GameObject> m_waitingLine;  // before the first zone
   tmpl::AIJumpRequest m_jumpComponent;
   bool WentHome = false;
+  // Homebound: the zone at whose far end the bot stops next, or -1 for home.
+  bool m_homebound = false;
+  int m_homeStop = -1;
   WaveRandom* random = nullptr;  // not owned; engine::Random when null
 
   void OnEnter() override;
@@ -72,6 +85,11 @@ class TB_GetBrainrotAIState : public tmpl::AIState {
 
  private:
   void SetState(MiniState state);
+  // Heads for the nearest zone end homeward of the bot, else for home.
+  void HeadHome();
+  // The waiting spot just beyond a zone's far end (x drawn 10 inside its
+  // sides, z 1 to 1.5 past its end, y -3).
+  engine::Vec3 ZoneEnd(const engine::Collider& zone);
   void Choose(brainrot::Brainrot& brainrot);
   void Forget();
   bool WaveBehind() const;

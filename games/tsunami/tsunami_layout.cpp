@@ -1,7 +1,11 @@
 #include "games/tsunami/tsunami_layout.h"
 
+#include <cmath>
+#include <tuple>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/data/json_fields.h"
 
 namespace tsunami {
@@ -11,8 +15,8 @@ TsunamiLayout::TsunamiLayout() {
   for (float x : {-64.0f, -48.0f, -32.0f, -16.0f, 16.0f, 32.0f, 48.0f}) {
     botBases.emplace_back(x, -0.7f, -26.0f);
   }
-  mutationPlaces = {engine::Vec3(0.0f, -0.7f, 30.0f), engine::Vec3(10.0f, -0.7f, 70.0f),
-                    engine::Vec3(-10.0f, -0.7f, 110.0f), engine::Vec3(0.0f, -0.7f, 150.0f)};
+  mutationPlaces = {engine::Vec3(0.0f, -0.7f, 36.0f), engine::Vec3(10.0f, -0.7f, 62.0f),
+                    engine::Vec3(-10.0f, -0.7f, 114.0f), engine::Vec3(0.0f, -0.7f, 166.0f)};
   waves = {TsunamiWaveLayout{"_verySlow", 6.0f}, TsunamiWaveLayout{"_normal", 10.0f},
            TsunamiWaveLayout{"_normal2", 12.0f}, TsunamiWaveLayout{"_fast", 16.0f},
            TsunamiWaveLayout{"_veryFast", 24.0f}};
@@ -22,6 +26,29 @@ void from_json(const nlohmann::json& j, TsunamiZoneLayout& zone) {
   const TsunamiZoneLayout defaults;
   engine::ReadOptional(j, "limit", zone.limit, defaults.limit);
   engine::ReadOptional(j, "length", zone.length, defaults.length);
+}
+
+float TsunamiLayout::TrackLength() const {
+  float length = 0.0f;
+  for (const TsunamiZoneLayout& zone : zones) length += zone.length;
+  if (zones.size() > 1) length += shelter.gap() * static_cast<float>(zones.size() - 1);
+  return length;
+}
+
+void from_json(const nlohmann::json& j, TsunamiShelterLayout& shelter) {
+  const TsunamiShelterLayout defaults;
+  engine::ReadOptional(j, "floor", shelter.floor, defaults.floor);
+  engine::ReadOptional(j, "ramp", shelter.ramp, defaults.ramp);
+  engine::ReadOptional(j, "depth", shelter.depth, defaults.depth);
+  // A negative or non-finite size would fold the track into itself.
+  for (auto [name, value, fallback] : {std::tuple{"floor", &shelter.floor, defaults.floor},
+                                       std::tuple{"ramp", &shelter.ramp, defaults.ramp},
+                                       std::tuple{"depth", &shelter.depth, defaults.depth}}) {
+    if (!std::isfinite(*value) || *value < 0.0f) {
+      engine::Log::Error("TsunamiLayout", "shelter.{} is {}; it is {}", name, *value, fallback);
+      *value = fallback;
+    }
+  }
 }
 
 void from_json(const nlohmann::json& j, TsunamiWaveLayout& wave) {
@@ -48,6 +75,7 @@ void from_json(const nlohmann::json& j, TsunamiLayout& layout) {
   engine::ReadOptional(j, "trackWidth", layout.trackWidth, defaults.trackWidth);
   engine::ReadOptional(j, "trackStartZ", layout.trackStartZ, defaults.trackStartZ);
   engine::ReadOptional(j, "zones", layout.zones, defaults.zones);
+  engine::ReadOptional(j, "shelter", layout.shelter, defaults.shelter);
   engine::ReadOptional(j, "playerSlots", layout.playerSlots, defaults.playerSlots);
   engine::ReadOptional(j, "botSlots", layout.botSlots, defaults.botSlots);
   engine::ReadOptional(j, "playerBase", layout.playerBase, defaults.playerBase);
@@ -68,12 +96,6 @@ void from_json(const nlohmann::json& j, TsunamiLayout& layout) {
   engine::ReadOptional(j, "escapeLogs", layout.escapeLogs, defaults.escapeLogs);
   engine::ReadOptional(j, "zoneRaise", layout.zoneRaise, defaults.zoneRaise);
   engine::ReadOptional(j, "vip", layout.vip, defaults.vip);
-}
-
-float TrackLength(const TsunamiLayout& layout) {
-  float length = 0.0f;
-  for (const TsunamiZoneLayout& zone : layout.zones) length += zone.length;
-  return length;
 }
 
 }  // namespace tsunami

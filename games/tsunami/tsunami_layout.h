@@ -4,9 +4,10 @@
 // along +z with its rarity zones in track order (the last is the celestial
 // zone), the bases at the track's low end, the player's start, the music
 // swap line, the mutation zone's places, the waves (their start and end
-// points, one template per kind with its speed, the loop sound), the bots'
-// waiting line in front of the zones and the bots' colours, the VIP area beside the track. A
-// missing or bad field logs the file and the field and keeps the default below.
+// points, one template per kind with its speed, the loop sound), the
+// shelters between the zones, the bots' waiting line in front of the zones,
+// the bots' colours and the VIP area beside the track. A missing or bad
+// field logs the file and the field and keeps the default below.
 
 #include <map>
 #include <string>
@@ -27,6 +28,23 @@ struct TsunamiZoneLayout {
   float length = 20.0f;  // along the track
 };
 void from_json(const nlohmann::json& j, TsunamiZoneLayout& zone);
+
+// A trench across the track after every zone but the last, deep enough for
+// a character on its floor to stay below a passing wave or log. Its floor
+// starts at the zone's far end (where a fetching bot waits, see
+// TB_GetBrainrotAIState::Advance) and runs `floor` on; a ramp of `ramp`
+// (along the track) leads down into it from the zone and another up out of
+// it, so that the gap before the next zone is floor + ramp. A floor of 0
+// leaves the zones end to end with no trench.
+struct TsunamiShelterLayout {
+  float floor = 3.5f;  // m along the track
+  float ramp = 2.5f;   // m along the track, each side
+  float depth = 2.5f;  // m below the ground's top
+
+  bool enabled() const { return floor > 0.0f && depth > 0.0f; }
+  float gap() const { return enabled() ? floor + ramp : 0.0f; }
+};
+void from_json(const nlohmann::json& j, TsunamiShelterLayout& shelter);
 
 struct TsunamiWaveLayout {
   std::string kind = "_normal";  // a GTS_TsunamiType name
@@ -55,6 +73,7 @@ struct TsunamiLayout {
   float trackWidth = 40.0f;
   float trackStartZ = 0.0f;
   std::vector<TsunamiZoneLayout> zones;  // nine by default
+  TsunamiShelterLayout shelter;
   int playerSlots = 30;
   int botSlots = 29;
   engine::Vec3 playerBase{0.0f, -0.7f, -26.0f};
@@ -67,7 +86,7 @@ struct TsunamiLayout {
   // The waves run up the track from its start to its far end; the end zone
   // stands at the end point.
   engine::Vec3 waveStart{0.0f, 1.3f, 1.0f};
-  engine::Vec3 waveEnd{0.0f, 1.3f, 181.0f};
+  engine::Vec3 waveEnd{0.0f, 1.3f, 229.0f};
   float waveDepth = 2.0f;   // along the track
   float waveHeight = 4.0f;
   std::vector<TsunamiWaveLayout> waves;  // five by default
@@ -81,10 +100,9 @@ struct TsunamiLayout {
   TsunamiVipLayout vip;
 
   TsunamiLayout();
+  // The track's length: the zones and the gaps of the shelters between them.
+  float TrackLength() const;
 };
 void from_json(const nlohmann::json& j, TsunamiLayout& layout);
-
-// The track's length: its zones end to end.
-float TrackLength(const TsunamiLayout& layout);
 
 }  // namespace tsunami

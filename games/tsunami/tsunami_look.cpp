@@ -17,10 +17,10 @@ void PaintCube(engine::GameObject& go, const engine::Color& color) {
 
 engine::GameObject& PaintedBox(engine::Runtime& runtime, const std::string& name,
                                const engine::Vec3& center, const engine::Vec3& size,
-                               const engine::Color& color, bool collider,
-                               engine::Transform* parent) {
+                               const engine::Color& color, bool collider, engine::Transform* parent,
+                               const engine::Quat& rotation) {
   engine::GameObject& go = runtime.CreateGameObject(name, parent);
-  go.transform().SetPosition(center);
+  go.transform().SetPositionAndRotation(center, rotation);
   go.transform().SetLocalScale(size);
   if (collider) go.AddComponent<engine::BoxCollider>();
   PaintCube(go, color);

@@ -15,11 +15,12 @@ namespace tsunami {
 // A cube renderer in the colour on the object.
 void PaintCube(engine::GameObject& go, const engine::Color& color);
 
-// A cube object scaled to size at center in the colour, with a solid box
-// collider when collider is set.
+// A painted cube object at center (world position), scaled to
+// size and turned by rotation, solid (a box collider) when collider is set.
 engine::GameObject& PaintedBox(engine::Runtime& runtime, const std::string& name,
                                const engine::Vec3& center, const engine::Vec3& size,
                                const engine::Color& color, bool collider,
-                               engine::Transform* parent = nullptr);
+                               engine::Transform* parent = nullptr,
+                               const engine::Quat& rotation = engine::QuatIdentity);
 
 }  // namespace tsunami

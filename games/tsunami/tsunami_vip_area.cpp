@@ -36,7 +36,7 @@ std::optional<VipMouth> FindVipMouth(const TsunamiLayout& layout) {
   mouth.side = vip.side < 0.0f ? -1.0f : 1.0f;
   // One wall's length of fence stands at each end of the mouth, on the track.
   const float start = layout.trackStartZ + kWall;
-  const float end = layout.trackStartZ + TrackLength(layout) - kWall;
+  const float end = layout.trackStartZ + layout.TrackLength() - kWall;
   mouth.from = std::max(vip.z - vip.length * 0.5f, start);
   mouth.to = std::min(vip.z + vip.length * 0.5f, end);
   if (mouth.to - mouth.from < kMinMouth) return std::nullopt;

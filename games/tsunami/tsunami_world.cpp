@@ -38,13 +38,6 @@ constexpr float kBaseAreaWidth = 160.0f;
 constexpr float kRaisedSink = 0.15f;  // a raised zone's block under its box's top
 constexpr float kRaisedGap = 1.0f;    // free ground at each end of a raised block
 
-engine::GameObject& Box(engine::Runtime& runtime, const std::string& name,
-                        const engine::Vec3& center, const engine::Vec3& size,
-                        const engine::Color& color, bool collider,
-                        engine::Transform* parent = nullptr) {
-  return PaintedBox(runtime, name, center, size, color, collider, parent);
-}
-
 }  // namespace
 
 void RegisterMaterials(engine::Runtime& runtime, const TsunamiLayout& layout) {
@@ -68,31 +61,20 @@ World BuildWorld(engine::Runtime& runtime, const TsunamiLayout& layout,
                  const brainrot::Brainrot_DataSO& kinds) {
   World world;
   const float top = layout.groundY;
-  const float length = TrackLength(layout);
-  Box(runtime, "BaseGround",
+  PaintedBox(runtime, "BaseGround",
       engine::Vec3(0.0f, top - 0.5f, layout.trackStartZ - kBaseAreaDepth * 0.5f),
       engine::Vec3(kBaseAreaWidth, 1.0f, kBaseAreaDepth), engine::Color{0.45f, 0.5f, 0.45f, 1.0f},
       true);
-  Box(runtime, "Track", engine::Vec3(0.0f, top - 0.5f, layout.trackStartZ + length * 0.5f),
-      engine::Vec3(layout.trackWidth, 1.0f, length), engine::Color{0.75f, 0.7f, 0.55f, 1.0f}, true);
-  // Low walls along the track, so that the run stays on it; the VIP area's
-  // side leaves the area's mouth open (its barrier closes it).
-  const std::optional<VipMouth> mouth = FindVipMouth(layout);
-  const float end = layout.trackStartZ + length;
-  for (float side : {-1.0f, 1.0f}) {
-    std::vector<std::pair<float, float>> spans{{layout.trackStartZ, end}};
-    if (mouth && mouth->side == side) spans = {{layout.trackStartZ, mouth->from}, {mouth->to, end}};
-    for (const auto& [from, to] : spans) {
-      if (to <= from) continue;
-      Box(runtime, side < 0 ? "TrackWallLeft" : "TrackWallRight",
-          engine::Vec3(side * (layout.trackWidth * 0.5f + 0.5f), top + 0.75f, (from + to) * 0.5f),
-          engine::Vec3(1.0f, 1.5f, to - from), engine::Color{0.35f, 0.3f, 0.3f, 1.0f}, true);
-    }
-  }
+  world.shelters = BuildTrack(runtime, layout);
 
-  float z = layout.trackStartZ;
+  const std::vector<float> starts = ZoneStarts(layout);
   for (std::size_t i = 0; i < layout.zones.size(); ++i) {
     const TsunamiZoneLayout& zl = layout.zones[i];
+    const float z = starts[i];
+    // A shelter after the zone takes the end of it for its ramp down.
+    const float ramp = layout.shelter.enabled() && i + 1 < layout.zones.size()
+                           ? std::min(layout.shelter.ramp, zl.length * 0.5f)
+                           : 0.0f;
     const brainrot::CollectibleRarity_SO* rarity =
         i < kinds.m_rarityWeights.size() ? kinds.m_rarityWeights[i].RarityWeight.m_rarity : nullptr;
     const engine::Color color = rarity ? rarity->m_rarityColor : engine::Color::White();
@@ -118,11 +100,15 @@ World BuildWorld(engine::Runtime& runtime, const TsunamiLayout& layout,
     if (raised) {
       const float block = std::max(0.05f, layout.zoneRaise - kRaisedSink);
       // Set back from the zone's ends, so that the zones read apart.
-      Box(runtime, name + "Block", engine::Vec3(0.0f, top + block * 0.5f, z + zl.length * 0.5f),
-          engine::Vec3(layout.trackWidth, block, zl.length - 2.0f * kRaisedGap), floor, true);
+      const float from = z + kRaisedGap;
+      const float to = z + zl.length - std::max(kRaisedGap, ramp);
+      PaintedBox(runtime, name + "Block", engine::Vec3(0.0f, top + block * 0.5f, (from + to) * 0.5f),
+          engine::Vec3(layout.trackWidth, block, to - from), floor, true);
     } else {
-      Box(runtime, name + "Floor", engine::Vec3(0.0f, top + 0.01f, z + zl.length * 0.5f),
-          engine::Vec3(layout.trackWidth, 0.02f, zl.length - 0.2f), floor, false);
+      const float from = z + 0.1f;
+      const float to = z + zl.length - std::max(0.1f, ramp);
+      PaintedBox(runtime, name + "Floor", engine::Vec3(0.0f, top + 0.01f, (from + to) * 0.5f),
+          engine::Vec3(layout.trackWidth, 0.02f, to - from), floor, false);
     }
     const std::string text = rarity ? rarity->Rarity : name;
     // The zone's name at its start, on both edges of the track.
@@ -137,7 +123,6 @@ World BuildWorld(engine::Runtime& runtime, const TsunamiLayout& layout,
     zone.m_rarity = rarity;
     zone.m_box = &relay;
     world.zones.push_back(std::move(zone));
-    z += zl.length;
   }
 
   brainrot::BaseBuildOptions player;
@@ -197,7 +182,7 @@ void BuildReceiveZone(engine::Runtime& runtime, const TsunamiLayout& layout) {
     b.SetTrigger(true);
   });
   zone.AddComponent<brainrot::BrainrotReceiveZone>();
-  Box(runtime, "ReceiveZoneMat", engine::Vec3(at.x, layout.groundY + 0.02f, at.z),
+  PaintedBox(runtime, "ReceiveZoneMat", engine::Vec3(at.x, layout.groundY + 0.02f, at.z),
       engine::Vec3(size.x, 0.03f, size.z), engine::Color{0.95f, 0.85f, 0.2f, 1.0f}, false);
   brainrot::AddBillboardLabel(runtime, "Bring brainrots here",
                               engine::Vec3(at.x, layout.groundY + 2.5f, at.z),
@@ -218,7 +203,7 @@ brainrot::MutationZone& BuildMutationZone(engine::Runtime& runtime, const Tsunam
     b.SetTrigger(true);
   });
   engine::GameObject& look =
-      Box(runtime, "MutationZoneLook", engine::Vec3(0.0f), engine::Vec3(1.0f),
+      PaintedBox(runtime, "MutationZoneLook", engine::Vec3(0.0f), engine::Vec3(1.0f),
           engine::Color{0.6f, 0.3f, 1.0f, 0.35f}, false, &go.transform());
   look.transform().SetLocalPosition(engine::Vec3(0.0f, 3.0f, 0.0f));
   look.transform().SetLocalScale(engine::Vec3(size, 6.0f, size));

@@ -1,7 +1,8 @@
 #pragma once
 // The round's world built in code from its layout: the base ground and the
 // walled track, the rarity zones in track order (trigger box, relay, floor in
-// the rarity colour, names on both edges), the player's base and the bot
+// the rarity colour, names on both edges), the shelter trenches between
+// them (green floors labelled "SAFE"), the player's base and the bot
 // bases with their name labels, the music swap line, the receive mat in front
 // of the player's base, the mutation zone (inactive until the admin event)
 // and the guide line to it. Inside a Runtime::Build.
@@ -18,11 +19,13 @@
 #include "games/tsunami/tb_music_swap.h"
 #include "games/tsunami/tsunami_layout.h"
 #include "games/tsunami/tsunami_spawn_zone.h"
+#include "games/tsunami/tsunami_track.h"
 
 namespace tsunami {
 
 struct World {
   std::vector<TsunamiSpawnZone> zones;
+  std::vector<TsunamiShelter> shelters;  // one after every zone but the last
   brainrot::Brainrot_BaseManager* playerBase = nullptr;
   std::vector<engine::Ref<brainrot::Brainrot_BaseManager>> botBases;
   std::vector<engine::Ref<engine::WorldText>> botNames;

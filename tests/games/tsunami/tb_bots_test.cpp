@@ -155,6 +155,55 @@ TEST_F(TbBotsTest, AWaitingBotKeepsWaitingOnlyWhileAWaveIsUpToEightyBehindIt) {
   }
 }
 
+// Home lies behind the track's start, so a wave running up the track meets a
+// homebound bot head-on from the side the wave check watches. With its catch
+// from zone 2 the bot stops at zone 1's end, then at zone 0's (the track's
+// shelter spots), waiting at each while a wave is up to 80 nearer home, and
+// only then goes home and places.
+TEST_F(TbBotsTest, AHomeboundBotStopsAtEachZoneEndNearerHomeWhileAWaveComes) {
+  draws_.byRange[{0, 8}] = {2};
+  BuildYard(1);
+  Frames(2);
+  TsunamiBot& bot = bots_[0];
+  engine::GameObject* waveObject = nullptr;
+  Build([&] {
+    waveObject = &Create("Wave");
+    waveObject->SetTag(std::string(kWaveTag));
+    wavePool_->AddActive(waveObject->AddComponent<GTS_Tsunami>());
+  });
+  waveObject->transform().SetPosition({0.0f, 1.0f, 500.0f});  // far ahead: no threat
+  brainrot::Brainrot& wanted = Lay(2, {0.0f, 0.0f, 70.0f});
+  bot.ai->ChangeState(bot.get);
+  bot.get->m_currentZone = 2;
+  bot.get->Advance();
+  ASSERT_EQ(bot.get->m_targetInteract.Get(), wanted.m_interactComponent.Get());
+  ASSERT_TRUE(Until([&] { return bot.get->state() == MiniState::GOING_HOME; }, 20.0f));
+  EXPECT_TRUE(wanted.IsTaken);
+  struct Stop {
+    int zone;
+    float z;  // the zone's far end + 1
+  };
+  for (const Stop& stop : {Stop{1, 61.0f}, Stop{0, 41.0f}}) {
+    SCOPED_TRACE(stop.zone);
+    EXPECT_EQ(bot.get->state(), MiniState::GOING_HOME);
+    EXPECT_EQ(bot.get->m_homeStop, stop.zone);
+    EXPECT_EQ(bot.get->m_currentDestination, engine::Vec3(-10.0f, -3.0f, stop.z));
+    ASSERT_TRUE(Until([&] { return bot.get->state() == MiniState::WAITING; }, 20.0f));
+    const float z = bot.character.object->transform().position().z;
+    waveObject->transform().SetPosition({0.0f, 1.0f, z - 40.0f});  // coming, nearer home
+    Seconds(6.2f);
+    EXPECT_EQ(bot.get->state(), MiniState::WAITING) << "two looks with the wave 40 away";
+    waveObject->transform().SetPosition({0.0f, 1.0f, z + 5.0f});  // passed over
+    Seconds(3.1f);
+  }
+  EXPECT_EQ(bot.get->state(), MiniState::GOING_HOME);
+  EXPECT_EQ(bot.get->m_homeStop, -1);
+  EXPECT_EQ(bot.get->m_currentDestination, homes_[0]->transform().position());
+  ASSERT_TRUE(Until([&] { return bot.behaviour() == bot.put; }, 20.0f));
+  ASSERT_TRUE(Until([&] { return bot.behaviour() == bot.wander; }, 20.0f));
+  EXPECT_EQ(Lines("game brainrot_placed user=1 slot="), 1);
+}
+
 TEST_F(TbBotsTest, ABotWithSixFilledSlotsGoesHomeEmptyAndThePutStateThenClearsTheSlot) {
   BuildYard(1);
   Frames(2);

@@ -60,10 +60,13 @@ TEST_F(TsunamiRestartTest, ASecondRunGivesBackTheBaseHotBarSpeedRebirthAndTutori
     const char* scene;
     const char* script;
     int seconds;
+    // The gift stays on the hot-bar unless the steal found it full (five):
+    // a full hot-bar makes room by discarding its newest.
+    bool giftOnHotBar;
   };
   const Case cases[] = {
-      {"TsunamiBrainrot", "tsunami_playthrough.txt", 125},
-      {"EscapeTheLogs", "escape_logs_playthrough.txt", 115},
+      {"TsunamiBrainrot", "tsunami_playthrough.txt", 125, true},
+      {"EscapeTheLogs", "escape_logs_playthrough.txt", 120, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
@@ -95,7 +98,7 @@ TEST_F(TsunamiRestartTest, ASecondRunGivesBackTheBaseHotBarSpeedRebirthAndTutori
     for (const std::string& f : filled) slotBack = slotBack || f.rfind(placedSlot + ":", 0) == 0;
     EXPECT_TRUE(slotBack) << round["filled"] << " lacks slot " << placedSlot;
     const std::vector<std::string> hotBar = Split(round["hotbar"]);
-    EXPECT_TRUE(Contains(hotBar, gift)) << round["hotbar"];
+    EXPECT_EQ(Contains(hotBar, gift), c.giftOnHotBar) << round["hotbar"];
     EXPECT_TRUE(Contains(hotBar, stolen)) << round["hotbar"];
     EXPECT_EQ(round["rebirths"], "1");
     EXPECT_EQ(round["multiplier"], "1.5");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,8 @@
 #include "brainrot/manager/brainrot_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/data/data_assets.h"
+#include "engine/physics/physics_world.h"
 #include "frame/minigames/minigame_data.h"
 #include "games/g67/g67_character_speed.h"
 #include "games/g67/g67_speed_boost_button.h"
@@ -25,7 +29,9 @@
 #include "games/tsunami/tb_round_controller.h"
 #include "games/tsunami/tsunami_layout.h"
 #include "games/tsunami/tsunami_scenes.h"
+#include "games/tsunami/tsunami_track.h"
 #include "tests/frame/frame_fixture.h"
+#include "tests/frame/trace_capture.h"
 
 namespace tsunami::testing {
 namespace {
@@ -108,7 +114,9 @@ TEST_F(TsunamiSceneTest, WavesBotsAndRespawnAreWiredFromTheLayout) {
   ASSERT_TRUE(runtime().sceneManager().LoadScene(kTsunamiBrainrotSceneName));
   Step(3);
   EXPECT_EQ(logs_.Count(engine::LogLevel::Error), 0);
-  const TsunamiLayout layout;
+  const TsunamiLayout* loaded = engine::DataAssets::Load<TsunamiLayout>(kTsunamiLayoutFile);
+  ASSERT_NE(loaded, nullptr);
+  const TsunamiLayout& layout = *loaded;
   GTS_TsunamiPool* pool = GTS_TsunamiPool::Instance();
   GTS_TsunamiManager* launcher = GTS_TsunamiManager::Instance();
   ASSERT_NE(pool, nullptr);
@@ -206,6 +214,98 @@ TEST_F(TsunamiSceneTest, EscapeTheLogsRollsLogsOverRaisedZones) {
     if (b && std::abs(b->transform().position().y - top) < 0.01f) ++onTop;
   }
   EXPECT_GE(onTop, round->m_spawnZones[0].m_spawnLimit) << "zone 0's brainrots lie on its top";
+}
+
+// Both rounds cut a trench across the track after every zone but the last:
+// ramps down from the zone's end and up to the next zone, and a floor from
+// the zone's end (where a fetching bot waits) deep enough that a character
+// standing on it stays under a passing wave's or log's kill box.
+TEST_F(TsunamiSceneTest, TheTrackHasAShelterTrenchAfterEveryZoneBelowTheWaves) {
+  RegisterScenes();
+  for (std::string_view scene : {kTsunamiBrainrotSceneName, kEscapeTheLogsSceneName}) {
+    SCOPED_TRACE(scene);
+    const std::string_view file =
+        scene == kTsunamiBrainrotSceneName ? kTsunamiLayoutFile : kEscapeLogsLayoutFile;
+    const TsunamiLayout* layout = engine::DataAssets::Load<TsunamiLayout>(file);
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(layout->shelter.enabled());
+    ASSERT_TRUE(runtime().sceneManager().LoadScene(scene));
+    Step(3);
+    EXPECT_EQ(logs_.Count(engine::LogLevel::Error), 0);
+    const engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(runtime());
+    auto groundAt = [&](float x, float z) {
+      engine::RaycastHit hit;
+      if (!physics.Raycast(engine::Vec3(x, 20.0f, z), engine::Vec3(0.0f, -1.0f, 0.0f), hit, 60.0f,
+                           engine::kAllLayers, engine::QueryTriggerInteraction::Ignore)) {
+        return -100.0f;
+      }
+      return hit.point.y;
+    };
+    const std::vector<float> starts = ZoneStarts(*layout);
+    const TsunamiShelterLayout& shelter = layout->shelter;
+    const float top = layout->groundY;
+    const float floorY = top - shelter.depth;
+    // The wave's kill box spans its height about the wave's centre.
+    const float waveBottom = layout->waveStart.y - layout->waveHeight * 0.5f;
+    EXPECT_LT(floorY + 2.0f, waveBottom) << "a 2 m character on the floor stays below the wave";
+    EXPECT_GE(waveBottom, top - 0.01f) << "the wave still sweeps the ground";
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+      SCOPED_TRACE(i);
+      const float end = starts[i] + layout->zones[i].length;
+      EXPECT_FLOAT_EQ(starts[i + 1], end + shelter.floor + shelter.ramp);
+      for (float x : {-15.0f, 0.0f, 15.0f}) {
+        EXPECT_GE(groundAt(x, end - shelter.ramp - 0.5f), top - 0.01f) << "the zone's ground";
+        EXPECT_NEAR(groundAt(x, end - shelter.ramp * 0.5f), top - shelter.depth * 0.5f, 0.05f)
+            << "half way down the ramp";
+        for (float along : {0.1f, 1.0f, 1.5f, shelter.floor - 0.1f}) {
+          EXPECT_NEAR(groundAt(x, end + along), floorY, 0.01f) << "the floor at +" << along;
+        }
+        EXPECT_NEAR(groundAt(x, end + shelter.floor + shelter.ramp * 0.5f), top - shelter.depth * 0.5f, 0.05f)
+            << "half way up the ramp";
+        EXPECT_NEAR(groundAt(x, starts[i + 1] + 0.5f), top, 0.01f) << "the next zone's ground";
+      }
+    }
+  }
+}
+
+// Once a round stands, its brainrots and effects come from their pools and
+// nothing is destroyed: a minute of play (waves launching and returning,
+// brainrots expiring and refilling, bots fetching, dying and respawning)
+// leaves every object in place, and the only objects made meanwhile are waves
+// or logs the wave pool adds when all of a kind are out (it starts empty).
+TEST_F(TsunamiSceneTest, AfterTheStartTheRoundsDestroyNothingAndMakeOnlyPooledWaves) {
+  RegisterScenes();
+  for (std::string_view name : {kTsunamiBrainrotSceneName, kEscapeTheLogsSceneName}) {
+    SCOPED_TRACE(name);
+    frame::testing::TraceCapture trace;
+    ASSERT_TRUE(runtime().sceneManager().LoadScene(name));
+    Step(3);
+    auto objects = [&] {
+      std::set<const engine::GameObject*> all;
+      for (engine::GameObject* root : scene().rootObjects()) {
+        root->transform().ForEachInHierarchy([&](engine::Transform& t) { all.insert(&t.gameObject()); });
+      }
+      return all;
+    };
+    const std::set<const engine::GameObject*> before = objects();
+    StepSeconds(60.0f);
+    const std::set<const engine::GameObject*> after = objects();
+    EXPECT_TRUE(std::includes(after.begin(), after.end(), before.begin(), before.end()))
+        << "no object of the start was destroyed";
+    const GTS_TsunamiPool* pool = GTS_TsunamiPool::Instance();
+    ASSERT_NE(pool, nullptr);
+    for (const engine::GameObject* made : after) {
+      if (before.count(made) != 0) continue;
+      const engine::Transform* t = &made->transform();
+      while (t && t != &pool->transform()) t = t->parent();
+      EXPECT_NE(t, nullptr) << made->name() << " was made after the start outside the wave pool";
+    }
+    EXPECT_EQ(after.size(), scene().objectCount());
+    const std::string text = trace.Text();
+    for (const char* seen : {"game wave ", "game brainrot_expired", "game death kill bot=", "game respawn bot="}) {
+      EXPECT_NE(text.find(seen), std::string::npos) << seen << " happened meanwhile";
+    }
+  }
 }
 
 }  // namespace
