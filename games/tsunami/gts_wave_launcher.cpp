@@ -5,10 +5,17 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "frame/trace/game_trace.h"
+#include "games/g67/g67_map_switch.h"
 
 namespace tsunami {
 
 void GTS_WaveLauncher::Awake() { trackLength_ = std::abs(m_endPos.z - m_startPos.z); }
+
+void GTS_WaveLauncher::SetTrack(const engine::Vec3& start, const engine::Vec3& end) {
+  m_startPos = start;
+  m_endPos = end;
+  trackLength_ = std::abs(m_endPos.z - m_startPos.z);
+}
 
 void GTS_WaveLauncher::Start() {
   if (!pool) pool = GTS_TsunamiPool::Instance();
@@ -60,7 +67,12 @@ bool GTS_WaveLauncher::Launch(GTS_TsunamiType kind) {
         if (GTS_Tsunami* w = ref.Get()) w->ReturnToPool();
       });
   wave->m_travel = travel;
-  frame::GameTrace::Write("wave", ToString(kind));
+  if (traceMap) {
+    const g67::G67_MapSwitch* world = g67::G67_MapSwitch::Current();
+    frame::GameTrace::WriteFormat("wave", "kind={} map={}", ToString(kind), world ? world->CurrentMap() : 1);
+  } else {
+    frame::GameTrace::Write("wave", ToString(kind));
+  }
   return true;
 }
 

@@ -12,7 +12,11 @@
 // rises by one. A launch puts the wave on the travelling list, activates it
 // at the start point and starts its linear tween, whose end returns it.
 //
-// Session trace: `game wave <kind>` per wave launched.
+// SetTrack moves both ends (the run's world switch); a wave under way keeps
+// its travel.
+//
+// Session trace: `game wave <kind>` per wave launched; with traceMap (the
+// run on the 67 maps) `game wave kind=<kind> map=<current map>`.
 
 #include <vector>
 
@@ -46,9 +50,11 @@ class GTS_WaveLauncher : public engine::Component {
   engine::Vec3 m_startPos{0.0f};
   engine::Vec3 m_endPos{0.0f};
   WaveRandom* random = nullptr;  // not owned; the default source when null
+  bool traceMap = false;         // name the 67 world's current map in the trace
 
-  // |end z - start z|, set when created.
+  // |end z - start z|, set when created and by SetTrack.
   float TrackLength() const { return trackLength_; }
+  void SetTrack(const engine::Vec3& start, const engine::Vec3& end);
 
   void Spawn();
 

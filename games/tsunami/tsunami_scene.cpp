@@ -178,7 +178,7 @@ void BuildRound(engine::Scene& scene, std::string_view file) {
                           r.m_revivePopup = &revive;
                         });
     wired.deathLink->m_respawn = &respawn;
-    BuildTsunamiWaves(runtime, layout);
+    BuildTsunamiWaves(runtime, layout, file);
     const engine::Ref<brainrot::RebirthScript> popupRef(rebirth.popup);
     hud.rebirth->onClick().Subscribe([popupRef] {
       if (brainrot::RebirthScript* p = popupRef.Get(); p && !p->isShow) p->Show();

@@ -42,10 +42,10 @@ engine::Color KindColor(GTS_TsunamiType type) {
   return engine::Color{0.2f, 0.55f, 1.0f, 0.8f};
 }
 
-GTS_Tsunami& MakeTemplate(engine::Runtime& runtime, engine::Transform& parent, const TsunamiLayout& layout,
+GTS_Tsunami& MakeTemplate(engine::Runtime& runtime, engine::Transform& parent, const TsunamiWaveSettings& settings,
                           GTS_TsunamiType type, float speed, const engine::AudioClipRef& loop) {
-  const engine::Vec3 size{layout.trackWidth, layout.waveHeight, layout.waveDepth};
-  const bool log = layout.escapeLogs;
+  const engine::Vec3 size{settings.width, settings.height, settings.depth};
+  const bool log = settings.logs;
   engine::GameObject& go =
       runtime.CreateGameObject((log ? "Log" : "Wave") + std::string(ToString(type)), &parent);
   go.SetTag(std::string(kWaveTag));
@@ -54,12 +54,14 @@ GTS_Tsunami& MakeTemplate(engine::Runtime& runtime, engine::Transform& parent, c
     c.SetTrigger(true);
   });
   go.AddComponentWith<engine::Rigidbody>([](engine::Rigidbody& b) { b.SetKinematic(true); });
-  engine::GameObject& kill = runtime.CreateGameObject("KillBox", &go.transform());
-  kill.SetTag(tmpl::kDefaultKillTag);
-  kill.AddComponentWith<engine::BoxCollider>([&](engine::BoxCollider& c) {
-    c.SetSize(size);
-    c.SetTrigger(true);
-  });
+  if (!settings.killTag.empty()) {
+    engine::GameObject& kill = runtime.CreateGameObject("KillBox", &go.transform());
+    kill.SetTag(settings.killTag);
+    kill.AddComponentWith<engine::BoxCollider>([&](engine::BoxCollider& c) {
+      c.SetSize(size);
+      c.SetTrigger(true);
+    });
+  }
   if (log) {
     // A brown trunk with lighter rings at its ends, so that its spin shows.
     engine::GameObject& look = runtime.CreateGameObject("LogLook", &go.transform());
@@ -79,8 +81,8 @@ GTS_Tsunami& MakeTemplate(engine::Runtime& runtime, engine::Transform& parent, c
     PaintCube(look, KindColor(type));
     // A white crest on top, so that the wave reads from the chase camera.
     engine::GameObject& crest = runtime.CreateGameObject("WaveCrest", &go.transform());
-    crest.transform().SetLocalPosition(engine::Vec3(0.0f, layout.waveHeight * 0.5f, 0.0f));
-    crest.transform().SetLocalScale(engine::Vec3(layout.trackWidth, 0.4f, layout.waveDepth + 0.4f));
+    crest.transform().SetLocalPosition(engine::Vec3(0.0f, settings.height * 0.5f, 0.0f));
+    crest.transform().SetLocalScale(engine::Vec3(settings.width, 0.4f, settings.depth + 0.4f));
     PaintCube(crest, engine::Color{0.95f, 0.98f, 1.0f, 1.0f});
   }
   go.AddComponentWith<engine::AudioSource>([&](engine::AudioSource& a) {
@@ -97,47 +99,69 @@ GTS_Tsunami& MakeTemplate(engine::Runtime& runtime, engine::Transform& parent, c
 
 }  // namespace
 
-TsunamiWaves BuildTsunamiWaves(engine::Runtime& runtime, const TsunamiLayout& layout) {
+TsunamiWaveSettings WaveSettingsOf(const TsunamiLayout& layout, std::string_view source) {
+  TsunamiWaveSettings s;
+  s.source = std::string(source);
+  s.width = layout.trackWidth;
+  s.height = layout.waveHeight;
+  s.depth = layout.waveDepth;
+  s.start = layout.waveStart;
+  s.end = layout.waveEnd;
+  s.waves = layout.waves;
+  s.loopSound = layout.waveLoopSound;
+  s.logs = layout.escapeLogs;
+  s.killTag = tmpl::kDefaultKillTag;
+  return s;
+}
+
+TsunamiWaves BuildTsunamiWaves(engine::Runtime& runtime, const TsunamiLayout& layout, std::string_view source) {
+  return BuildTsunamiWaves(runtime, WaveSettingsOf(layout, source));
+}
+
+engine::GameObject& BuildWaveEndZone(engine::Runtime& runtime, const engine::Vec3& at, float width, float height) {
+  engine::GameObject& end = runtime.CreateGameObject("WaveEndZone");
+  end.transform().SetPosition(at);
+  end.AddComponentWith<engine::BoxCollider>([&](engine::BoxCollider& c) {
+    c.SetSize(engine::Vec3(width + 4.0f, height * 2.0f, 2.0f));
+    c.SetTrigger(true);
+  });
+  end.AddComponent<GTS_TsunamiEndZone>();
+  return end;
+}
+
+TsunamiWaves BuildTsunamiWaves(engine::Runtime& runtime, const TsunamiWaveSettings& settings) {
   TsunamiWaves out;
   engine::GameObject& templates = runtime.CreateGameObject("WaveTemplates");
   templates.SetActive(false);
-  const engine::AudioClipRef loop = engine::MakeAudioClip(layout.waveLoopSound, 4.0f);
+  const engine::AudioClipRef loop = engine::MakeAudioClip(settings.loopSound, 4.0f);
   std::vector<GTS_Tsunami*> made;
-  for (const TsunamiWaveLayout& w : layout.waves) {
+  for (const TsunamiWaveLayout& w : settings.waves) {
     GTS_TsunamiType type{};
     if (!KindFromName(w.kind, type)) {
-      engine::Log::Error("TsunamiBrainrot", "{}: wave kind \"{}\" is unknown; it is left out",
-                         kTsunamiLayoutFile, w.kind);
+      engine::Log::Error("Tsunami", "{}: wave kind \"{}\" is unknown; it is left out", settings.source, w.kind);
       continue;
     }
     if (!(w.speed > 0.0f) || !std::isfinite(w.speed)) {
-      engine::Log::Error("TsunamiBrainrot", "{}: wave {} has speed {}; it is left out", kTsunamiLayoutFile,
-                         w.kind, w.speed);
+      engine::Log::Error("Tsunami", "{}: wave {} has speed {}; it is left out", settings.source, w.kind, w.speed);
       continue;
     }
-    made.push_back(&MakeTemplate(runtime, templates.transform(), layout, type, w.speed, loop));
+    made.push_back(&MakeTemplate(runtime, templates.transform(), settings, type, w.speed, loop));
   }
   out.pool = &runtime.CreateGameObject("WavePool").AddComponentWith<GTS_TsunamiPool>([&](GTS_TsunamiPool& p) {
     for (GTS_Tsunami* w : made) p._listTsunami.emplace_back(w);
   });
   auto configure = [&](GTS_WaveLauncher& l) {
     l.pool = out.pool;
-    l.m_startPos = layout.waveStart;
-    l.m_endPos = layout.waveEnd;
+    l.m_startPos = settings.start;
+    l.m_endPos = settings.end;
   };
   engine::GameObject& launcher = runtime.CreateGameObject("WaveLauncher");
-  if (layout.escapeLogs) {
+  if (settings.logs) {
     out.launcher = &launcher.AddComponentWith<ELB_LogsManager>(configure);
   } else {
     out.launcher = &launcher.AddComponentWith<GTS_TsunamiManager>(configure);
   }
-  engine::GameObject& end = runtime.CreateGameObject("WaveEndZone");
-  end.transform().SetPosition(layout.waveEnd);
-  end.AddComponentWith<engine::BoxCollider>([&](engine::BoxCollider& c) {
-    c.SetSize(engine::Vec3(layout.trackWidth + 4.0f, layout.waveHeight * 2.0f, 2.0f));
-    c.SetTrigger(true);
-  });
-  end.AddComponent<GTS_TsunamiEndZone>();
+  BuildWaveEndZone(runtime, settings.end, settings.width, settings.height);
   return out;
 }
 

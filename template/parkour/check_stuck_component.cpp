@@ -27,6 +27,12 @@ void CheckStuckComponent::ResetCheck() {
 bool CheckStuckComponent::IsStuck(float deltaTime) {
   engine::CharacterMotor* m = Motor.Get();
   if (!m) return false;
+  // A switched-off motor (a hidden, dead player) keeps the velocity of its
+  // last step but tries nothing: the check starts again when it is back.
+  if (!m->isActiveAndEnabled()) {
+    ResetCheck();
+    return false;
+  }
   intervalTimer_ += deltaTime;
   if (intervalTimer_ < checkInterval) return false;
   intervalTimer_ = 0.0f;

@@ -1,7 +1,8 @@
 #pragma once
 // Reports a character that tries to move (squared speed above 0.04) but
 // covers less than minDistancePerSecond per checkInterval for stuckTimeToDie
-// seconds. Called once per physics step with the step time.
+// seconds. Called once per physics step with the step time. A switched-off
+// motor is never stuck; the check restarts from where it stands.
 
 #include "engine/core/object.h"
 #include "engine/math/math.h"

@@ -49,7 +49,7 @@ TEST_F(MiniGameRegistryTest, ReleasedListHasEveryGameOfTheHubLockedUntilItsGameI
   // The 15 tiles first, then the hidden test courses of the layers.
   ASSERT_EQ(list->miniGameList.size(), 17u);
   // The tiles of the games built so far are unlocked.
-  const std::set<std::size_t> built{0, 1, 3, 4};
+  const std::set<std::size_t> built{0, 1, 2, 3, 4};
   std::set<std::string> scenes, logNames;
   for (std::size_t i = 0; i < list->miniGameList.size(); ++i) {
     const MiniGameData& e = list->miniGameList[i];

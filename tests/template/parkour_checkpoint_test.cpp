@@ -187,6 +187,21 @@ TEST_F(CheckpointTest, StuckCheckNeedsMotionWithoutProgress) {
   // Squared speed at most 0.04 does not count.
   motor->SetBaseVelocity({0.19f, 0, 0});
   for (int i = 0; i < 500; ++i) EXPECT_FALSE(stuck.IsStuck(0.02f));
+  // A switched-off motor keeps its velocity but tries nothing (a player
+  // hidden by its game's death): never stuck, and the count starts again
+  // when it is back.
+  motor->SetBaseVelocity({0.3f, 0, 0});
+  motor->SetEnabled(false);
+  for (int i = 0; i < 500; ++i) EXPECT_FALSE(stuck.IsStuck(0.02f));
+  motor->SetEnabled(true);
+  checks = 0;
+  reported = false;
+  for (int i = 0; i < 200 && !reported; ++i) {
+    motor->SetPosition({0, 0, 0});
+    reported = stuck.IsStuck(0.02f);
+    ++checks;
+  }
+  EXPECT_GE(checks, 150);
 }
 
 TEST_F(CheckpointTest, APlayerHoppingAgainstAHighWallDiesStuck) {

@@ -35,13 +35,16 @@ constexpr SkinColor kSkinColors[] = {
     {"SkinSteel", {0.45f, 0.5f, 0.55f, 1.0f}}, {"SkinWhite", {0.97f, 0.97f, 0.97f, 1.0f}},
 };
 
-void BuildScene(engine::Scene& scene) {
+}  // namespace
+
+void scene::BuildRun(engine::Scene& scene, const std::function<void(scene::G67_SceneBuild&)>& hooks) {
   engine::Runtime& runtime = scene.runtime();
   auto& materials = runtime.Service<engine::MaterialLibrary>();
   for (const SkinColor& s : kSkinColors) materials.Get(s.material)->SetColor(s.color);
   const G67_LevelData& level = G67_LoadLevel();
   scene::G67_SceneBuild build{runtime, level};
   build.skins = engine::DataAssets::Load<frame::SO_ShopData>(level.skins);
+  if (hooks) hooks(build);
 
   scene::BuildMap(build);
   runtime.Build([&] {
@@ -55,7 +58,11 @@ void BuildScene(engine::Scene& scene) {
         [&](G67_TutorialState& s) { s.stepTutorData = level.steps; });
     runtime.CreateGameObject("Music").AddComponentWith<G67_SceneMusic>(
         [](G67_SceneMusic& m) { m.m_music = engine::MakeAudioClip("music_67", 90.0f); });
-    scene::BuildEnemies(build);
+    if (build.buildHazards) {
+      build.buildHazards(build);
+    } else {
+      scene::BuildEnemies(build);
+    }
   });
   scene::BuildPlayer(build);
 
@@ -73,6 +80,7 @@ void BuildScene(engine::Scene& scene) {
     scene::BuildProgress(build);
     scene::BuildScreens(build);
     scene::BuildExtras(build);
+    if (build.buildOwn) build.buildOwn(build);
   });
   runtime.Build([&] { build.checkpointObject->SetActive(true); });
   // The player's map handler (which respawns everybody) runs after the
@@ -83,10 +91,9 @@ void BuildScene(engine::Scene& scene) {
   }
 }
 
-}  // namespace
-
 void RegisterScenes() {
-  engine::SceneRegistry::Register(std::string(kG67SceneName), kG67BuildIndex, BuildScene);
+  engine::SceneRegistry::Register(std::string(kG67SceneName), kG67BuildIndex,
+                                  [](engine::Scene& scene) { scene::BuildRun(scene); });
 }
 
 }  // namespace g67

@@ -70,7 +70,9 @@ void BuildBots(G67_SceneBuild& build) {
           [&](brainrot::SlapGear& g) { g.m_hitbox = engine::Ref<brainrot::SlapHitbox>(&hitbox); });
       engine::GameObject& eye = runtime.CreateGameObject("EnemyDetector", &go.transform());
       eye.transform().SetLocalPosition({0.0f, 0.0f, 3.0f});
-      auto& detector = eye.AddComponent<G67_EnemyDetector>();
+      auto& detector = eye.AddComponentWith<G67_EnemyDetector>([&](G67_EnemyDetector& d) {
+        if (!build.botThreatTag.empty()) d.enemyTag = build.botThreatTag;
+      });
       engine::GameObject* player = build.player.object;
       auto& attack = go.AddComponentWith<SlapAttackAIState>(
           [&](SlapAttackAIState& s) { s.m_player = engine::Ref<engine::GameObject>(player); });
@@ -91,12 +93,16 @@ void BuildBots(G67_SceneBuild& build) {
       go.AddComponentWith<G67_BotSpeed>([&](G67_BotSpeed& s) {
         s._normalMovement = engine::Ref<tmpl::NormalMovementState>(bot.character.normal);
       });
-      go.AddComponentWith<G67_BotHeal>([&](G67_BotHeal& h) {
-        h._checkpointManager = engine::Ref<tmpl::Parkour_CheckpointManager>(build.checkpointManager);
-        h._graphic = engine::Ref<engine::GameObject>(bot.character.meshRoot);
-        h._bloodPartical = engine::Ref<engine::GameObject>(&blood);
-        h._data = engine::Ref<tmpl::CheckpointParticipant>(bot.character.participant);
-      });
+      if (build.addBotHealth) {
+        build.addBotHealth(build, bot, blood);
+      } else {
+        go.AddComponentWith<G67_BotHeal>([&](G67_BotHeal& h) {
+          h._checkpointManager = engine::Ref<tmpl::Parkour_CheckpointManager>(build.checkpointManager);
+          h._graphic = engine::Ref<engine::GameObject>(bot.character.meshRoot);
+          h._bloodPartical = engine::Ref<engine::GameObject>(&blood);
+          h._data = engine::Ref<tmpl::CheckpointParticipant>(bot.character.participant);
+        });
+      }
       go.AddComponentWith<G67_BotBrain>([&](G67_BotBrain& b) {
         b.StateController = engine::Ref<tmpl::AIStateController>(bot.ai);
         b.m_followWaypoint = engine::Ref<tmpl::FollowWaypointsAIState>(bot.followWaypoints);
@@ -120,6 +126,7 @@ void BuildBots(G67_SceneBuild& build) {
     // Spread along the lane from the start (checkpoints 2 to 7), not all
     // in one crowd at the map's start.
     bot.character.participant->CurrentCheckpointId = 2 + static_cast<int>(i % 6);
+    build.bots.push_back(&go);
     if (build.checkpointManager) {
       build.checkpointManager->m_bots.emplace_back(bot.character.participant);
     }

@@ -30,7 +30,7 @@ void BuildProgress(G67_SceneBuild& build) {
     r._Confetti1 = engine::Ref<engine::GameObject>(&confetti1);
     r._Confetti2 = engine::Ref<engine::GameObject>(&confetti2);
   });
-  runtime.CreateGameObject("World").AddComponentWith<G67_World>([&](G67_World& w) {
+  build.world = &runtime.CreateGameObject("World").AddComponentWith<G67_World>([&](G67_World& w) {
     for (engine::GameObject* spawn : build.spawnPoints) w._listPosEnemySpawn.emplace_back(spawn);
     w._enemyPool = engine::Ref<G67_EnemyPool>(build.pool);
     w._checkpointManager = engine::Ref<tmpl::Parkour_CheckpointManager>(build.checkpointManager);
@@ -45,7 +45,7 @@ void BuildProgress(G67_SceneBuild& build) {
     }
   }
   if (build.heal) build.heal->_checkpointManager = engine::Ref<tmpl::Parkour_CheckpointManager>(build.checkpointManager);
-  runtime.CreateGameObject("Save").AddComponent<G67_SaveData>();
+  runtime.CreateGameObject("Save").AddComponentWith<G67_SaveData>([&](G67_SaveData& s) { s.keys = build.saveKeys; });
 }
 
 }  // namespace g67::scene

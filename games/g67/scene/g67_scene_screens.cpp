@@ -24,6 +24,7 @@
 #include "games/g67/ui/g67_ads_popup.h"
 #include "games/g67/ui/g67_free_reward.h"
 #include "games/g67/ui/g67_hud_build.h"
+#include "games/g67/ui/g67_mini_map.h"
 #include "games/g67/ui/g67_popup_zones.h"
 #include "games/g67/ui/g67_rebirth_ui.h"
 #include "games/g67/ui/g67_shop_dollar_ui.h"
@@ -112,6 +113,7 @@ void BuildScreens(G67_SceneBuild& build) {
   BuildG67FreeCountdown(hud);
   BuildG67FreeRewardBar(hud);
   build.minimap = &BuildG67MiniMap(hud);
+  for (engine::GameObject* bot : build.bots) build.minimap->_bots.emplace_back(bot);
   if (!build.routeStarts.empty()) build.minimap->SetRoute(build.routeStarts.front(), build.routeEnds.front());
 
   G67_ADsPopup& cashOffer = BuildG67AdsPopup(popups);
@@ -153,7 +155,9 @@ void BuildScreens(G67_SceneBuild& build) {
   build.shop = &build.shopZone->gameObject();
 
   G67_WorldUI& world = BuildG67WorldPopup(popups);
-  if (G67_World* w = G67_World::Instance()) {
+  // The world, not its instance: that is set when the scene's objects awake,
+  // after this build.
+  if (G67_World* w = build.world) {
     w->_buttonmap1 = world._buttonmap1;
     w->_buttonmap2 = world._buttonmap2;
   }

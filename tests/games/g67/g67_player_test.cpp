@@ -151,6 +151,20 @@ TEST_F(G67PlayerTest, ALargeLossKillsOnceHoweverOftenItRepeats) {
   EXPECT_EQ(shows, 1);
 }
 
+// Killed while running: the hidden player's motor is off but keeps its last
+// velocity, which the racer's stuck check must not take for a second death
+// (with its own respawn at the lane checkpoint) during the death wait.
+TEST_F(G67PlayerTest, ADeathWhileRunningIsNotTakenForBeingStuck) {
+  ASSERT_NE(player_.character.deathEvent, nullptr);
+  player_.character.input().MoveInput = {0.0f, 0.0f, 1.0f};
+  Seconds(1.0f);
+  player_.heal->ChangeHealth(-10000);
+  Seconds(9.5f);
+  EXPECT_EQ(DeathEvents(), 1);
+  EXPECT_FALSE(player_.character.deathToggler->IsDead);
+  EXPECT_FALSE(player_.graphic->activeSelf()) << "still in the death wait";
+}
+
 TEST_F(G67PlayerTest, TheWaitEndsAtTheCheckpointWithFullHealth) {
   player_.character.motor->SetPosition(kCheckpoint1 + glm::vec3(3, 0, 8));
   Frames(1);
