@@ -5,7 +5,13 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
+#include <fmt/format.h>
+
+#include "brainrot/base/brainrot_base_slot.h"
+#include "brainrot/carry/brainrot_carrier.h"
+#include "brainrot/carry/brainrot_users.h"
 #include "brainrot/entity/brainrot_gear.h"
 #include "brainrot/entity/brainrot_mesh_view.h"
 #include "brainrot/entity/brainrot_pool.h"
@@ -76,6 +82,7 @@ void TB_RoundController::Start() {
   }
   if (brainrot::RebirthScript* rebirth = m_rebirthScript.Get()) rebirth->Initialize();
   if (tmpl::CubraToolBar* bar = m_toolBar.Get()) bar->LoadFromRegistry();
+  TraceRestored();
   for (TsunamiSpawnZone& zone : m_spawnZones) {
     zone.PlayerEnterZone = [this](TsunamiSpawnZone& z) { OnPlayerEnterZone(z); };
     zone.PlayerExitZone = [this](TsunamiSpawnZone& z) { OnPlayerExitZone(z); };
@@ -93,6 +100,32 @@ void TB_RoundController::Start() {
     timer->StartCountdown(frame::SaveStore::GetAdminEventTimeTsunami());
   }
   if (gameplay::TutorialRunner* tutorial = m_tutorial.Get()) tutorial->Run();
+}
+
+void TB_RoundController::TraceRestored() const {
+  if (!frame::GameTrace::IsOpen()) return;
+  const brainrot::BrainrotManager* manager = Controller.Get();
+  const brainrot::Brainrot_BaseManager* base = manager ? manager->m_playerBase.Get() : nullptr;
+  std::string filled;
+  if (base) {
+    for (int i = 0; i < base->m_currentSlots && i < base->slotCount(); ++i) {
+      const brainrot::Brainrot_BaseSlot* slot = base->Slot(i);
+      if (!slot || slot->isEmpty) continue;
+      filled += fmt::format("{}{}:{}", filled.empty() ? "" : ",", i, slot->GetBrainrotId());
+    }
+  }
+  std::string hotBar;
+  if (const brainrot::BrainrotCarrier* player = brainrot::BrainrotUsers::Player()) {
+    for (const engine::Ref<brainrot::BrainrotGear>& gear : player->m_currentHoldingBrainrots) {
+      const brainrot::Brainrot* b = gear ? gear->brainrot() : nullptr;
+      hotBar += fmt::format("{}{}", hotBar.empty() ? "" : ",", b ? b->BrainrotId : -1);
+    }
+  }
+  const brainrot::RebirthScript* rebirth = m_rebirthScript.Get();
+  frame::GameTrace::WriteFormat(
+      "round_start", "slots={} filled={} hotbar={} rebirths={} multiplier={}", base ? base->m_currentSlots : 0,
+      filled.empty() ? "-" : filled, hotBar.empty() ? "-" : hotBar, rebirth ? rebirth->m_rebirthCount : 0,
+      base ? base->ProfitMultiplier : 1.0f);
 }
 
 void TB_RoundController::OnDestroy() {

@@ -20,7 +20,9 @@
 // a dropped brainrot lies where it fell and expires like the others. A zone
 // whose rarity bucket is empty spawns nothing (logged).
 //
-// Trace: "game brainrot_expired zone=<i>", "game zone_enter zone=<i>",
+// Trace: "game round_start slots=<n> filled=<slot>:<kind>,... hotbar=<kind>,...
+// rebirths=<n> multiplier=<x>" once the saved base, hot-bar and rebirths are
+// back ("-" for none), "game brainrot_expired zone=<i>", "game zone_enter zone=<i>",
 // "game celestial_event", "game admin_event_start", "game admin_event_end".
 
 #include <string_view>
@@ -118,6 +120,8 @@ class TB_RoundController : public engine::Component {
   bool AdminEventRunning() const { return admin_.IsRunning(); }
 
  private:
+  // The "round_start" line: what the start step gave back of the save.
+  void TraceRestored() const;
   engine::Routine LifetimeRoutine();
   engine::Routine AdminRoutine();
   void WatchPool();

@@ -62,6 +62,8 @@ void TB_UIShopSpeed::Init() {
     engine::Log::Error(gameObject().name(), "no player speed: bought levels cannot be given back");
   }
   _DollarsRequirment_speed = RestoredPrice(_speedRate, count);
+  frame::GameTrace::WriteFormat("speed_shop", "levels={} level={} price={}", count, SpeedLevelNow(),
+                                _DollarsRequirment_speed);
   if (!_requirmentSpeedText.Get() || !_requirmentSpeedText_5.Get() || !_requirmentSpeedText_10.Get()) {
     engine::Log::Error(gameObject().name(), "a price label of the speed shop is missing");
   }

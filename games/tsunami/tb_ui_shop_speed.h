@@ -14,7 +14,9 @@
 // advertisement purchase after. Closing the shop asks for the
 // inter_close_popup interstitial (not forced).
 //
-// Trace: "game speed_bought <levels> by=<money|ad> level=<new level>".
+// Trace: "game speed_shop levels=<bought> level=<level> price=<price>" when
+// the shop gives the bought levels back, "game speed_bought <levels>
+// by=<money|ad> level=<new level>".
 
 #include <array>
 #include <cstdint>

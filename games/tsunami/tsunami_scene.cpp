@@ -45,6 +45,7 @@
 #include "games/tsunami/tsunami_player.h"
 #include "games/tsunami/tsunami_rivals.h"
 #include "games/tsunami/tsunami_scenes.h"
+#include "games/tsunami/tsunami_tutorial.h"
 #include "games/tsunami/tsunami_screens.h"
 #include "games/tsunami/tsunami_vip_area.h"
 #include "games/tsunami/tsunami_waves.h"
@@ -232,6 +233,11 @@ void BuildRound(engine::Scene& scene, std::string_view file) {
               r.m_GameEscapeLogs = layout.escapeLogs;
             });
     wired.deathLink->m_round = &round;
+    BuildTsunamiTutorial(runtime, LoadTsunamiTutorial(file),
+                         TsunamiTutorialParts{.runner = &tutorial, .player = wired.carrier, .round = &round,
+                                              .base = world.playerBase, .wallet = &wallet, .speed = &speed,
+                                              .shop = screens.shop, .shopZone = screens.shopZone,
+                                              .gift = &gift, .hud = &hud.canvas->transform()});
   });
 }
 

@@ -81,6 +81,7 @@ TsunamiScreens BuildTsunamiSpeedScreens(engine::Runtime& runtime, const TsunamiL
 
   const engine::Vec3 at = layout.playerBase + engine::Vec3(kShopOffsetX, 1.5f, kShopOffsetZ);
   engine::GameObject& zone = runtime.CreateGameObject("SpeedShopZone");
+  out.shopZone = &zone;
   zone.transform().SetPosition(at);
   zone.AddComponentWith<engine::BoxCollider>([](engine::BoxCollider& b) {
     b.SetSize(engine::Vec3(4.0f, 3.0f, 4.0f));

@@ -8,6 +8,7 @@
 // the scene lists the shop with its UI controller and gives it to the
 // rebirth's speed condition.
 
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "frame/economy/money_controller.h"
@@ -20,6 +21,7 @@ namespace tsunami {
 
 struct TsunamiScreens {
   TB_UIShopSpeed* shop = nullptr;
+  engine::GameObject* shopZone = nullptr;  // the walk-in zone that opens the shop
   Tsunami_LeaderBoard* board = nullptr;
 };
 

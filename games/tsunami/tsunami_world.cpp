@@ -140,6 +140,7 @@ World BuildWorld(engine::Runtime& runtime, const TsunamiLayout& layout,
     bot.position = layout.botBases[i];
     bot.slots = layout.botSlots;
     bot.spin = false;
+    bot.stealable = true;  // the player steals from a bot's slot for an advertisement
     bot.floorColor = engine::Color{0.6f, 0.4f, 0.4f, 1.0f};
     brainrot::Brainrot_BaseManager& base = brainrot::BuildBase(runtime, bot);
     engine::WorldText& name = brainrot::AddBillboardLabel(

@@ -42,6 +42,9 @@ inline constexpr int kMinigame = 3;  // "minigame_climb" in the ads fixture's re
 
 struct RoundOptions {
   std::vector<int> limits{3, 3, 2, 2, 2, 2, 2, 2, 2};
+  // Runs inside the round's build, after the player and before the round
+  // controller (more of the scene for a test that needs it).
+  std::function<void()> beforeRound;
 };
 
 class TsunamiFixture : public frame::testing::AdsManagerFixture {
@@ -194,6 +197,7 @@ class TsunamiFixture : public frame::testing::AdsManagerFixture {
       player_ = &Create("Player");
       player_->SetTag("Player");
       playerCollider_ = &player_->AddComponent<engine::BoxCollider>();
+      if (options.beforeRound) options.beforeRound();
       round_ = &Create("Round").AddComponentWith<TB_RoundController>([&](TB_RoundController& r) {
         r.Controller = manager_;
         r.m_spawnZones = std::move(zones);
