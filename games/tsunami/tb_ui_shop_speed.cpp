@@ -146,7 +146,7 @@ long TB_UIShopSpeed::SpeedLevelNow() const {
 
 TB_UIShopSpeed& BuildTBSpeedShopPopup(engine::Transform& canvas) {
   using frame::UiBuild;
-  const g67::G67_PopupFrame f = g67::BuildG67PopupFrame(canvas, "TB_UIShopSpeed", "Speed Shop", {900, 760},
+  const g67::G67_PopupFrame f = g67::BuildG67PopupFrame(canvas, "TB_UIShopSpeed", "Speed Shop", {700, 760},
                                                         engine::Color{0.16f, 0.45f, 0.85f, 1.0f});
   engine::Text& level = g67::PopupLabel(f, "SpeedLevel", {0, 230}, "20", 44);
   g67::PopupLabel(f, "SpeedCaption", {0, 280}, "Your speed", 28);
@@ -158,15 +158,15 @@ TB_UIShopSpeed& BuildTBSpeedShopPopup(engine::Transform& canvas) {
   for (std::size_t i = 0; i < 3; ++i) {
     const float y = 110.0f - 170.0f * static_cast<float>(i);
     const std::string n = std::to_string(TB_UIShopSpeed::kOffers[i]);
-    g67::PopupLabel(f, "Offer" + n, {-300, y + 30}, "+" + n + " speed", 30);
-    next[i] = &UiBuild::Label("Next" + n, *f.body, UiBuild::kCentre, {-300, y - 20}, {220, 40}, "", 26);
-    buy[i] = &g67::PopupButton(f, "BuyMoney" + n, {0, y}, "", {260, 90});
-    price[i] = &UiBuild::Label("Price" + n, buy[i]->transform(), UiBuild::kCentre, {0, 0}, {240, 60}, "", 30);
-    engine::Button& ad = UiBuild::Button("BuyAd" + n, *f.body, UiBuild::kCentre, {290, y}, {260, 90},
+    g67::PopupLabel(f, "Offer" + n, {-235, y + 30}, "+" + n + " speed", 30);
+    next[i] = &UiBuild::Label("Next" + n, *f.body, UiBuild::kCentre, {-235, y - 20}, {190, 40}, "", 26);
+    buy[i] = &g67::PopupButton(f, "BuyMoney" + n, {0, y}, "", {220, 90});
+    price[i] = &UiBuild::Label("Price" + n, buy[i]->transform(), UiBuild::kCentre, {0, 0}, {200, 60}, "", 30);
+    engine::Button& ad = UiBuild::Button("BuyAd" + n, *f.body, UiBuild::kCentre, {225, y}, {210, 90},
                                          "button_settings", "");
     ads[i].m_button = engine::Ref<engine::Button>(&ad);
     ads[i].m_text = engine::Ref<engine::Text>(
-        &UiBuild::Label("Counter", ad.transform(), UiBuild::kCentre, {0, 0}, {240, 60}, "", 30));
+        &UiBuild::Label("Counter", ad.transform(), UiBuild::kCentre, {0, 0}, {190, 60}, "", 30));
     ads[i].m_adAmount = kNeeds[i];
     ads[i].name = "AdOffer" + n;
   }
