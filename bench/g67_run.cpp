@@ -12,11 +12,10 @@
 // frame (max_us) and the enemies on the lane at the end.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "bench/bench_runtime.h"
+#include "bench/scene_frame_timing.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
@@ -29,7 +28,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr double kDt = 0.02;
 constexpr int kLaneEnemies = 10;
 constexpr int kFestiveEnemies = 4;  // the festive wave's kinds
@@ -38,11 +36,11 @@ struct Run : BenchRuntime {
   Run() {
     // Registered before the scene makes the physics world, so that it runs
     // just before the physics step; the second one just after it.
-    runtime->AddHook(engine::FramePhase::FixedStep, [this] { physicsStart = Clock::now(); });
+    physics.Start(*runtime);
     g67::RegisterScenes();
     runtime->sceneManager().LoadScene(g67::kG67SceneName);
     Step(kDt);
-    runtime->AddHook(engine::FramePhase::FixedStep, [this] { physics += Clock::now() - physicsStart; });
+    physics.Stop(*runtime);
     Step(kDt);
     pool = g67::G67_EnemyPool::Instance();
     manager = g67::G67_EnemyManager::Instance();
@@ -83,38 +81,14 @@ struct Run : BenchRuntime {
   g67::G67_EnemyPool* pool = nullptr;
   g67::G67_EnemyManager* manager = nullptr;
   g67::G67_NotifyManager* notify = nullptr;
-  Clock::time_point physicsStart;
-  Clock::duration physics{};
+  PhysicsStopwatch physics;
 };
 
 void BM_G67BusiestFrame(benchmark::State& state) {
   Run run;
   for (int i = 0; i < 250; ++i) run.Step(kDt);  // the festive wave's releases under way
-  double slowest = 0.0;
-  Clock::duration total{};
-  run.physics = {};
-  int frames = 0;
-  for (auto _ : state) {
-    if (frames % 50 == 0) {
-      state.PauseTiming();
-      run.TopUp();
-      state.ResumeTiming();
-      run.Notices();
-    }
-    const auto start = Clock::now();
-    run.Step(kDt);
-    const Clock::duration took = Clock::now() - start;
-    total += took;
-    slowest = std::max(slowest, std::chrono::duration<double, std::micro>(took).count());
-    ++frames;
-  }
-  const double totalUs = std::chrono::duration<double, std::micro>(total).count();
-  const double physicsUs = std::chrono::duration<double, std::micro>(run.physics).count();
-  state.counters["game_us"] = frames ? (totalUs - physicsUs) / frames : 0.0;
-  state.counters["physics_us"] = frames ? physicsUs / frames : 0.0;
-  state.counters["max_us"] = slowest;
+  TimeSceneFrames(state, run, run.physics, kDt, [&] { run.TopUp(); }, [&] { run.Notices(); });
   state.counters["enemies"] = run.EnemiesOnLane();
-  state.SetLabel("target: game_us <= 300 us per frame");
 }
 BENCHMARK(BM_G67BusiestFrame)->Unit(benchmark::kMicrosecond);
 

@@ -15,10 +15,9 @@
 // frame (max_us) and the waves under way at the end.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 
 #include "bench/bench_runtime.h"
+#include "bench/scene_frame_timing.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
@@ -28,7 +27,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr double kDt = 0.02;
 constexpr std::size_t kWaves = 3;
 
@@ -37,11 +35,11 @@ struct Round : BenchRuntime {
     engine::Random::InitState(7);
     // Registered before the scene makes the physics world, so that it runs
     // just before the physics step; the second one just after it.
-    runtime->AddHook(engine::FramePhase::FixedStep, [this] { physicsStart = Clock::now(); });
+    physics.Start(*runtime);
     tsunami::RegisterScenes();
     runtime->sceneManager().LoadScene(tsunami::kTsunamiBrainrotSceneName);
     Step(kDt);
-    runtime->AddHook(engine::FramePhase::FixedStep, [this] { physics += Clock::now() - physicsStart; });
+    physics.Stop(*runtime);
     Step(kDt);
     pool = tsunami::GTS_TsunamiPool::Instance();
     launcher = tsunami::GTS_TsunamiManager::Instance();
@@ -57,37 +55,14 @@ struct Round : BenchRuntime {
 
   tsunami::GTS_TsunamiPool* pool = nullptr;
   tsunami::GTS_TsunamiManager* launcher = nullptr;
-  Clock::time_point physicsStart;
-  Clock::duration physics{};
+  PhysicsStopwatch physics;
 };
 
 void BM_TsunamiRoundSceneBusiestFrame(benchmark::State& state) {
   Round round;
   for (int i = 0; i < 1500; ++i) round.Step(kDt);  // 30 s: the bots out on the track, waves under way
-  double slowest = 0.0;
-  Clock::duration total{};
-  round.physics = {};
-  int frames = 0;
-  for (auto _ : state) {
-    if (frames % 50 == 0) {
-      state.PauseTiming();
-      round.TopUp();
-      state.ResumeTiming();
-    }
-    const auto start = Clock::now();
-    round.Step(kDt);
-    const Clock::duration took = Clock::now() - start;
-    total += took;
-    slowest = std::max(slowest, std::chrono::duration<double, std::micro>(took).count());
-    ++frames;
-  }
-  const double totalUs = std::chrono::duration<double, std::micro>(total).count();
-  const double physicsUs = std::chrono::duration<double, std::micro>(round.physics).count();
-  state.counters["game_us"] = frames ? (totalUs - physicsUs) / frames : 0.0;
-  state.counters["physics_us"] = frames ? physicsUs / frames : 0.0;
-  state.counters["max_us"] = slowest;
+  TimeSceneFrames(state, round, round.physics, kDt, [&] { round.TopUp(); });
   state.counters["waves"] = static_cast<double>(round.Waves());
-  state.SetLabel("target: game_us <= 300 us per frame");
 }
 BENCHMARK(BM_TsunamiRoundSceneBusiestFrame)->Unit(benchmark::kMicrosecond);
 

@@ -16,10 +16,9 @@
 // frame (max_us) and the waves under way at the end.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 
 #include "bench/bench_runtime.h"
+#include "bench/scene_frame_timing.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
@@ -30,7 +29,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr double kDt = 0.02;
 constexpr std::size_t kWaves = 3;
 
@@ -39,11 +37,11 @@ struct Run : BenchRuntime {
     engine::Random::InitState(7);
     // Registered before the scene makes the physics world, so that it runs
     // just before the physics step; the second one just after it.
-    runtime->AddHook(engine::FramePhase::FixedStep, [this] { physicsStart = Clock::now(); });
+    physics.Start(*runtime);
     tsunami::RegisterRunScene();
     runtime->sceneManager().LoadScene(tsunami::kTsunamiRunSceneName);
     Step(kDt);
-    runtime->AddHook(engine::FramePhase::FixedStep, [this] { physics += Clock::now() - physicsStart; });
+    physics.Stop(*runtime);
     Step(kDt);
     pool = tsunami::GTS_TsunamiPool::Instance();
     launcher = tsunami::GTS_TsunamiManager::Instance();
@@ -66,38 +64,14 @@ struct Run : BenchRuntime {
   tsunami::GTS_TsunamiPool* pool = nullptr;
   tsunami::GTS_TsunamiManager* launcher = nullptr;
   g67::G67_NotifyManager* notify = nullptr;
-  Clock::time_point physicsStart;
-  Clock::duration physics{};
+  PhysicsStopwatch physics;
 };
 
 void BM_TsunamiRunBusiestFrame(benchmark::State& state) {
   Run run;
   for (int i = 0; i < 250; ++i) run.Step(kDt);  // the bots out on the lane, waves under way
-  double slowest = 0.0;
-  Clock::duration total{};
-  run.physics = {};
-  int frames = 0;
-  for (auto _ : state) {
-    if (frames % 50 == 0) {
-      state.PauseTiming();
-      run.TopUp();
-      state.ResumeTiming();
-      run.Notices();
-    }
-    const auto start = Clock::now();
-    run.Step(kDt);
-    const Clock::duration took = Clock::now() - start;
-    total += took;
-    slowest = std::max(slowest, std::chrono::duration<double, std::micro>(took).count());
-    ++frames;
-  }
-  const double totalUs = std::chrono::duration<double, std::micro>(total).count();
-  const double physicsUs = std::chrono::duration<double, std::micro>(run.physics).count();
-  state.counters["game_us"] = frames ? (totalUs - physicsUs) / frames : 0.0;
-  state.counters["physics_us"] = frames ? physicsUs / frames : 0.0;
-  state.counters["max_us"] = slowest;
+  TimeSceneFrames(state, run, run.physics, kDt, [&] { run.TopUp(); }, [&] { run.Notices(); });
   state.counters["waves"] = static_cast<double>(run.Waves());
-  state.SetLabel("target: game_us <= 300 us per frame");
 }
 BENCHMARK(BM_TsunamiRunBusiestFrame)->Unit(benchmark::kMicrosecond);
 
