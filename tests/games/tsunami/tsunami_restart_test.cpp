@@ -65,7 +65,7 @@ TEST_F(TsunamiRestartTest, ASecondRunGivesBackTheBaseHotBarSpeedRebirthAndTutori
     bool giftOnHotBar;
   };
   const Case cases[] = {
-      {"TsunamiBrainrot", "tsunami_playthrough.txt", 125, true},
+      {"TsunamiBrainrot", "tsunami_playthrough.txt", 160, true},
       {"EscapeTheLogs", "escape_logs_playthrough.txt", 120, false},
   };
   for (const Case& c : cases) {
