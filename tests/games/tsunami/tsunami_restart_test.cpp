@@ -66,7 +66,7 @@ TEST_F(TsunamiRestartTest, ASecondRunGivesBackTheBaseHotBarSpeedRebirthAndTutori
   };
   const Case cases[] = {
       {"TsunamiBrainrot", "tsunami_playthrough.txt", 160, true},
-      {"EscapeTheLogs", "escape_logs_playthrough.txt", 120, false},
+      {"EscapeTheLogs", "escape_logs_playthrough.txt", 160, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
