@@ -179,7 +179,7 @@ void TB_GetBrainrotAIState::HeadHome() {
       }
     }
   }
-  if (m_homeStop < 0) {
+  if (m_homeStop == kHomeStop) {
     if (engine::GameObject* home = m_home.Get()) m_currentDestination = home->transform().position();
   }
   SetState(MiniState::GOING_HOME);

@@ -253,10 +253,12 @@ TEST_F(TsunamiSceneTest, TheTrackHasAShelterTrenchAfterEveryZoneBelowTheWaves) {
       SCOPED_TRACE(i);
       const float end = starts[i] + layout->zones[i].length;
       EXPECT_FLOAT_EQ(starts[i + 1], end + shelter.floor + shelter.ramp);
+      // The ramp down takes at most half of a short zone.
+      const float down = std::min(shelter.ramp, layout->zones[i].length * 0.5f);
       const float side = layout->trackWidth * 0.5f - 1.0f;  // inside the walls
       for (float x : {-side, 0.0f, side}) {
-        EXPECT_GE(groundAt(x, end - shelter.ramp - 0.5f), top - 0.01f) << "the zone's ground";
-        EXPECT_NEAR(groundAt(x, end - shelter.ramp * 0.5f), top - shelter.depth * 0.5f, 0.05f)
+        EXPECT_GE(groundAt(x, end - down - 0.5f), top - 0.01f) << "the zone's ground";
+        EXPECT_NEAR(groundAt(x, end - down * 0.5f), top - shelter.depth * 0.5f, 0.05f)
             << "half way down the ramp";
         for (float along : {0.1f, 1.0f, 1.5f, shelter.floor - 0.1f}) {
           EXPECT_NEAR(groundAt(x, end + along), floorY, 0.01f) << "the floor at +" << along;
