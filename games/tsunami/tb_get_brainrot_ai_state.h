@@ -92,7 +92,8 @@ class TB_GetBrainrotAIState : public tmpl::AIState {
 
  private:
   void SetState(MiniState state);
-  // Heads for the nearest zone end homeward of the bot, else for home.
+  // Heads for the nearest zone end homeward of the bot, else for the waiting
+  // line when it lies behind the bot and was not a stop yet, else for home.
   void HeadHome();
   // The waiting spot just beyond a zone's far end (x drawn 10 inside its
   // sides, z 1 to 1.5 past its end, y -3).

@@ -96,6 +96,11 @@ void from_json(const nlohmann::json& j, TsunamiLayout& layout) {
   engine::ReadOptional(j, "waitingLineZ", layout.waitingLineZ, defaults.waitingLineZ);
   engine::ReadOptional(j, "botStackCapacity", layout.botStackCapacity, defaults.botStackCapacity);
   engine::ReadOptional(j, "botSpeed", layout.botSpeed, defaults.botSpeed);
+  // A bot that cannot walk would stand at its base for the whole round.
+  if (!std::isfinite(layout.botSpeed) || layout.botSpeed <= 0.0f) {
+    engine::Log::Error("TsunamiLayout", "botSpeed is {}; it is {}", layout.botSpeed, defaults.botSpeed);
+    layout.botSpeed = defaults.botSpeed;
+  }
   engine::ReadOptional(j, "escapeLogs", layout.escapeLogs, defaults.escapeLogs);
   engine::ReadOptional(j, "zoneRaise", layout.zoneRaise, defaults.zoneRaise);
   engine::ReadOptional(j, "vip", layout.vip, defaults.vip);
