@@ -110,8 +110,7 @@ void TB_GetBrainrotAIState::OnArrived() {
         break;
       }
       Forget();
-      // A full stack would mark the brainrot taken without holding it.
-      if (!StackFull()) gear->TryTake(user->UserId);
+      gear->TryTake(user->UserId);  // nothing with a full stack
       HeadHome();
       break;
     }
