@@ -103,18 +103,19 @@ endfunction()
 
 # hub_add_playthrough(<test> SCENE <scene> SCRIPT <file> SECONDS <s>
 #                     [DATA <folder>] [PROGRAM <hub program>] [SEED <n>]
-#                     EXPECT <text>...)
+#                     [TIMEOUT <s>] EXPECT <text>... [ALSO <text>...])
 #   A CTest test that runs `<program> --headless --play <scene> --script <file>
 #   --seconds <s> --trace` on a fresh profile (and the data folder, when
 #   given) and passes when the run exits with status 0 and its output holds
 #   every EXPECT text, in the order given (each after the one before); a
-#   text ending in $ must end its line.
+#   text ending in $ must end its line. Each ALSO text must appear somewhere
+#   in the output, in any order. TIMEOUT is CTest's limit (300 s unless given).
 #   The program is hub unless PROGRAM names another; SEED passes --seed, so
 #   that the run's random draws are the same every time. DIRECT starts in
 #   the scene itself (--scene) instead of through a mini-game's tile, for
 #   the test scenes that no mini-game lists.
 function(hub_add_playthrough test)
-  cmake_parse_arguments(ARG "DIRECT" "SCENE;SCRIPT;SECONDS;DATA;PROGRAM;SEED" "EXPECT" ${ARGN})
+  cmake_parse_arguments(ARG "DIRECT" "SCENE;SCRIPT;SECONDS;DATA;PROGRAM;SEED;TIMEOUT" "EXPECT;ALSO" ${ARGN})
   if(NOT ARG_SCENE OR NOT ARG_SCRIPT OR NOT ARG_SECONDS OR NOT ARG_EXPECT)
     message(FATAL_ERROR "hub_add_playthrough(${test}): SCENE, SCRIPT, SECONDS and EXPECT are required")
   endif()
@@ -137,11 +138,18 @@ function(hub_add_playthrough test)
   set(expect ${CMAKE_CURRENT_BINARY_DIR}/${test}.expect)
   list(JOIN ARG_EXPECT "\n" lines)
   file(WRITE ${expect} "${lines}\n")
+  # Texts that must each appear somewhere in the trace, in any order.
+  set(also ${CMAKE_CURRENT_BINARY_DIR}/${test}.also)
+  list(JOIN ARG_ALSO "\n" alsoLines)
+  file(WRITE ${also} "${alsoLines}\n")
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   add_test(NAME ${test}
            COMMAND ${CMAKE_COMMAND} -DHUB=$<TARGET_FILE:${ARG_PROGRAM}> -DSCENE=${ARG_SCENE}
                    -DSCRIPT=${script} -DSECONDS=${ARG_SECONDS} -DDATA=${data} -DSEED=${ARG_SEED}
-                   -DEXPECT=${expect} -DPROFILE=${CMAKE_CURRENT_BINARY_DIR}/${test}.profile
+                   -DEXPECT=${expect} -DALSO=${also} -DPROFILE=${CMAKE_CURRENT_BINARY_DIR}/${test}.profile
                    -DSTART=${start}
                    -P ${PROJECT_SOURCE_DIR}/cmake/RunPlaythrough.cmake)
-  set_tests_properties(${test} PROPERTIES TIMEOUT 300)
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()

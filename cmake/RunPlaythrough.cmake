@@ -1,6 +1,8 @@
 # Runs one playthrough of hub_add_playthrough (cmake/Games.cmake):
 #   cmake -DHUB=... -DSCENE=... -DSCRIPT=... -DSECONDS=... -DDATA=... -DSEED=... -DEXPECT=...
-#         -DPROFILE=... [-DSTART=play|scene] -P RunPlaythrough.cmake
+#         -DPROFILE=... [-DALSO=...] [-DSTART=play|scene] -P RunPlaythrough.cmake
+# EXPECT holds texts that must appear in this order; ALSO texts that must
+# each appear anywhere.
 file(REMOVE_RECURSE ${PROFILE})
 file(MAKE_DIRECTORY ${PROFILE})
 if(NOT START)
@@ -34,4 +36,13 @@ foreach(text IN LISTS expected)
   math(EXPR after "${at} + ${length}")
   string(SUBSTRING "${rest}" ${after} -1 rest)
 endforeach()
+if(ALSO AND EXISTS ${ALSO})
+  file(STRINGS ${ALSO} anywhere)
+  foreach(text IN LISTS anywhere)
+    string(FIND "${out}" "${text}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the trace lacks \"${text}\" (anywhere)\n${out}")
+    endif()
+  endforeach()
+endif()
 message(STATUS "${SCENE}: every expected text, in order")

@@ -88,6 +88,9 @@ class Brainrot : public engine::Component {
   // The pool's return: the mutation effect goes back and the mutation is
   // forgotten with its label, so the next ApplyMutation applies in full.
   void ClearMutation();
+  // The pool's return: the kind's effect goes back to its own pool, so that
+  // pooled brainrots hold none (SetBaseData attaches a fresh one).
+  void ClearKindEffect() { ReturnEffect(m_brainrotEffect); }
 
   // The current mutation's value; Default while none is set.
   Brainrot_Mutation MutationValue() const {

@@ -32,6 +32,7 @@ void Brainrot_Pool::Awake() {
     RegisterPanel(*b, false);
     b->OnReturned.Raise(*b);
     b->ClearMutation();
+    b->ClearKindEffect();
   };
   Pool.count = countInit;
   for (int i = 0; i < countInit; ++i) Pool.CreateOne(&transform());

@@ -26,6 +26,7 @@ TsunamiBot BuildTsunamiBot(engine::Runtime& runtime, const TsunamiBotOptions& op
   bot.character = tmpl::SpawnTemplateCharacter(runtime, character);
   const tmpl::TemplateCharacter& c = bot.character;
   c.normal->OrientationMethod = tmpl::OrientationMode::TowardsMovement;
+  c.normal->MaxStableMoveSpeed = options.speed;
   runtime.Build([&] {
     engine::GameObject& go = *c.object;
     go.SetTag(std::string(g67::kBotTag));

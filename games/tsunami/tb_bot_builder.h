@@ -44,6 +44,7 @@ struct TsunamiBotOptions {
   engine::Collider* wanderZone = nullptr;     // near its base
   std::vector<engine::Collider*> zones;       // the spawn zones in track order
   int stackCapacity = 1;
+  float speed = 10.0f;  // m/s on the ground
   bool visible = true;
   engine::Color color = engine::Color{0.85f, 0.35f, 0.2f, 1.0f};
   WaveRandom* random = nullptr;  // draws of the brain and the fetching state

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "brainrot/base/brainrot_base_manager.h"
+#include "brainrot/carry/brainrot_stack_gear.h"
 #include "brainrot/manager/brainrot_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -30,7 +31,8 @@ void TB_GetBrainrotAIState::OnEnter() {
   m_targetZone = Draws().Range(0, kTargetZones);
   WentHome = false;
   m_homebound = false;
-  m_homeStop = -1;
+  m_homeStop = kHomeStop;
+  m_lineStopDone = false;
   if (engine::GameObject* line = m_waitingLine.Get()) {
     m_currentDestination = line->transform().position();
   } else {
@@ -38,6 +40,9 @@ void TB_GetBrainrotAIState::OnEnter() {
     m_currentDestination = transform().position();
   }
   SetState(MiniState::MOVING);
+  // A bot carries one brainrot at a time: one still holding its brainrot
+  // (a hunt took it off its way home) goes home with it instead.
+  if (StackFull()) HeadHome();
 }
 
 void TB_GetBrainrotAIState::OnUpdate(float deltaTime) {
@@ -84,9 +89,13 @@ void TB_GetBrainrotAIState::OnArrived() {
     case MiniState::WAITING:
       break;
     case MiniState::GOING_HOME:
-      if (m_homeStop >= 0) {
+      if (m_homeStop == kWaitingLineStop) m_lineStopDone = true;
+      if (m_homeStop != kHomeStop) {
+        // A homebound stop looks at the waves on arrival and goes on at once
+        // when the way is clear; otherwise it waits under the 3 s look.
         m_currentCountdown = 0.0f;
         SetState(MiniState::WAITING);
+        if (!WaveBehind()) HeadHome();
       } else {
         WentHome = true;
       }
@@ -101,7 +110,7 @@ void TB_GetBrainrotAIState::OnArrived() {
         break;
       }
       Forget();
-      gear->TryTake(user->UserId);
+      gear->TryTake(user->UserId);  // nothing with a full stack
       HeadHome();
       break;
     }
@@ -147,7 +156,7 @@ engine::Vec3 TB_GetBrainrotAIState::ZoneEnd(const engine::Collider& zone) {
 
 void TB_GetBrainrotAIState::HeadHome() {
   m_homebound = true;
-  m_homeStop = -1;
+  m_homeStop = kHomeStop;
   // The nearest zone end clearly behind the bot (not the one it stands at).
   const float z = transform().position().z;
   for (std::size_t i = m_zones.size(); i-- > 0;) {
@@ -160,7 +169,16 @@ void TB_GetBrainrotAIState::HeadHome() {
       break;
     }
   }
-  if (m_homeStop < 0) {
+  // Then the waiting line, where the bot set off from.
+  if (m_homeStop < 0 && !m_lineStopDone) {
+    if (engine::GameObject* line = m_waitingLine.Get()) {
+      if (line->transform().position().z + kHomeStopMargin < z) {
+        m_homeStop = kWaitingLineStop;
+        m_currentDestination = line->transform().position();
+      }
+    }
+  }
+  if (m_homeStop == kHomeStop) {
     if (engine::GameObject* home = m_home.Get()) m_currentDestination = home->transform().position();
   }
   SetState(MiniState::GOING_HOME);
@@ -189,6 +207,12 @@ std::vector<engine::Ref<brainrot::Brainrot>>* TB_GetBrainrotAIState::WorldList()
   if (m_activeBrainrots) return m_activeBrainrots;
   brainrot::BrainrotManager* manager = brainrot::BrainrotManager::Instance();
   return manager ? &manager->m_activeBrainrots : nullptr;
+}
+
+bool TB_GetBrainrotAIState::StackFull() const {
+  const brainrot::BrainrotCarrier* user = m_thisUser.Get();
+  const brainrot::BrainrotStackGear* stack = user ? user->m_stackedCarrierGear.Get() : nullptr;
+  return stack && stack->Full();
 }
 
 int TB_GetBrainrotAIState::FilledSlots() const {

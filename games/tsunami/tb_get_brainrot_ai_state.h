@@ -19,8 +19,11 @@
 // at a homebound bot from the front, from the side the wave check looks at
 // (bot z - wave z in (0, 80]). The bot therefore goes home the way it came,
 // stopping at the far end of each zone nearer home (the spots the track's
-// shelter trenches lie at) and waiting there under the same 3 s look before
-// the next stretch; from the last of them it goes to its home. At home
+// shelter trenches lie at), then at the waiting line; at each it looks at the
+// waves on arrival and goes on when none comes, else waits under the same
+// 3 s look. From the waiting line it goes to its home. A bot entering this
+// state still holding its brainrot (a hunt took it off its way home) heads
+// home at once: bots carry one brainrot at a time. At home
 // WentHome is set; the brain then switches to putting.
 
 #include <string_view>
@@ -70,9 +73,13 @@ class TB_GetBrainrotAIState : public tmpl::AIState {
   engine::Ref<engine::GameObject> m_waitingLine;  // before the first zone
   tmpl::AIJumpRequest m_jumpComponent;
   bool WentHome = false;
-  // Homebound: the zone at whose far end the bot stops next, or -1 for home.
+  // Homebound: the zone at whose far end the bot stops next, the waiting
+  // line, or home.
+  static constexpr int kHomeStop = -1;
+  static constexpr int kWaitingLineStop = -2;
   bool m_homebound = false;
-  int m_homeStop = -1;
+  int m_homeStop = kHomeStop;
+  bool m_lineStopDone = false;
   WaveRandom* random = nullptr;  // not owned; engine::Random when null
 
   void OnEnter() override;
@@ -85,7 +92,8 @@ class TB_GetBrainrotAIState : public tmpl::AIState {
 
  private:
   void SetState(MiniState state);
-  // Heads for the nearest zone end homeward of the bot, else for home.
+  // Heads for the nearest zone end homeward of the bot, else for the waiting
+  // line when it lies behind the bot and was not a stop yet, else for home.
   void HeadHome();
   // The waiting spot just beyond a zone's far end (x drawn 10 inside its
   // sides, z 1 to 1.5 past its end, y -3).
@@ -96,6 +104,7 @@ class TB_GetBrainrotAIState : public tmpl::AIState {
   bool InWorld(const brainrot::Brainrot& brainrot) const;
   std::vector<engine::Ref<brainrot::Brainrot>>* WorldList() const;
   int FilledSlots() const;
+  bool StackFull() const;
   WaveRandom& Draws() { return random ? *random : defaultRandom_; }
 
   engine::ScopedConnection returned_;

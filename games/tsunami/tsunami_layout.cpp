@@ -32,7 +32,7 @@ float TsunamiLayout::TrackLength() const {
   float length = 0.0f;
   for (const TsunamiZoneLayout& zone : zones) length += zone.length;
   if (zones.size() > 1) length += shelter.gap() * static_cast<float>(zones.size() - 1);
-  return length;
+  return length + shelter.startGap();
 }
 
 void from_json(const nlohmann::json& j, TsunamiShelterLayout& shelter) {
@@ -40,10 +40,12 @@ void from_json(const nlohmann::json& j, TsunamiShelterLayout& shelter) {
   engine::ReadOptional(j, "floor", shelter.floor, defaults.floor);
   engine::ReadOptional(j, "ramp", shelter.ramp, defaults.ramp);
   engine::ReadOptional(j, "depth", shelter.depth, defaults.depth);
+  engine::ReadOptional(j, "start", shelter.start, defaults.start);
   // A negative or non-finite size would fold the track into itself.
   for (auto [name, value, fallback] : {std::tuple{"floor", &shelter.floor, defaults.floor},
                                        std::tuple{"ramp", &shelter.ramp, defaults.ramp},
-                                       std::tuple{"depth", &shelter.depth, defaults.depth}}) {
+                                       std::tuple{"depth", &shelter.depth, defaults.depth},
+                                       std::tuple{"start", &shelter.start, defaults.start}}) {
     if (!std::isfinite(*value) || *value < 0.0f) {
       engine::Log::Error("TsunamiLayout", "shelter.{} is {}; it is {}", name, *value, fallback);
       *value = fallback;
@@ -93,6 +95,12 @@ void from_json(const nlohmann::json& j, TsunamiLayout& layout) {
   engine::ReadOptional(j, "waveLoopSound", layout.waveLoopSound, defaults.waveLoopSound);
   engine::ReadOptional(j, "waitingLineZ", layout.waitingLineZ, defaults.waitingLineZ);
   engine::ReadOptional(j, "botStackCapacity", layout.botStackCapacity, defaults.botStackCapacity);
+  engine::ReadOptional(j, "botSpeed", layout.botSpeed, defaults.botSpeed);
+  // A bot that cannot walk would stand at its base for the whole round.
+  if (!std::isfinite(layout.botSpeed) || layout.botSpeed <= 0.0f) {
+    engine::Log::Error("TsunamiLayout", "botSpeed is {}; it is {}", layout.botSpeed, defaults.botSpeed);
+    layout.botSpeed = defaults.botSpeed;
+  }
   engine::ReadOptional(j, "escapeLogs", layout.escapeLogs, defaults.escapeLogs);
   engine::ReadOptional(j, "zoneRaise", layout.zoneRaise, defaults.zoneRaise);
   engine::ReadOptional(j, "vip", layout.vip, defaults.vip);

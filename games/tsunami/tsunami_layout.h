@@ -36,13 +36,21 @@ void from_json(const nlohmann::json& j, TsunamiZoneLayout& zone);
 // (along the track) leads down into it from the zone and another up out of
 // it, so that the gap before the next zone is floor + ramp. A floor of 0
 // leaves the zones end to end with no trench.
+// A `start` above 0 also sinks a pit of that floor length across the track's
+// start, before the first zone: the waves are born above it (waveStart) and
+// the bots' waiting line lies on its floor, so that nobody walking out from
+// the bases or waiting to set off stands where a new wave appears.
 struct TsunamiShelterLayout {
   float floor = 3.5f;  // m along the track
   float ramp = 2.5f;   // m along the track, each side
   float depth = 2.5f;  // m below the ground's top
+  float start = 0.0f;  // m, the start pit's floor; 0: no pit
 
   bool enabled() const { return floor > 0.0f && depth > 0.0f; }
   float gap() const { return enabled() ? floor + ramp : 0.0f; }
+  bool startPit() const { return enabled() && start > 0.0f; }
+  // The track before the first zone: ramp down, floor, ramp up.
+  float startGap() const { return startPit() ? ramp + start + ramp : 0.0f; }
 };
 void from_json(const nlohmann::json& j, TsunamiShelterLayout& shelter);
 
@@ -93,6 +101,7 @@ struct TsunamiLayout {
   std::string waveLoopSound = "wave_loop";
   float waitingLineZ = -3.0f;
   int botStackCapacity = 1;
+  float botSpeed = 10.0f;  // m/s, the rival bots' walking speed
   // Escape the logs: rolling logs instead of waves and brainrots on the
   // zones' raised boxes (zoneRaise high; 0 leaves the zones flat).
   bool escapeLogs = false;

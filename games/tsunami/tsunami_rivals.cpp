@@ -1,5 +1,6 @@
 #include "games/tsunami/tsunami_rivals.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -20,16 +21,30 @@ const std::array<engine::Color, 7> kBotColors{
     engine::Color{0.85f, 0.35f, 0.65f, 1.0f}, engine::Color{0.5f, 0.5f, 0.55f, 1.0f},
     engine::Color{0.55f, 0.75f, 0.2f, 1.0f}};
 
+constexpr float kWaitingLineInset = 3.0f;  // m from each track wall
+
 }  // namespace
 
 std::vector<TsunamiBot> BuildRivalBots(engine::Runtime& runtime, const TsunamiLayout& layout,
                                        const World& world) {
-  engine::GameObject* waitingLine = nullptr;
+  std::vector<engine::GameObject*> waitingSpots;
   std::vector<engine::GameObject*> homes;
   std::vector<engine::Collider*> wanderZones;
   runtime.Build([&] {
-    waitingLine = &runtime.CreateGameObject("WaitingLine");
-    waitingLine->transform().SetPosition(engine::Vec3(0.0f, layout.groundY, layout.waitingLineZ));
+    engine::GameObject& waitingLine = runtime.CreateGameObject("WaitingLine");
+    // On the start pit's floor when the track has one.
+    const float lineY = layout.shelter.startPit() ? layout.groundY - layout.shelter.depth : layout.groundY;
+    waitingLine.transform().SetPosition(engine::Vec3(0.0f, lineY, layout.waitingLineZ));
+    // Each bot has its own spot along the line, spread across the track, so
+    // that the bots waiting there do not climb onto one another.
+    const std::size_t count = world.botBases.size();
+    const float span = std::max(0.0f, layout.trackWidth - 2.0f * kWaitingLineInset);
+    for (std::size_t i = 0; i < count; ++i) {
+      const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.5f;
+      engine::GameObject& spot = runtime.CreateGameObject(fmt::format("WaitingSpot{}", i), &waitingLine.transform());
+      spot.transform().SetPosition(engine::Vec3(-span * 0.5f + span * t, lineY, layout.waitingLineZ));
+      waitingSpots.push_back(&spot);
+    }
     for (std::size_t i = 0; i < world.botBases.size(); ++i) {
       const brainrot::Brainrot_BaseManager* base = world.botBases[i].Get();
       const engine::Vec3 at = (base ? base->transform().position() : engine::Vec3(0.0f)) +
@@ -63,10 +78,11 @@ std::vector<TsunamiBot> BuildRivalBots(engine::Runtime& runtime, const TsunamiLa
     options.position = homes[i]->transform().position() + engine::Vec3(0.0f, -0.5f, 3.0f);
     options.base = world.botBases[i].Get();
     options.home = homes[i];
-    options.waitingLine = waitingLine;
+    options.waitingLine = waitingSpots[i];
     options.wanderZone = wanderZones[i];
     options.zones = zones;
     options.stackCapacity = layout.botStackCapacity;
+    options.speed = layout.botSpeed;
     options.color = kBotColors[i % kBotColors.size()];
     bots.push_back(BuildTsunamiBot(runtime, options));
   }

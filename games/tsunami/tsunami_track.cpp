@@ -29,16 +29,17 @@ constexpr float kWallHeight = 2.5f;
 
 // The ground's top surface from z0 to z1 (a slab of kGroundThickness).
 void Ground(engine::Runtime& runtime, const std::string& name, const TsunamiLayout& layout, float z0,
-            float z1, float top, const engine::Color& color) {
+            float z1, float top, const engine::Color& color, float width = 0.0f) {
   if (z1 - z0 <= 0.0f) return;
   PaintedBox(runtime, name, engine::Vec3(0.0f, top - kGroundThickness * 0.5f, (z0 + z1) * 0.5f),
-             engine::Vec3(layout.trackWidth, kGroundThickness, z1 - z0), color, true);
+             engine::Vec3(width > 0.0f ? width : layout.trackWidth, kGroundThickness, z1 - z0), color,
+             true);
 }
 
 // A slab across the track whose top face runs straight from (za, ya) to
 // (zb, yb), za < zb, continued by kRampOverlap past its low end.
 void Ramp(engine::Runtime& runtime, const std::string& name, const TsunamiLayout& layout, float za,
-          float ya, float zb, float yb) {
+          float ya, float zb, float yb, float width = 0.0f) {
   const float dz = zb - za;
   const float dy = yb - ya;
   const float length = std::sqrt(dz * dz + dy * dy);
@@ -54,7 +55,8 @@ void Ramp(engine::Runtime& runtime, const std::string& name, const TsunamiLayout
   }
   const engine::Vec3 center = (a + b) * 0.5f - up * (kRampThickness * 0.5f);
   const float degrees = glm::degrees(std::atan2(-dy, dz));
-  PaintedBox(runtime, name, center, engine::Vec3(layout.trackWidth, kRampThickness, glm::length(b - a)),
+  PaintedBox(runtime, name, center,
+             engine::Vec3(width > 0.0f ? width : layout.trackWidth, kRampThickness, glm::length(b - a)),
              kRampColor, true, nullptr, engine::AngleAxis(degrees, engine::Vec3Right));
 }
 
@@ -62,7 +64,7 @@ void Ramp(engine::Runtime& runtime, const std::string& name, const TsunamiLayout
 
 std::vector<float> ZoneStarts(const TsunamiLayout& layout) {
   std::vector<float> starts;
-  float z = layout.trackStartZ;
+  float z = layout.trackStartZ + layout.shelter.startGap();
   for (const TsunamiZoneLayout& zone : layout.zones) {
     starts.push_back(z);
     z += zone.length + layout.shelter.gap();
@@ -77,6 +79,35 @@ std::vector<TsunamiShelter> BuildTrack(engine::Runtime& runtime, const TsunamiLa
   const TsunamiShelterLayout& shelter = layout.shelter;
   const std::vector<float> starts = ZoneStarts(layout);
   float groundFrom = layout.trackStartZ;
+  float wallFrom = layout.trackStartZ;
+  if (shelter.startPit()) {
+    // The pit runs across the whole base area, so that a bot walking
+    // straight from its base to the waiting line goes down into it wherever
+    // it meets it; only the track leads up out of it, between two walls.
+    const float from = layout.trackStartZ;
+    const float floorY = top - shelter.depth;
+    const float floorFrom = from + shelter.ramp;
+    const float floorTo = floorFrom + shelter.start;
+    Ramp(runtime, "StartPitRampDown", layout, from, top, floorFrom, floorY, kBaseAreaWidth);
+    Ground(runtime, "StartPit", layout, floorFrom, floorTo, floorY, kShelterColor, kBaseAreaWidth);
+    Ramp(runtime, "StartPitRampUp", layout, floorTo, floorY, floorTo + shelter.ramp, top);
+    const float side = (kBaseAreaWidth - layout.trackWidth) * 0.5f;
+    const float wallTop = top + kWallHeight;
+    for (float s : {-1.0f, 1.0f}) {
+      PaintedBox(runtime, "StartPitEnd",
+                 engine::Vec3(s * (layout.trackWidth + side) * 0.5f, (floorY + wallTop) * 0.5f,
+                              floorTo + shelter.ramp * 0.5f),
+                 engine::Vec3(side, wallTop - floorY, shelter.ramp), kWallColor, true);
+    }
+    wallFrom = floorTo;
+    for (float side : {-1.0f, 1.0f}) {
+      brainrot::AddBillboardLabel(runtime, "SAFE",
+                                  engine::Vec3(side * (layout.trackWidth * 0.5f - 3.0f), top + 1.5f,
+                                               (floorFrom + floorTo) * 0.5f),
+                                  kShelterColor, 18);
+    }
+    groundFrom = floorTo + shelter.ramp;
+  }
   for (std::size_t i = 0; i < layout.zones.size(); ++i) {
     const float end = starts[i] + layout.zones[i].length;
     const bool trench = shelter.enabled() && i + 1 < layout.zones.size();
@@ -106,8 +137,8 @@ std::vector<TsunamiShelter> BuildTrack(engine::Runtime& runtime, const TsunamiLa
   const std::optional<VipMouth> mouth = FindVipMouth(layout);
   const float trackEnd = layout.trackStartZ + length;
   for (float side : {-1.0f, 1.0f}) {
-    std::vector<std::pair<float, float>> spans{{layout.trackStartZ, trackEnd}};
-    if (mouth && mouth->side == side) spans = {{layout.trackStartZ, mouth->from}, {mouth->to, trackEnd}};
+    std::vector<std::pair<float, float>> spans{{wallFrom, trackEnd}};
+    if (mouth && mouth->side == side) spans = {{wallFrom, mouth->from}, {mouth->to, trackEnd}};
     for (const auto& [from, to] : spans) {
       if (to <= from) continue;
       PaintedBox(runtime, side < 0 ? "TrackWallLeft" : "TrackWallRight",

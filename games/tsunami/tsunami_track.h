@@ -13,6 +13,10 @@
 
 namespace tsunami {
 
+// The ground behind the track's start, where the bases stand, is this wide
+// (centred on the track); the start pit spans it.
+constexpr float kBaseAreaWidth = 160.0f;
+
 // A trench's floor: from the far end of the zone before it along +z.
 struct TsunamiShelter {
   float startZ = 0.0f;

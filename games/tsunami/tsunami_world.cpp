@@ -34,7 +34,6 @@ namespace {
 
 constexpr std::string_view kLog = "TsunamiBrainrot";
 constexpr float kBaseAreaDepth = 44.0f;  // behind the track's start
-constexpr float kBaseAreaWidth = 160.0f;
 constexpr float kRaisedSink = 0.15f;  // a raised zone's block under its box's top
 constexpr float kRaisedGap = 1.0f;    // free ground at each end of a raised block
 

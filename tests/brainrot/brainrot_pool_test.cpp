@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "brainrot/entity/billboard_registrant.h"
 #include "brainrot/entity/brainrot_gear.h"
@@ -67,6 +68,32 @@ TEST_F(BrainrotPoolTest, TakenTwiceGetsAFreshKindEffectAndNoEffectSitsOnTwo) {
   again.m_meshComponent->Setup(assets_->kinds.DataList[0], 0);
   EXPECT_EQ(again.m_brainrotEffect.Get(), nullptr);
   EXPECT_FALSE(second->activeSelf());
+}
+
+// A returned brainrot holds no kind effect: brainrots of an effect kind
+// cycling through the larger brainrot pool keep to the effect's ten.
+TEST_F(BrainrotPoolTest, ReturnedBrainrotsGiveBackTheirKindEffectSoItsPoolNeverGrows) {
+  MakeScene();
+  ASSERT_EQ(pool_->m_brainrotParticlePool.size(), 1u);
+  const frame::Pool& aura = *pool_->m_brainrotParticlePool.begin()->second;
+  std::set<const Brainrot*> used;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<Brainrot*> out;
+    for (int i = 0; i < 10; ++i) {
+      out.push_back(&Spawn(1 + i % 2));
+      used.insert(out.back());
+      ASSERT_NE(out.back()->m_brainrotEffect.Get(), nullptr);
+    }
+    EXPECT_EQ(aura.freeCount(), 0u);
+    for (Brainrot* b : out) {
+      pool_->Return(*b->m_meshComponent);
+      EXPECT_EQ(b->m_brainrotEffect.Get(), nullptr);
+    }
+    EXPECT_EQ(aura.freeCount(), 10u);
+    EXPECT_EQ(aura.inUseCount(), 0u);
+  }
+  EXPECT_GT(used.size(), 10u) << "the rounds drew on different pooled brainrots";
 }
 
 TEST_F(BrainrotPoolTest, ReturnGivesBackTheMutationEffectRaisesOnReturnedAndUnregistersThePanel) {

@@ -38,6 +38,25 @@ class TbBotsTest : public BotYardFixture {
     bot.carrier->TakeIntoHotBar(*b.m_interactComponent);
     return b;
   }
+  // A brainrot of rarity order `order` taken into the bot's stack (full
+  // with the yard's capacity of one).
+  brainrot::Brainrot& Stacked(const TsunamiBot& bot, int order) {
+    brainrot::Brainrot& b = Lay(order, bot.character.object->transform().position());
+    EXPECT_TRUE(b.m_interactComponent->Take(bot.carrier->UserId));
+    TakeFromWorld(b);
+    EXPECT_TRUE(bot.stack->Full());
+    return b;
+  }
+  // A travelling wave (in the pool's active list) the test moves by hand.
+  engine::GameObject& AddWave() {
+    engine::GameObject* wave = nullptr;
+    Build([&] {
+      wave = &Create("Wave");
+      wave->SetTag(std::string(kWaveTag));
+      wavePool_->AddActive(wave->AddComponent<GTS_Tsunami>());
+    });
+    return *wave;
+  }
   static float Horizontal(engine::Vec3 a, engine::Vec3 b) { return glm::length(engine::Vec2(a.x - b.x, a.z - b.z)); }
   void PlayerDiesThen(bool revived);
 };
@@ -128,12 +147,7 @@ TEST_F(TbBotsTest, AWaitingBotKeepsWaitingOnlyWhileAWaveIsUpToEightyBehindIt) {
   BuildYard(1);
   Frames(2);
   TsunamiBot& bot = bots_[0];
-  engine::GameObject* waveObject = nullptr;
-  Build([&] {
-    waveObject = &Create("Wave");
-    waveObject->SetTag(std::string(kWaveTag));
-    wavePool_->AddActive(waveObject->AddComponent<GTS_Tsunami>());
-  });
+  engine::GameObject* waveObject = &AddWave();
   struct Case {
     float behind;
     bool waits;
@@ -158,20 +172,15 @@ TEST_F(TbBotsTest, AWaitingBotKeepsWaitingOnlyWhileAWaveIsUpToEightyBehindIt) {
 // Home lies behind the track's start, so a wave running up the track meets a
 // homebound bot head-on from the side the wave check watches. With its catch
 // from zone 2 the bot stops at zone 1's end, then at zone 0's (the track's
-// shelter spots), waiting at each while a wave is up to 80 nearer home, and
-// only then goes home and places.
-TEST_F(TbBotsTest, AHomeboundBotStopsAtEachZoneEndNearerHomeWhileAWaveComes) {
+// shelter spots), then at the waiting line, waiting at each while a wave is
+// up to 80 nearer home, and only then goes home and places.
+TEST_F(TbBotsTest, AHomeboundBotStopsAtEachZoneEndAndTheWaitingLineWhileAWaveComes) {
   draws_.byRange[{0, 8}] = {2};
   BuildYard(1);
   Frames(2);
   TsunamiBot& bot = bots_[0];
-  engine::GameObject* waveObject = nullptr;
-  Build([&] {
-    waveObject = &Create("Wave");
-    waveObject->SetTag(std::string(kWaveTag));
-    wavePool_->AddActive(waveObject->AddComponent<GTS_Tsunami>());
-  });
-  waveObject->transform().SetPosition({0.0f, 1.0f, 500.0f});  // far ahead: no threat
+  engine::GameObject& wave = AddWave();
+  wave.transform().SetPosition({0.0f, 1.0f, 500.0f});  // far ahead: no threat
   brainrot::Brainrot& wanted = Lay(2, {0.0f, 0.0f, 70.0f});
   bot.ai->ChangeState(bot.get);
   bot.get->m_currentZone = 2;
@@ -180,28 +189,75 @@ TEST_F(TbBotsTest, AHomeboundBotStopsAtEachZoneEndNearerHomeWhileAWaveComes) {
   ASSERT_TRUE(Until([&] { return bot.get->state() == MiniState::GOING_HOME; }, 20.0f));
   EXPECT_TRUE(wanted.IsTaken);
   struct Stop {
-    int zone;
-    float z;  // the zone's far end + 1
+    int stop;
+    engine::Vec3 at;
   };
-  for (const Stop& stop : {Stop{1, 61.0f}, Stop{0, 41.0f}}) {
-    SCOPED_TRACE(stop.zone);
+  const Stop stops[] = {{1, {-10.0f, -3.0f, 61.0f}},  // zone 1's far end + 1
+                        {0, {-10.0f, -3.0f, 41.0f}},  // zone 0's
+                        {TB_GetBrainrotAIState::kWaitingLineStop, waitingLine_->transform().position()}};
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(stop.stop);
     EXPECT_EQ(bot.get->state(), MiniState::GOING_HOME);
-    EXPECT_EQ(bot.get->m_homeStop, stop.zone);
-    EXPECT_EQ(bot.get->m_currentDestination, engine::Vec3(-10.0f, -3.0f, stop.z));
+    EXPECT_EQ(bot.get->m_homeStop, stop.stop);
+    EXPECT_EQ(bot.get->m_currentDestination, stop.at);
+    wave.transform().SetPosition({0.0f, 1.0f, stop.at.z - 40.0f});  // coming, nearer home
     ASSERT_TRUE(Until([&] { return bot.get->state() == MiniState::WAITING; }, 20.0f));
-    const float z = bot.character.object->transform().position().z;
-    waveObject->transform().SetPosition({0.0f, 1.0f, z - 40.0f});  // coming, nearer home
     Seconds(6.2f);
     EXPECT_EQ(bot.get->state(), MiniState::WAITING) << "two looks with the wave 40 away";
-    waveObject->transform().SetPosition({0.0f, 1.0f, z + 5.0f});  // passed over
+    EXPECT_EQ(bot.get->m_homeStop, stop.stop);
+    const float z = bot.character.object->transform().position().z;
+    wave.transform().SetPosition({0.0f, 1.0f, z + 5.0f});  // passed over
     Seconds(3.1f);
   }
   EXPECT_EQ(bot.get->state(), MiniState::GOING_HOME);
-  EXPECT_EQ(bot.get->m_homeStop, -1);
+  EXPECT_EQ(bot.get->m_homeStop, TB_GetBrainrotAIState::kHomeStop);
   EXPECT_EQ(bot.get->m_currentDestination, homes_[0]->transform().position());
   ASSERT_TRUE(Until([&] { return bot.behaviour() == bot.put; }, 20.0f));
   ASSERT_TRUE(Until([&] { return bot.behaviour() == bot.wander; }, 20.0f));
   EXPECT_EQ(Lines("game brainrot_placed user=1 slot="), 1);
+}
+
+// A homebound stop looks at the waves as the bot arrives: with none coming it
+// goes on in the same frame; with one coming it waits, and looks again 3 s on.
+TEST_F(TbBotsTest, AHomeboundStopLooksOnArrivalAndGoesOnAtOnceWhenClear) {
+  struct Case {
+    const char* name;
+    float wave;  // the wave's z relative to the stop
+    bool waits;
+  };
+  const Case cases[] = {
+      {"a wave 40 nearer home", -40.0f, true},
+      {"a wave 100 nearer home: too far to matter", -100.0f, false},
+      {"a wave just passed", 5.0f, false},
+  };
+  const engine::Vec3 stop{-10.0f, -3.0f, 41.0f};  // zone 0's far end + 1
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestartYard();
+    BuildYard(1);
+    Frames(2);
+    TsunamiBot& bot = bots_[0];
+    engine::GameObject& wave = AddWave();
+    wave.transform().SetPosition({0.0f, 1.0f, stop.z + c.wave});
+    Stacked(bot, 3);
+    Teleport(bot, {0.0f, 0.6f, 50.0f});  // between zone 0's end and zone 1's
+    Frames(1);
+    bot.ai->ChangeState(bot.get);
+    ASSERT_EQ(bot.get->m_homeStop, 0);
+    ASSERT_TRUE(Until([&] { return bot.get->m_homeStop != 0 || bot.get->state() == MiniState::WAITING; }, 20.0f));
+    EXPECT_LT(Horizontal(bot.character.object->transform().position(), stop), 1.0f) << "just arrived";
+    if (c.waits) {
+      EXPECT_EQ(bot.get->state(), MiniState::WAITING);
+      EXPECT_EQ(bot.get->m_homeStop, 0);
+      Seconds(2.9f);
+      EXPECT_EQ(bot.get->state(), MiniState::WAITING);
+      wave.transform().SetPosition({0.0f, 1.0f, 500.0f});  // gone ahead
+      Seconds(0.2f);
+    }
+    EXPECT_EQ(bot.get->state(), MiniState::GOING_HOME);
+    EXPECT_EQ(bot.get->m_homeStop, TB_GetBrainrotAIState::kWaitingLineStop);
+    EXPECT_EQ(bot.get->m_currentDestination, waitingLine_->transform().position());
+  }
 }
 
 TEST_F(TbBotsTest, ABotWithSixFilledSlotsGoesHomeEmptyAndThePutStateThenClearsTheSlot) {
@@ -246,6 +302,69 @@ TEST_F(TbBotsTest, ABrainrotTakenMeanwhileSendsTheBotToTheNextOfItsRarity) {
   ASSERT_TRUE(Until([&] { return bot.get->state() == MiniState::GOING_HOME; }, 10.0f));
   EXPECT_TRUE(second.IsTaken);
   EXPECT_EQ(Lines("game brainrot_taken user=1"), 1);
+}
+
+// A bot carries one brainrot at a time. One that enters the fetching state
+// still holding its catch (a hunt took it off its way home) heads home with
+// it at once, by the stops behind it, and places it.
+TEST_F(TbBotsTest, ABotEnteringWithAFullStackHeadsHomeAtOnceAndPlacesWhatItHolds) {
+  struct Case {
+    const char* name;
+    engine::Vec3 at;
+    int firstStop;
+  };
+  const Case cases[] = {
+      {"out in zone 2: by zone 1's end", {0.0f, 0.6f, 70.0f}, 1},
+      {"on this side of the waiting line: straight home", {-10.0f, 0.6f, 0.0f}, TB_GetBrainrotAIState::kHomeStop},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestartYard();
+    BuildYard(1);
+    Frames(2);
+    TsunamiBot& bot = bots_[0];
+    brainrot::Brainrot& held = Stacked(bot, 3);
+    Teleport(bot, c.at);
+    Frames(1);
+    bot.put->draw = [](int, int) { return 4; };
+    bot.ai->ChangeState(bot.get);
+    EXPECT_EQ(bot.get->state(), MiniState::GOING_HOME);
+    EXPECT_EQ(bot.get->m_homeStop, c.firstStop);
+    if (c.firstStop == TB_GetBrainrotAIState::kHomeStop) {
+      EXPECT_EQ(bot.get->m_currentDestination, homes_[0]->transform().position());
+    }
+    ASSERT_TRUE(Until([&] { return bot.behaviour() == bot.put; }, 40.0f));
+    ASSERT_TRUE(Until([&] { return bot.behaviour() == bot.wander; }, 20.0f));
+    EXPECT_EQ(botBases_[0]->Slot(4)->brainrot(), &held);
+    EXPECT_EQ(Lines("game brainrot_placed user=1 slot=4"), 1);
+    EXPECT_EQ(Lines("game brainrot_taken user=1"), 1) << "nothing else taken on the way";
+  }
+}
+
+// At its chosen brainrot a bot whose stack filled meanwhile takes nothing
+// (the brainrot stays in the world, free) and goes home with what it holds.
+TEST_F(TbBotsTest, ABotArrivingAtItsBrainrotWithAFullStackLeavesItAndGoesHome) {
+  draws_.byRange[{0, 8}] = {0};
+  BuildYard(1);
+  Frames(2);
+  TsunamiBot& bot = bots_[0];
+  const engine::Vec3 at = bot.character.object->transform().position();
+  brainrot::Brainrot& chosen = Lay(0, at + engine::Vec3(0.0f, -0.5f, 6.0f));
+  bot.ai->ChangeState(bot.get);
+  bot.get->m_currentZone = 0;
+  bot.get->Advance();
+  ASSERT_EQ(bot.get->m_targetInteract.Get(), chosen.m_interactComponent.Get());
+  brainrot::Brainrot& held = Stacked(bot, 3);
+  ASSERT_TRUE(Until([&] { return bot.get->state() == MiniState::GOING_HOME; }, 10.0f));
+  EXPECT_LT(Horizontal(bot.character.object->transform().position(), chosen.transform().position()), 1.0f);
+  EXPECT_FALSE(chosen.IsTaken);
+  EXPECT_EQ(std::count(manager_->m_activeBrainrots.begin(), manager_->m_activeBrainrots.end(),
+                       engine::Ref<brainrot::Brainrot>(&chosen)),
+            1);
+  ASSERT_EQ(bot.stack->m_brainrots.size(), 1u);
+  EXPECT_EQ(bot.stack->m_brainrots[0].Get(), held.m_interactComponent.Get());
+  EXPECT_EQ(Lines("game brainrot_taken user=1"), 1);
+  EXPECT_EQ(bot.get->m_currentDestination, homes_[0]->transform().position());
 }
 
 TEST_F(TbBotsTest, AnExpiredChoiceIsForgottenAndNeverTakenFromAfar) {

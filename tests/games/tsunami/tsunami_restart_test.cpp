@@ -65,8 +65,8 @@ TEST_F(TsunamiRestartTest, ASecondRunGivesBackTheBaseHotBarSpeedRebirthAndTutori
     bool giftOnHotBar;
   };
   const Case cases[] = {
-      {"TsunamiBrainrot", "tsunami_playthrough.txt", 125, true},
-      {"EscapeTheLogs", "escape_logs_playthrough.txt", 120, false},
+      {"TsunamiBrainrot", "tsunami_playthrough.txt", 160, true},
+      {"EscapeTheLogs", "escape_logs_playthrough.txt", 160, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

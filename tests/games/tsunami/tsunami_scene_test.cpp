@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/data/data_assets.h"
+#include "engine/motor/character_motor.h"
 #include "engine/physics/physics_world.h"
 #include "frame/minigames/minigame_data.h"
 #include "games/g67/g67_character_speed.h"
@@ -21,8 +24,13 @@
 #include "games/tsunami/gts_tsunami_manager.h"
 #include "games/tsunami/gts_tsunami_pool.h"
 #include "games/tsunami/tb_death_respawn.h"
+#include "games/tsunami/tb_bot_brain.h"
 #include "games/tsunami/tb_get_brainrot_ai_state.h"
+#include "template/ai/ai_state_controller.h"
+#include "template/ai/generic_ai_states.h"
 #include "template/parkour/checkpoint_participant.h"
+#include "template/states/normal_movement_state.h"
+#include "template/character/cubra_state_blackboard.h"
 #include "games/tsunami/receive_brainrot_popup.h"
 #include "games/tsunami/rotate_wood.h"
 #include "games/tsunami/tb_rebirth_speed_condition.h"
@@ -45,6 +53,21 @@ class TsunamiSceneTest : public frame::testing::FrameFixture {
   void TearDown() override {
     engine::SceneRegistry::Clear();
     FrameFixture::TearDown();
+  }
+  // The layout file a round scene is built from.
+  static const TsunamiLayout* LayoutOf(std::string_view scene) {
+    return engine::DataAssets::Load<TsunamiLayout>(scene == kTsunamiBrainrotSceneName ? kTsunamiLayoutFile
+                                                                                      : kEscapeLogsLayoutFile);
+  }
+  // The height of the first solid surface straight down at (x, z), or -100.
+  float GroundAt(float x, float z) {
+    engine::RaycastHit hit;
+    if (!engine::PhysicsWorld::Of(runtime()).Raycast(engine::Vec3(x, 20.0f, z), engine::Vec3(0.0f, -1.0f, 0.0f),
+                                                       hit, 60.0f, engine::kAllLayers,
+                                                       engine::QueryTriggerInteraction::Ignore)) {
+      return -100.0f;
+    }
+    return hit.point.y;
   }
 };
 
@@ -157,6 +180,9 @@ TEST_F(TsunamiSceneTest, WavesBotsAndRespawnAreWiredFromTheLayout) {
       EXPECT_EQ(get->m_zones[z].Get(), round->m_spawnZones[z].m_zone.Get()) << "bot " << i << " zone " << z;
     }
     EXPECT_NE(carrier->m_owningBase.Get(), nullptr);
+    auto* normal = carrier->gameObject().GetComponent<tmpl::NormalMovementState>();
+    ASSERT_NE(normal, nullptr);
+    EXPECT_FLOAT_EQ(normal->MaxStableMoveSpeed, layout.botSpeed) << "bot " << i << " walks at the layout's speed";
   }
   ASSERT_NE(respawn->m_revivePopup.Get(), nullptr);
   EXPECT_NE(respawn->m_shield.Get(), nullptr);
@@ -224,23 +250,13 @@ TEST_F(TsunamiSceneTest, TheTrackHasAShelterTrenchAfterEveryZoneBelowTheWaves) {
   RegisterScenes();
   for (std::string_view scene : {kTsunamiBrainrotSceneName, kEscapeTheLogsSceneName}) {
     SCOPED_TRACE(scene);
-    const std::string_view file =
-        scene == kTsunamiBrainrotSceneName ? kTsunamiLayoutFile : kEscapeLogsLayoutFile;
-    const TsunamiLayout* layout = engine::DataAssets::Load<TsunamiLayout>(file);
+    const TsunamiLayout* layout = LayoutOf(scene);
     ASSERT_NE(layout, nullptr);
     ASSERT_TRUE(layout->shelter.enabled());
     ASSERT_TRUE(runtime().sceneManager().LoadScene(scene));
     Step(3);
     EXPECT_EQ(logs_.Count(engine::LogLevel::Error), 0);
-    const engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(runtime());
-    auto groundAt = [&](float x, float z) {
-      engine::RaycastHit hit;
-      if (!physics.Raycast(engine::Vec3(x, 20.0f, z), engine::Vec3(0.0f, -1.0f, 0.0f), hit, 60.0f,
-                           engine::kAllLayers, engine::QueryTriggerInteraction::Ignore)) {
-        return -100.0f;
-      }
-      return hit.point.y;
-    };
+    auto groundAt = [&](float x, float z) { return GroundAt(x, z); };
     const std::vector<float> starts = ZoneStarts(*layout);
     const TsunamiShelterLayout& shelter = layout->shelter;
     const float top = layout->groundY;
@@ -253,10 +269,12 @@ TEST_F(TsunamiSceneTest, TheTrackHasAShelterTrenchAfterEveryZoneBelowTheWaves) {
       SCOPED_TRACE(i);
       const float end = starts[i] + layout->zones[i].length;
       EXPECT_FLOAT_EQ(starts[i + 1], end + shelter.floor + shelter.ramp);
+      // The ramp down takes at most half of a short zone.
+      const float down = std::min(shelter.ramp, layout->zones[i].length * 0.5f);
       const float side = layout->trackWidth * 0.5f - 1.0f;  // inside the walls
       for (float x : {-side, 0.0f, side}) {
-        EXPECT_GE(groundAt(x, end - shelter.ramp - 0.5f), top - 0.01f) << "the zone's ground";
-        EXPECT_NEAR(groundAt(x, end - shelter.ramp * 0.5f), top - shelter.depth * 0.5f, 0.05f)
+        EXPECT_GE(groundAt(x, end - down - 0.5f), top - 0.01f) << "the zone's ground";
+        EXPECT_NEAR(groundAt(x, end - down * 0.5f), top - shelter.depth * 0.5f, 0.05f)
             << "half way down the ramp";
         for (float along : {0.1f, 1.0f, 1.5f, shelter.floor - 0.1f}) {
           EXPECT_NEAR(groundAt(x, end + along), floorY, 0.01f) << "the floor at +" << along;
@@ -265,6 +283,160 @@ TEST_F(TsunamiSceneTest, TheTrackHasAShelterTrenchAfterEveryZoneBelowTheWaves) {
             << "half way up the ramp";
         EXPECT_NEAR(groundAt(x, starts[i + 1] + 0.5f), top, 0.01f) << "the next zone's ground";
       }
+    }
+  }
+}
+
+// Both rounds sink a pit across the whole base area before the first zone:
+// a ramp down wherever a bot walks in from its base, a floor under the
+// waves' start (the waves are born over it, and a character standing on it
+// stays below their kill box), and a ramp up out of it only along the track,
+// with walls beside it that a jump does not clear.
+TEST_F(TsunamiSceneTest, TheStartPitSpansTheBaseAreaUnderTheWavesAndLeadsOutOnlyAlongTheTrack) {
+  RegisterScenes();
+  for (std::string_view scene : {kTsunamiBrainrotSceneName, kEscapeTheLogsSceneName}) {
+    SCOPED_TRACE(scene);
+    const TsunamiLayout* layout = LayoutOf(scene);
+    ASSERT_NE(layout, nullptr);
+    const TsunamiShelterLayout& shelter = layout->shelter;
+    ASSERT_TRUE(shelter.startPit());
+    ASSERT_TRUE(runtime().sceneManager().LoadScene(scene));
+    Step(3);
+    EXPECT_EQ(logs_.Count(engine::LogLevel::Error), 0);
+    const float top = layout->groundY;
+    const float floorY = top - shelter.depth;
+    const float floorFrom = layout->trackStartZ + shelter.ramp;
+    const float floorTo = floorFrom + shelter.start;
+    const float out = floorTo + shelter.ramp;
+    EXPECT_FLOAT_EQ(ZoneStarts(*layout).front(), out) << "the first zone begins where the ramp out ends";
+    const float inTrack = layout->trackWidth * 0.5f - 1.0f;  // inside the walls
+    const float inBaseArea = kBaseAreaWidth * 0.5f - 1.0f;
+    for (float x : {-inBaseArea, -inTrack, 0.0f, inTrack, inBaseArea}) {
+      SCOPED_TRACE(x);
+      EXPECT_NEAR(GroundAt(x, layout->trackStartZ - 0.5f), top, 0.01f) << "the base area's ground";
+      EXPECT_NEAR(GroundAt(x, layout->trackStartZ + shelter.ramp * 0.5f), top - shelter.depth * 0.5f, 0.05f)
+          << "half way down";
+      for (float along : {0.1f, shelter.start * 0.5f, shelter.start - 0.1f}) {
+        EXPECT_NEAR(GroundAt(x, floorFrom + along), floorY, 0.01f) << "the floor at +" << along;
+      }
+    }
+    for (float x : {-inTrack, 0.0f, inTrack}) {
+      SCOPED_TRACE(x);
+      EXPECT_NEAR(GroundAt(x, floorTo + shelter.ramp * 0.5f), top - shelter.depth * 0.5f, 0.05f)
+          << "half way up the ramp out";
+      EXPECT_NEAR(GroundAt(x, out + 0.5f), top, 0.01f) << "zone 0's ground";
+    }
+    for (float x : {-inBaseArea, -layout->trackWidth * 0.5f - 2.0f, layout->trackWidth * 0.5f + 2.0f, inBaseArea}) {
+      SCOPED_TRACE(x);
+      EXPECT_GT(GroundAt(x, floorTo + shelter.ramp * 0.5f), top + 1.7f) << "a wall beside the ramp out";
+    }
+
+    // Born over the floor, the wave's kill box clears a character on it.
+    const GTS_WaveLauncher* launcher = GTS_TsunamiManager::Instance();
+    if (!launcher) launcher = ELB_LogsManager::Instance();
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_GE(launcher->m_startPos.z - layout->waveDepth * 0.5f, floorFrom);
+    EXPECT_LE(launcher->m_startPos.z + layout->waveDepth * 0.5f, floorTo);
+    const GTS_TsunamiPool* pool = GTS_TsunamiPool::Instance();
+    ASSERT_NE(pool, nullptr);
+    ASSERT_FALSE(pool->ActiveTsunamis().empty());
+    const GTS_Tsunami& wave = *pool->ActiveTsunamis().front();
+    const engine::Collider* kill = nullptr;
+    for (const engine::Collider* c : wave.gameObject().GetComponentsInChildren<engine::Collider>(true)) {
+      if (c->gameObject().CompareTag(tmpl::kDefaultKillTag)) kill = c;
+    }
+    ASSERT_NE(kill, nullptr);
+    const float waveZ = wave.transform().position().z;
+    EXPECT_GT(waveZ, floorFrom) << "the first wave is still over the pit";
+    EXPECT_LT(waveZ, floorTo);
+    brainrot::BrainrotCarrier* player = brainrot::BrainrotUsers::Player();
+    ASSERT_NE(player, nullptr);
+    const engine::CharacterMotor* motor = player->gameObject().GetComponent<engine::CharacterMotor>();
+    ASSERT_NE(motor, nullptr);
+    const float height = motor->capsule()->bounds().extents.y * 2.0f;
+    EXPECT_GT(kill->bounds().min().y, floorY + height) << "a character standing on the floor is below the wave";
+    EXPECT_LT(kill->bounds().min().y, top + height) << "a character standing on the ground is not";
+  }
+}
+
+// Every bot has its own spot in the waiting line on the pit's floor, inside
+// the track's walls and apart from the others; held there, all seven stay
+// alive while the round's first wave runs over them.
+TEST_F(TsunamiSceneTest, EveryBotWaitsOnItsOwnSpotOnThePitFloorAndAWavePassesOverIt) {
+  RegisterScenes();
+  for (std::string_view scene : {kTsunamiBrainrotSceneName, kEscapeTheLogsSceneName}) {
+    SCOPED_TRACE(scene);
+    const TsunamiLayout* layout = LayoutOf(scene);
+    ASSERT_NE(layout, nullptr);
+    frame::testing::TraceCapture trace;
+    ASSERT_TRUE(runtime().sceneManager().LoadScene(scene));
+    Step(1);
+    EXPECT_EQ(logs_.Count(engine::LogLevel::Error), 0);
+    const float floorY = layout->groundY - layout->shelter.depth;
+    const float floorFrom = layout->trackStartZ + layout->shelter.ramp;
+    const float floorTo = floorFrom + layout->shelter.start;
+    TB_DeathRespawn* respawn = TB_DeathRespawn::Instance();
+    ASSERT_NE(respawn, nullptr);
+    ASSERT_EQ(respawn->m_interactUsers.size(), 8u);
+    struct Held {
+      engine::GameObject* bot;
+      engine::CharacterMotor* motor;
+      engine::Vec3 spot;
+    };
+    std::vector<Held> bots;
+    std::set<const engine::GameObject*> spots;
+    for (std::size_t i = 1; i < respawn->m_interactUsers.size(); ++i) {
+      engine::GameObject& bot = respawn->m_interactUsers[i]->gameObject();
+      const auto* get = bot.GetComponent<TB_GetBrainrotAIState>();
+      ASSERT_NE(get, nullptr);
+      const engine::GameObject* spot = get->m_waitingLine.Get();
+      ASSERT_NE(spot, nullptr) << bot.name();
+      spots.insert(spot);
+      bots.push_back(Held{&bot, bot.GetComponent<engine::CharacterMotor>(), spot->transform().position()});
+      ASSERT_NE(bots.back().motor, nullptr);
+    }
+    EXPECT_EQ(spots.size(), bots.size()) << "one spot per bot";
+    const float radius = bots.front().motor->capsule()->bounds().extents.x;
+    for (std::size_t i = 0; i < bots.size(); ++i) {
+      const engine::Vec3 at = bots[i].spot;
+      SCOPED_TRACE(bots[i].bot->name());
+      EXPECT_LE(std::abs(at.x) + radius, layout->trackWidth * 0.5f) << "inside the track's walls";
+      EXPECT_GE(at.z - radius, floorFrom);
+      EXPECT_LE(at.z + radius, floorTo);
+      EXPECT_NEAR(at.y, floorY, 0.01f);
+      EXPECT_NEAR(GroundAt(at.x, at.z), floorY, 0.01f) << "on the pit's floor";
+      for (std::size_t j = i + 1; j < bots.size(); ++j) {
+        const engine::Vec3 other = bots[j].spot;
+        EXPECT_GT(glm::length(engine::Vec2(at.x - other.x, at.z - other.z)), 2.0f * radius)
+            << "apart from " << bots[j].bot->name();
+      }
+    }
+
+    // Each bot stands still on its spot while the first wave sweeps the line.
+    for (const Held& h : bots) {
+      auto* ai = h.bot->GetComponent<tmpl::AIStateController>();
+      ASSERT_NE(ai, nullptr);
+      ai->ChangeState(h.bot->GetComponent<tmpl::DoNothingAIState>());
+      ai->SetEnabled(false);
+      h.bot->GetComponent<TB_BotBrain>()->SetEnabled(false);
+      h.motor->SetPosition(h.spot + engine::Vec3(0.0f, radius + 1.0f, 0.0f), true);
+    }
+    const GTS_TsunamiPool* pool = GTS_TsunamiPool::Instance();
+    ASSERT_NE(pool, nullptr);
+    ASSERT_FALSE(pool->ActiveTsunamis().empty());
+    const engine::Ref<GTS_Tsunami> wave = pool->ActiveTsunamis().front();
+    ASSERT_LT(wave->transform().position().z, layout->waitingLineZ) << "the wave has yet to come";
+    const float past = layout->waitingLineZ + layout->waveDepth + 2.0f * radius;
+    for (int frame = 0; frame < 600 && wave && wave->transform().position().z < past; ++frame) Step(1);
+    ASSERT_TRUE(wave);
+    EXPECT_GE(wave->transform().position().z, past) << "the wave went over the line";
+    EXPECT_EQ(trace.Text().find("game death kill bot="), std::string::npos);
+    for (const Held& h : bots) {
+      SCOPED_TRACE(h.bot->name());
+      EXPECT_FALSE(h.bot->GetComponent<tmpl::DeathToggler>()->IsDead);
+      const engine::Vec3 at = h.bot->transform().position();
+      EXPECT_LT(glm::length(engine::Vec2(at.x - h.spot.x, at.z - h.spot.z)), 1.0f);
+      EXPECT_LT(at.y, h.spot.y + 1.0f) << "standing on the floor";
     }
   }
 }
