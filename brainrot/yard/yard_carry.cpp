@@ -8,6 +8,7 @@
 #include "brainrot/carry/brainrot_receive_zone.h"
 #include "brainrot/carry/brainrot_stack_gear.h"
 #include "brainrot/carry/brainrot_users.h"
+#include "brainrot/carry/carrier_character.h"
 #include "brainrot/carry/drop_brainrots_on_death.h"
 #include "brainrot/carry/drop_brainrots_on_ragdoll.h"
 #include "brainrot/slap/ragdoll_state.h"
@@ -68,49 +69,19 @@ Wired SpawnCarrierCharacter(engine::Runtime& runtime, tmpl::TemplateCharacterOpt
   Wired w;
   w.c = tmpl::SpawnTemplateCharacter(runtime, options);
   runtime.Build([&] {
-    engine::GameObject& go = *w.c.object;
-    w.death = &go.AddComponent<tmpl::ParkourDeathState>();
-    auto& ragdoll = go.AddComponentWith<RagdollState>([](RagdollState& r) { r.RagdollDuration = 2.0f; });
-    auto& slappable = go.AddComponentWith<Slappable>(
-        [&](Slappable& s) { s.m_collider = engine::Ref<engine::Collider>(w.c.motor->capsule()); });
-    go.AddComponentWith<SlapCharacterStateSetup>([&](SlapCharacterStateSetup& s) {
-      s.StateController = engine::Ref<tmpl::CharacterStateController>(w.c.controller);
-      s.m_normalMovement = engine::Ref<tmpl::NormalMovementState>(w.c.normal);
-      s.m_trussClimbing = engine::Ref<tmpl::TrussClimbingState>(w.c.truss);
-      s.m_deathState = engine::Ref<tmpl::CharacterState>(w.death);
-      s.m_deathToggler = engine::Ref<tmpl::DeathToggler>(w.c.deathToggler);
-      s.m_ragdoll = engine::Ref<RagdollState>(&ragdoll);
-      s.m_slappableComponent = engine::Ref<Slappable>(&slappable);
-    });
-    engine::GameObject& gears = runtime.CreateGameObject("Gears", &go.transform());
-    for (tmpl::CubraSlotType type : {tmpl::CubraSlotType::HAND_RIGHT, tmpl::CubraSlotType::BODY}) {
-      runtime.CreateGameObject("Slot", &gears.transform())
-          .AddComponentWith<tmpl::GearSlot>([type](tmpl::GearSlot& s) { s.SlotType = type; });
-    }
-    w.gears = &gears.AddComponent<tmpl::GearController>();
-    engine::GameObject& stackObject = runtime.CreateGameObject("StackGear", &gears.transform());
-    engine::GameObject& crate = runtime.CreateGameObject("Crate", &go.transform());
-    crate.transform().SetLocalPosition(engine::Vec3(0.0f, 1.6f, -0.7f));
-    engine::GameObject& crateMesh = runtime.CreateGameObject("CrateMesh", &crate.transform());
-    crateMesh.transform().SetLocalScale(engine::Vec3(0.6f, 0.15f, 0.6f));
-    Paint(crateMesh, "YardCrate", engine::Color{0.6f, 0.4f, 0.2f, 1.0f});
-    auto& stack = stackObject.AddComponentWith<BrainrotStackGear>([&](BrainrotStackGear& s) {
-      s.m_equipGraphic = engine::Ref<engine::GameObject>(&crate);
-      s.m_capacity = 3;
-    });
-    w.carrier = &go.AddComponentWith<BrainrotCarrier>([&](BrainrotCarrier& c) {
-      c.m_gearController = engine::Ref<tmpl::GearController>(w.gears);
-      c.m_stackedCarrierGear = engine::Ref<BrainrotStackGear>(&stack);
-      c.m_deathEvent = engine::Ref<tmpl::ParkourDeathState>(w.death);
-    });
-    go.AddComponentWith<DropBrainrotsOnDeath>([&](DropBrainrotsOnDeath& d) {
-      d.m_death = engine::Ref<tmpl::ParkourDeathState>(w.death);
-      d.m_interactUser = engine::Ref<BrainrotCarrier>(w.carrier);
-    });
-    go.AddComponentWith<DropBrainrotsOnRagdoll>([&](DropBrainrotsOnRagdoll& d) {
-      d.m_ragdoll = engine::Ref<RagdollState>(&ragdoll);
-      d.m_interactUser = engine::Ref<BrainrotCarrier>(w.carrier);
-    });
+    CarrierCharacterOptions carry;
+    carry.makeStackGraphic = [&] {
+      engine::GameObject& crate = runtime.CreateGameObject("Crate", &w.c.object->transform());
+      crate.transform().SetLocalPosition(engine::Vec3(0.0f, 1.6f, -0.7f));
+      engine::GameObject& crateMesh = runtime.CreateGameObject("CrateMesh", &crate.transform());
+      crateMesh.transform().SetLocalScale(engine::Vec3(0.6f, 0.15f, 0.6f));
+      Paint(crateMesh, "YardCrate", engine::Color{0.6f, 0.4f, 0.2f, 1.0f});
+      return &crate;
+    };
+    const CarrierCharacterParts parts = AddCarrierParts(runtime, w.c, carry);
+    w.death = parts.death;
+    w.gears = parts.gears;
+    w.carrier = parts.carrier;
   });
   return w;
 }

@@ -1,13 +1,10 @@
 #include "games/tsunami/tb_bot_builder.h"
 
-#include "brainrot/carry/drop_brainrots_on_death.h"
-#include "brainrot/carry/drop_brainrots_on_ragdoll.h"
-#include "brainrot/slap/slap_character_state_setup.h"
+#include "brainrot/carry/carrier_character.h"
 #include "brainrot/slap/slap_hitbox.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/primitive_colliders.h"
 #include "games/g67/g67_tags.h"
-#include "template/gear/gear_slot.h"
 
 namespace tsunami {
 
@@ -30,36 +27,23 @@ TsunamiBot BuildTsunamiBot(engine::Runtime& runtime, const TsunamiBotOptions& op
   runtime.Build([&] {
     engine::GameObject& go = *c.object;
     go.SetTag(std::string(g67::kBotTag));
-    bot.death = &go.AddComponent<tmpl::ParkourDeathState>();
+    brainrot::CarrierCharacterOptions carry;
+    carry.stackCapacity = options.stackCapacity;
+    const brainrot::CarrierCharacterParts parts = brainrot::AddCarrierParts(runtime, c, carry);
+    bot.death = parts.death;
+    bot.ragdoll = parts.ragdoll;
+    bot.slappable = parts.slappable;
+    bot.gears = parts.gears;
+    bot.stack = parts.stack;
+    bot.carrier = parts.carrier;
+    bot.carrier->m_owningBase = engine::Ref<brainrot::Brainrot_BaseManager>(options.base);
     c.deathToggler->m_killableStates.emplace_back(static_cast<tmpl::CharacterState*>(c.normal));
     bot.deathEvent = &go.AddComponentWith<tmpl::Parkour_DeathEvent>([&](tmpl::Parkour_DeathEvent& d) {
       d.Motor = engine::Ref<engine::CharacterMotor>(c.motor);
       d.m_data = engine::Ref<tmpl::CheckpointParticipant>(c.participant);
       d.StuckDeath = false;
     });
-    bot.ragdoll = &go.AddComponentWith<brainrot::RagdollState>([](brainrot::RagdollState& r) { r.RagdollDuration = 2.0f; });
-    bot.slappable = &go.AddComponentWith<brainrot::Slappable>(
-        [&](brainrot::Slappable& s) { s.m_collider = engine::Ref<engine::Collider>(c.motor->capsule()); });
-    go.AddComponentWith<brainrot::SlapCharacterStateSetup>([&](brainrot::SlapCharacterStateSetup& s) {
-      s.StateController = engine::Ref<tmpl::CharacterStateController>(c.controller);
-      s.m_normalMovement = engine::Ref<tmpl::NormalMovementState>(c.normal);
-      s.m_trussClimbing = engine::Ref<tmpl::TrussClimbingState>(c.truss);
-      s.m_deathState = engine::Ref<tmpl::CharacterState>(bot.death);
-      s.m_deathToggler = engine::Ref<tmpl::DeathToggler>(c.deathToggler);
-      s.m_ragdoll = engine::Ref<brainrot::RagdollState>(bot.ragdoll);
-      s.m_slappableComponent = engine::Ref<brainrot::Slappable>(bot.slappable);
-    });
-
-    engine::GameObject& gears = runtime.CreateGameObject("Gears", &go.transform());
-    for (tmpl::CubraSlotType type : {tmpl::CubraSlotType::HAND_RIGHT, tmpl::CubraSlotType::BODY}) {
-      runtime.CreateGameObject("Slot", &gears.transform())
-          .AddComponentWith<tmpl::GearSlot>([type](tmpl::GearSlot& s) { s.SlotType = type; });
-    }
-    bot.gears = &gears.AddComponent<tmpl::GearController>();
-    engine::GameObject& stackObject = runtime.CreateGameObject("StackGear", &gears.transform());
-    bot.stack = &stackObject.AddComponentWith<brainrot::BrainrotStackGear>(
-        [&](brainrot::BrainrotStackGear& s) { s.m_capacity = options.stackCapacity; });
-    engine::GameObject& slapObject = runtime.CreateGameObject("SlapGear", &gears.transform());
+    engine::GameObject& slapObject = runtime.CreateGameObject("SlapGear", &parts.gearsObject->transform());
     auto& trigger = slapObject.AddComponentWith<engine::BoxCollider>([](engine::BoxCollider& b) {
       b.SetTrigger(true);
       b.SetEnabled(false);
@@ -68,20 +52,6 @@ TsunamiBot BuildTsunamiBot(engine::Runtime& runtime, const TsunamiBotOptions& op
         [&](brainrot::SlapHitbox& h) { h.Hitbox = engine::Ref<engine::Collider>(&trigger); });
     bot.slap = &slapObject.AddComponentWith<brainrot::SlapGear>(
         [&](brainrot::SlapGear& g) { g.m_hitbox = engine::Ref<brainrot::SlapHitbox>(&hitbox); });
-    bot.carrier = &go.AddComponentWith<brainrot::BrainrotCarrier>([&](brainrot::BrainrotCarrier& carrier) {
-      carrier.m_gearController = engine::Ref<tmpl::GearController>(bot.gears);
-      carrier.m_stackedCarrierGear = engine::Ref<brainrot::BrainrotStackGear>(bot.stack);
-      carrier.m_owningBase = engine::Ref<brainrot::Brainrot_BaseManager>(options.base);
-      carrier.m_deathEvent = engine::Ref<tmpl::ParkourDeathState>(bot.death);
-    });
-    go.AddComponentWith<brainrot::DropBrainrotsOnDeath>([&](brainrot::DropBrainrotsOnDeath& d) {
-      d.m_death = engine::Ref<tmpl::ParkourDeathState>(bot.death);
-      d.m_interactUser = engine::Ref<brainrot::BrainrotCarrier>(bot.carrier);
-    });
-    go.AddComponentWith<brainrot::DropBrainrotsOnRagdoll>([&](brainrot::DropBrainrotsOnRagdoll& d) {
-      d.m_ragdoll = engine::Ref<brainrot::RagdollState>(bot.ragdoll);
-      d.m_interactUser = engine::Ref<brainrot::BrainrotCarrier>(bot.carrier);
-    });
 
     bot.wander = &go.AddComponentWith<tmpl::WanderInZoneAIState>(
         [&](tmpl::WanderInZoneAIState& s) { s.m_zone = engine::Ref<engine::Collider>(options.wanderZone); });
