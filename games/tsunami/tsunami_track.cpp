@@ -60,6 +60,15 @@ void Ramp(engine::Runtime& runtime, const std::string& name, const TsunamiLayout
              kRampColor, true, nullptr, engine::AngleAxis(degrees, engine::Vec3Right));
 }
 
+// "SAFE" over both edges of a shelter floor whose middle lies at z.
+void SafeLabels(engine::Runtime& runtime, const TsunamiLayout& layout, float z) {
+  for (float side : {-1.0f, 1.0f}) {
+    brainrot::AddBillboardLabel(
+        runtime, "SAFE", engine::Vec3(side * (layout.trackWidth * 0.5f - 3.0f), layout.groundY + 1.5f, z),
+        kShelterColor, 18);
+  }
+}
+
 }  // namespace
 
 std::vector<float> ZoneStarts(const TsunamiLayout& layout) {
@@ -91,21 +100,16 @@ std::vector<TsunamiShelter> BuildTrack(engine::Runtime& runtime, const TsunamiLa
     Ramp(runtime, "StartPitRampDown", layout, from, top, floorFrom, floorY, kBaseAreaWidth);
     Ground(runtime, "StartPit", layout, floorFrom, floorTo, floorY, kShelterColor, kBaseAreaWidth);
     Ramp(runtime, "StartPitRampUp", layout, floorTo, floorY, floorTo + shelter.ramp, top);
-    const float side = (kBaseAreaWidth - layout.trackWidth) * 0.5f;
+    const float beside = (kBaseAreaWidth - layout.trackWidth) * 0.5f;  // width of each end wall
     const float wallTop = top + kWallHeight;
-    for (float s : {-1.0f, 1.0f}) {
+    for (float side : {-1.0f, 1.0f}) {
       PaintedBox(runtime, "StartPitEnd",
-                 engine::Vec3(s * (layout.trackWidth + side) * 0.5f, (floorY + wallTop) * 0.5f,
+                 engine::Vec3(side * (layout.trackWidth + beside) * 0.5f, (floorY + wallTop) * 0.5f,
                               floorTo + shelter.ramp * 0.5f),
-                 engine::Vec3(side, wallTop - floorY, shelter.ramp), kWallColor, true);
+                 engine::Vec3(beside, wallTop - floorY, shelter.ramp), kWallColor, true);
     }
     wallFrom = floorTo;
-    for (float side : {-1.0f, 1.0f}) {
-      brainrot::AddBillboardLabel(runtime, "SAFE",
-                                  engine::Vec3(side * (layout.trackWidth * 0.5f - 3.0f), top + 1.5f,
-                                               (floorFrom + floorTo) * 0.5f),
-                                  kShelterColor, 18);
-    }
+    SafeLabels(runtime, layout, (floorFrom + floorTo) * 0.5f);
     groundFrom = floorTo + shelter.ramp;
   }
   for (std::size_t i = 0; i < layout.zones.size(); ++i) {
@@ -119,12 +123,7 @@ std::vector<TsunamiShelter> BuildTrack(engine::Runtime& runtime, const TsunamiLa
     Ground(runtime, fmt::format("Shelter{}", i), layout, end, end + shelter.floor, floorY, kShelterColor);
     Ramp(runtime, fmt::format("Shelter{}RampUp", i), layout, end + shelter.floor, floorY,
          end + shelter.gap(), top);
-    for (float side : {-1.0f, 1.0f}) {
-      brainrot::AddBillboardLabel(
-          runtime, "SAFE",
-          engine::Vec3(side * (layout.trackWidth * 0.5f - 3.0f), top + 1.5f, end + shelter.floor * 0.5f),
-          kShelterColor, 18);
-    }
+    SafeLabels(runtime, layout, end + shelter.floor * 0.5f);
     shelters.push_back(TsunamiShelter{end, end + shelter.floor, floorY});
     groundFrom = end + shelter.gap();
   }
