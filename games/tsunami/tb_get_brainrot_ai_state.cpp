@@ -30,7 +30,6 @@ void TB_GetBrainrotAIState::OnEnter() {
   m_currentCountdown = 0.0f;
   m_targetZone = Draws().Range(0, kTargetZones);
   WentHome = false;
-  m_homebound = false;
   m_homeStop = kHomeStop;
   m_lineStopDone = false;
   if (engine::GameObject* line = m_waitingLine.Get()) {
@@ -52,7 +51,7 @@ void TB_GetBrainrotAIState::OnUpdate(float deltaTime) {
       m_currentCountdown = 0.0f;
       if (WaveBehind()) {
         // keeps waiting
-      } else if (m_homebound) {
+      } else if (m_homeStop != kHomeStop) {  // waiting at a homebound stop
         HeadHome();
       } else {
         Advance();
@@ -155,7 +154,6 @@ engine::Vec3 TB_GetBrainrotAIState::ZoneEnd(const engine::Collider& zone) {
 }
 
 void TB_GetBrainrotAIState::HeadHome() {
-  m_homebound = true;
   m_homeStop = kHomeStop;
   // The nearest zone end clearly behind the bot (not the one it stands at).
   const float z = transform().position().z;

@@ -77,7 +77,6 @@ class TB_GetBrainrotAIState : public tmpl::AIState {
   // line, or home.
   static constexpr int kHomeStop = -1;
   static constexpr int kWaitingLineStop = -2;
-  bool m_homebound = false;
   int m_homeStop = kHomeStop;
   bool m_lineStopDone = false;
   WaveRandom* random = nullptr;  // not owned; engine::Random when null
